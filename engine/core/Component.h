@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace swarm {
+
+class GameObject;
+class Transform;
+class Collider;
+struct ControllerColliderHit;
+class Routine;
+
+// Identifies a started routine so it can be stopped on its own. Null when the start failed.
+struct Coroutine {
+  std::uint32_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// A behaviour attached to a GameObject. Lifecycle callbacks are public virtuals; a class that
+// overrides them must keep them public, because AddComponent looks at which ones a class
+// declares to put it only on the dispatch lists it needs.
+//
+// Lifecycle (see FrameOrder.h): Awake once when the object first becomes active; OnEnable and
+// OnDisable on every change of "active and enabled"; Start once before the first Update;
+// OnDestroy at the end-of-frame flush, for components that were awakened.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  void name(const std::string& value);
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  bool enabled() const { return enabled_; }
+  void enabled(bool value);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+  bool awakened() const { return awakened_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Routines: owned by this component, stopped when its object is deactivated or destroyed
+  // (not when only the component is disabled). Starting on an inactive object fails with a log.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine routine);
+  void StopAllCoroutines();
+
+  // Calls by name, scaled time. They keep running while the object is inactive and are gone
+  // once the component is destroyed. The name must have been bound with Method() by the time
+  // the call is due (or pass the function directly).
+  void Invoke(const std::string& method, float delay);
+  void Invoke(const std::string& method, float delay, std::function<void()> fn);
+  void InvokeRepeating(const std::string& method, float delay, float period);
+  void InvokeRepeating(const std::string& method, float delay, float period,
+                       std::function<void()> fn);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& method);
+  bool IsInvoking() const;
+  bool IsInvoking(const std::string& method) const;
+
+  // Binds a name for Invoke and SendMessage. Rebinding a name replaces it.
+  void Method(const std::string& name, std::function<void()> fn);
+  // Calls the method bound to `name`; false when there is none.
+  bool CallMethod(const std::string& name);
+
+  // Frame-loop bookkeeping (set by GameObject::AddComponent).
+  enum Phase : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  std::uint8_t phases() const { return phases_; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void RunAwake();
+  void SetActiveState(bool activeAndEnabled);
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroying_ = false;
+  bool startQueued_ = false;
+  std::uint8_t phases_ = 0;
+  std::unique_ptr<std::vector<std::pair<std::string, std::function<void()>>>> methods_;
+};
+
+using MonoBehaviour = Component;
+
+}  // namespace swarm
+
+// Users of Component need GameObject too (the templates above are defined there).
+#include "engine/core/GameObject.h"
