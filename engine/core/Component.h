@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 namespace swarm {
 
@@ -14,7 +15,6 @@ class GameObject;
 class Transform;
 class Collider;
 struct ControllerColliderHit;
-class Routine;
 
 // Identifies a started routine so it can be stopped on its own. Null when the start failed.
 struct Coroutine {
@@ -116,6 +116,7 @@ class Component : public Object {
   bool destroying_ = false;
   bool startQueued_ = false;
   std::uint8_t phases_ = 0;
+  std::uint32_t dispatchIndex_[3] = {0, 0, 0};  // place in the scene's per-phase lists
   std::unique_ptr<std::vector<std::pair<std::string, std::function<void()>>>> methods_;
 };
 

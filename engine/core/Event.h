@@ -31,6 +31,7 @@ class Event {
       for (auto& s : *list)
         if (s.token == token && s.alive) {
           Drop(s);
+          if (depth_ == 0) Settle();
           return true;
         }
     return false;
@@ -40,11 +41,13 @@ class Event {
     for (auto* list : {&subscribers_, &pending_})
       for (auto& s : *list)
         if (s.owner == owner && s.alive) Drop(s);
+    if (depth_ == 0) Settle();
   }
   void Clear() {
     for (auto* list : {&subscribers_, &pending_})
       for (auto& s : *list)
         if (s.alive) Drop(s);
+    if (depth_ == 0) Settle();
   }
 
   void Invoke(Args... args) {
@@ -76,7 +79,6 @@ class Event {
     s.alive = false;
     --live_;
     ++holes_;
-    if (depth_ == 0) Settle();
   }
   // Compacts removed entries and appends those added during a dispatch.
   void Settle() {

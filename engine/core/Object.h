@@ -23,10 +23,16 @@ class Object {
   // Looks up a live object by slot and generation; null when that object was destroyed.
   static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
 
+  // Destroys a GameObject (with its children) or a Component at the end of the frame, or after
+  // `delay` scaled seconds. Null and already destroyed targets are ignored.
+  static void Destroy(Object* target, float delay = 0.0f);
+
  private:
   std::uint32_t slot_;
   std::uint32_t generation_;
   std::int64_t instanceId_;
 };
+
+inline void Destroy(Object* target, float delay = 0.0f) { Object::Destroy(target, delay); }
 
 }  // namespace swarm

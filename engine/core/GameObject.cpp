@@ -1,0 +1,119 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace swarm {
+
+GameObject* GameObject::Create(const std::string& name) {
+  return Scene::current()->CreateObject(name);
+}
+
+GameObject::GameObject(Scene* scene, const std::string& name) : scene_(scene), name_(name) {}
+
+GameObject::~GameObject() {
+  // Components go in reverse order so the Transform, added first, is the last to go.
+  while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::tag(const std::string& value) { tag_ = value; }
+
+void GameObject::layer(const std::string& layerName) {
+  const int l = LayerMask::NameToLayer(layerName);
+  if (l < 0) {
+    Debug::LogWarning("GameObject '" + name_ + "': unknown layer '" + layerName + "'");
+    return;
+  }
+  layer_ = l;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  RefreshActive();
+}
+
+bool GameObject::ParentActive() const {
+  const Transform* p = transform_ ? transform_->parent() : nullptr;
+  return !p || p->gameObject()->activeInHierarchy_;
+}
+
+void GameObject::RefreshActive() {
+  const bool now = !dormant_ && !destroyPending_ && activeSelf_ && ParentActive();
+  PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool active) {
+  if (activeInHierarchy_ == active) return;
+  activeInHierarchy_ = active;
+  if (active) {
+    // By index: Awake may add components, which then wake inside AddComponent.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->destroying_) continue;
+      if (!c->awakened_) c->RunAwake();
+      if (!activeInHierarchy_) return;  // a callback deactivated us again
+      if (c->enabled_) c->SetActiveState(true);
+      if (!activeInHierarchy_) return;
+    }
+  } else {
+    scene_->routines().StopAllOf(this);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      components_[i]->SetActiveState(false);
+      if (activeInHierarchy_) return;
+    }
+  }
+  // A copy: callbacks may reparent children.
+  const std::vector<Transform*> kids = transform_->children();
+  for (Transform* t : kids) {
+    GameObject* child = t->gameObject();
+    if (t->parent() != transform_ || child->dormant_) continue;
+    child->PropagateActive(active && child->activeSelf_ && !child->destroyPending_);
+  }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  raw->phases_ = phases;
+  components_.push_back(std::move(c));
+  if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+  scene_->Register(raw);
+  if (activeInHierarchy_) {
+    raw->RunAwake();
+    if (raw->enabled_ && activeInHierarchy_ && !raw->destroying_) raw->SetActiveState(true);
+  }
+}
+
+void GameObject::SendMessage(const std::string& method) {
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->CallMethod(method);
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+  return Scene::current()->Find(nameOrPath);
+}
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  return Scene::current()->FindWithTag(tag);
+}
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  return Scene::current()->FindGameObjectsWithTag(tag);
+}
+
+namespace detail {
+void CollectHierarchy(const GameObject* root, bool includeInactive,
+                      std::vector<const GameObject*>& out) {
+  if (!includeInactive && !root->activeInHierarchy()) return;
+  out.push_back(root);
+  for (const Transform* t : root->transform()->children())
+    CollectHierarchy(t->gameObject(), includeInactive, out);
+}
+const GameObject* ParentObject(const GameObject* go) {
+  const Transform* p = go->transform()->parent();
+  return p ? p->gameObject() : nullptr;
+}
+}  // namespace detail
+
+}  // namespace swarm

@@ -1,0 +1,436 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/InvokeScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+
+namespace swarm {
+namespace {
+Scene* gCurrent = nullptr;
+std::unique_ptr<Scene>& fallbackScene() {
+  static std::unique_ptr<Scene> s;
+  return s;
+}
+constexpr int kListOf[3] = {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+}  // namespace
+
+Scene::Scene(std::string name)
+    : name_(std::move(name)),
+      routines_(std::make_unique<RoutineScheduler>()),
+      invokes_(std::make_unique<InvokeScheduler>()) {
+  if (!gCurrent) gCurrent = this;
+  // Writes to the store of this frame are committed once the frame is over.
+  AddHook(FramePhase::EndOfFrame, [] { PlayerPrefs::EndFrame(); }, 1000);
+}
+
+Scene::~Scene() {
+  for (Transform* root : roots_) Destroy(root->gameObject());
+  FlushDestroyed();
+  // Systems go after the objects (components unregister from them) in reverse creation order.
+  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it)
+    for (auto& [type, owned] : systems_)
+      if (owned.get() == *it) owned.reset();
+  systems_.clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Scene* Scene::current() {
+  if (!gCurrent) {
+    // Objects made before any scene exists (a unit test, a tool) land in a default scene.
+    fallbackScene() = std::make_unique<Scene>("Default");
+    gCurrent = fallbackScene().get();
+  }
+  return gCurrent;
+}
+
+void Scene::MakeCurrent() { gCurrent = this; }
+
+GameObject* Scene::CreateObject(const std::string& name) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
+  GameObject* go = owned.get();
+  go->sceneIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  ++liveObjects_;
+  go->dormant_ = constructing();
+  go->AddComponent<Transform>();
+  roots_.push_back(go->transform_);
+  if (go->dormant_)
+    constructed_.push_back(go);
+  else
+    go->RefreshActive();
+  return go;
+}
+
+void Scene::BeginConstruction() { ++constructionDepth_; }
+
+void Scene::EndConstruction() {
+  if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
+  std::vector<GameObject*> batch;
+  batch.swap(constructed_);
+  std::vector<Handle<GameObject>> handles(batch.begin(), batch.end());
+  for (GameObject* go : batch) go->dormant_ = false;
+  // Creation order; a child made before its parent wakes when the parent does.
+  for (auto& h : handles)
+    if (GameObject* go = h.get()) go->RefreshActive();
+}
+
+void Scene::Register(Component* c) {
+  for (int l = 0; l < 3; ++l) {
+    if (!(c->phases_ & kListOf[l])) continue;
+    c->dispatchIndex_[l] = static_cast<std::uint32_t>(dispatch_[l].size());
+    dispatch_[l].push_back(c);
+  }
+}
+
+void Scene::QueueStart(Component* c) {
+  c->startQueued_ = true;
+  pendingStart_.push_back(c);
+}
+
+int Scene::AddHook(FramePhase phase, std::function<void()> fn, int order) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  const int id = nextHook_++;
+  Hook h{id, order, std::move(fn)};
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](int o, const Hook& x) { return o < x.order; });
+  list.insert(at, std::move(h));
+  return id;
+}
+
+void Scene::RemoveHook(int id) {
+  for (auto& list : hooks_)
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->id == id) {
+        list.erase(it);
+        return;
+      }
+}
+
+void Scene::RunHooks(FramePhase phase) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) list[i].fn();
+}
+
+void Scene::Dispatch(int l) {
+  auto& list = dispatch_[l];
+  // Components added during the pass have not started, so they would be skipped anyway.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->enabled_ || c->destroying_ ||
+        !c->gameObject_->activeInHierarchy_)
+      continue;
+    switch (l) {
+      case 0: c->FixedUpdate(); break;
+      case 1: c->Update(); break;
+      default: c->LateUpdate(); break;
+    }
+  }
+}
+
+void Scene::RunFixedSteps() {
+  fixedAccumulator_ += Time::deltaTime();
+  const float step = Time::fixedDeltaTime();
+  // deltaTime is capped at maximumDeltaTime, which bounds the catch-up after a stall.
+  while (fixedAccumulator_ >= step - 1e-6f) {
+    fixedAccumulator_ -= step;
+    Time::BeginFixedStep();
+    Dispatch(0);
+    RunHooks(FramePhase::Physics);
+    RunHooks(FramePhase::Contacts);
+    Time::EndFixedStep();
+  }
+  if (fixedAccumulator_ < 0.0f) fixedAccumulator_ = 0.0f;
+}
+
+void Scene::RunStarts() {
+  while (!pendingStart_.empty()) {
+    startBatch_.swap(pendingStart_);
+    for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+      Component* c = startBatch_[i];
+      c->startQueued_ = false;
+      // One that was disabled before its first frame starts when it is enabled again.
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+    startBatch_.clear();
+  }
+}
+
+void Scene::Tick(float realDeltaSeconds) {
+  Scene* previous = gCurrent;
+  gCurrent = this;
+  Time::BeginFrame(realDeltaSeconds);
+  RunHooks(FramePhase::Input);
+  RunFixedSteps();
+  RunStarts();
+  Dispatch(1);
+  RunHooks(FramePhase::AfterUpdate);
+  invokes_->RunDue();
+  RunDelayedDestroys();
+  routines_->Resume();
+  RunHooks(FramePhase::Tweens);
+  Dispatch(2);
+  RunHooks(FramePhase::AfterLateUpdate);
+  FlushDestroyed();
+  RunHooks(FramePhase::EndOfFrame);
+  if (previous) gCurrent = previous;
+}
+
+void Scene::ApplicationPause(bool paused) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* go = objects_[i].get();
+    if (!go || !go->activeInHierarchy_) continue;
+    for (std::size_t k = 0; k < go->components_.size(); ++k) {
+      Component* c = go->components_[k].get();
+      if (c->enabled_ && !c->destroying_) c->OnApplicationPause(paused);
+    }
+  }
+}
+
+void Scene::ApplicationQuit() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* go = objects_[i].get();
+    if (!go || !go->activeInHierarchy_) continue;
+    for (std::size_t k = 0; k < go->components_.size(); ++k) {
+      Component* c = go->components_[k].get();
+      if (c->enabled_ && !c->destroying_) c->OnApplicationQuit();
+    }
+  }
+  RunHooks(FramePhase::EndOfFrame);
+  PlayerPrefs::Save();
+}
+
+void Scene::Destroy(Object* target, float delay) {
+  if (!target) return;
+  if (delay > 0.0f) {
+    delayed_.push_back({Handle<Object>(target), Time::time() + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (go->destroyPending_) return;
+    go->destroyPending_ = true;
+    destroyQueue_.push_back(Handle<Object>(go));
+    return;
+  }
+  auto* c = dynamic_cast<Component*>(target);
+  if (!c || c->destroying_) return;
+  if (dynamic_cast<Transform*>(c)) {
+    Debug::LogError("Destroying the Transform of '" + c->name() +
+                    "' is not allowed; destroy the GameObject instead");
+    return;
+  }
+  c->destroying_ = true;
+  destroyQueue_.push_back(Handle<Object>(c));
+}
+
+void Object::Destroy(Object* target, float delay) {
+  if (!target) return;
+  Scene* scene = nullptr;
+  if (auto* go = dynamic_cast<GameObject*>(target))
+    scene = go->scene();
+  else if (auto* c = dynamic_cast<Component*>(target))
+    scene = c->gameObject() ? c->gameObject()->scene() : nullptr;
+  if (scene) scene->Destroy(target, delay);
+}
+
+void Scene::RunDelayedDestroys() {
+  if (delayed_.empty()) return;
+  const float now = Time::time();
+  std::vector<Object*> due;
+  for (auto& d : delayed_)
+    if (d.due <= now) {
+      if (Object* o = d.target.get()) due.push_back(o);
+      d.target.reset();
+    }
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                [](const Delayed& d) { return !d.target; }),
+                 delayed_.end());
+  for (Object* o : due) Destroy(o, 0.0f);
+}
+
+void Scene::FlushDestroyed() {
+  bool any = false;
+  while (!destroyQueue_.empty()) {
+    std::vector<Handle<Object>> batch;
+    batch.swap(destroyQueue_);
+    for (auto& h : batch) {
+      Object* o = h.get();
+      if (!o) continue;
+      any = true;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyObjectNow(go);
+      else
+        DestroyComponentNow(static_cast<Component*>(o));
+    }
+  }
+  if (any) Compact();
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  GameObject* go = c->gameObject_;
+  c->SetActiveState(false);
+  if (c->awakened_) c->OnDestroy();
+  routines_->StopAll(c);
+  invokes_->Cancel(c);
+  for (int l = 0; l < 3; ++l)
+    if (c->phases_ & kListOf[l]) {
+      dispatch_[l][c->dispatchIndex_[l]] = nullptr;
+      holes_ = true;
+    }
+  auto& comps = go->components_;
+  for (auto it = comps.begin(); it != comps.end(); ++it)
+    if (it->get() == c) {
+      std::unique_ptr<Component> doomed = std::move(*it);
+      comps.erase(it);
+      std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+      break;
+    }
+}
+
+void Scene::DestroyObjectNow(GameObject* root) {
+  std::vector<const GameObject*> all;
+  detail::CollectHierarchy(root, true, all);
+  std::vector<Handle<GameObject>> handles;
+  for (const GameObject* g : all) {
+    auto* go = const_cast<GameObject*>(g);
+    go->destroyPending_ = true;
+    handles.emplace_back(go);
+  }
+  // OnDisable of the subtree (and its routines stop), then OnDestroy of what was awakened.
+  root->PropagateActive(false);
+  for (auto& h : handles) {
+    GameObject* go = h.get();
+    if (!go) continue;
+    for (std::size_t k = 0; k < go->components_.size(); ++k) {
+      Component* c = go->components_[k].get();
+      c->destroying_ = true;
+      if (c->awakened_) {
+        c->awakened_ = false;  // once
+        c->OnDestroy();
+      }
+    }
+  }
+  Transform* t = root->transform_;
+  auto& siblings = t->Siblings();
+  siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+  t->parent_ = nullptr;
+  for (auto& h : handles) {
+    GameObject* go = h.get();
+    if (!go) continue;
+    for (auto& owned : go->components_) {
+      Component* c = owned.get();
+      routines_->StopAll(c);
+      invokes_->Cancel(c);
+      for (int l = 0; l < 3; ++l)
+        if (c->phases_ & kListOf[l]) {
+          dispatch_[l][c->dispatchIndex_[l]] = nullptr;
+          holes_ = true;
+        }
+      std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+    }
+  }
+  for (auto& h : handles) {
+    GameObject* go = h.get();
+    if (!go) continue;
+    --liveObjects_;
+    objects_[go->sceneIndex_].reset();
+  }
+}
+
+void Scene::Compact() {
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                      pendingStart_.end());
+  if (holes_) {
+    for (int l = 0; l < 3; ++l) {
+      auto& list = dispatch_[l];
+      std::size_t w = 0;
+      for (Component* c : list)
+        if (c) {
+          c->dispatchIndex_[l] = static_cast<std::uint32_t>(w);
+          list[w++] = c;
+        }
+      list.resize(w);
+    }
+    holes_ = false;
+  }
+  std::size_t w = 0;
+  for (auto& o : objects_)
+    if (o) {
+      o->sceneIndex_ = w;
+      objects_[w++] = std::move(o);
+    }
+  objects_.resize(w);
+}
+
+std::vector<GameObject*> Scene::objects() const {
+  std::vector<GameObject*> out;
+  out.reserve(liveObjects_);
+  for (const auto& o : objects_)
+    if (o && !o->destroyPending_) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Scene::Find(const std::string& nameOrPath) const {
+  const std::size_t slash = nameOrPath.find('/');
+  if (slash != std::string::npos) {
+    const std::string first = nameOrPath.substr(0, slash);
+    for (const Transform* r : roots_)
+      if (r->name() == first && r->gameObject()->activeInHierarchy_) {
+        Transform* t = r->Find(nameOrPath.substr(slash + 1));
+        if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+      }
+    return nullptr;
+  }
+  for (const auto& o : objects_)
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == nameOrPath)
+      return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (const auto& o : objects_)
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->tag_ == tag)
+      out.push_back(o.get());
+  return out;
+}
+
+std::uint64_t Scene::StateHash() const {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= p[i];
+      h *= 1099511628211ull;
+    }
+  };
+  for (const auto& o : objects_) {
+    if (!o || o->destroyPending_) continue;
+    mix(o->name_.data(), o->name_.size());
+    const unsigned char flags = (o->activeSelf_ ? 1 : 0) | (o->activeInHierarchy_ ? 2 : 0);
+    mix(&flags, 1);
+    const Vector3 p = o->transform_->position();
+    const Quaternion q = o->transform_->rotation();
+    const float v[7] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+    mix(v, sizeof v);
+  }
+  return h;
+}
+
+}  // namespace swarm

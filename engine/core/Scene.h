@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FrameOrder.h"
+#include "engine/core/Handle.h"
+
+namespace swarm {
+
+class Component;
+class GameObject;
+class Object;
+class Transform;
+class RoutineScheduler;
+class InvokeScheduler;
+
+// Base of a per-scene engine system (physics world, navigation, tweens, canvas, ...).
+// A system is created on first use by Scene::System<T>() and registers its frame hooks then.
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+};
+
+// Owns every GameObject of one scene and runs the frame loop written in FrameOrder.h.
+// One scene is current at a time; GameObject::Create, Find and Instantiate use it.
+class Scene {
+ public:
+  explicit Scene(std::string name = "Scene");
+  // Destroys every object (OnDisable, OnDestroy) and the systems.
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* current();
+  void MakeCurrent();
+  const std::string& name() const { return name_; }
+
+  // Runs one frame with the given real elapsed seconds (see FrameOrder.h).
+  void Tick(float realDeltaSeconds);
+  // OnApplicationPause(paused) of every active component; Quit runs OnApplicationQuit and then
+  // the EndOfFrame hooks so that stored state is flushed.
+  void ApplicationPause(bool paused);
+  void ApplicationQuit();
+
+  // Objects created between Begin and End (nested) stay dormant; End runs their Awake and
+  // OnEnable in creation order, so a builder can set fields before Awake sees them.
+  void BeginConstruction();
+  void EndConstruction();
+  bool constructing() const { return constructionDepth_ > 0; }
+
+  // Deferred destroy of an object (with its children) or of one component; after `delay`
+  // scaled seconds when positive. Runs OnDisable/OnDestroy at the end-of-frame flush.
+  void Destroy(Object* target, float delay = 0.0f);
+  // Runs the end-of-frame flush now (tests and teardown).
+  void FlushDestroyed();
+
+  // Scene roots in sibling order, and every live object in creation order.
+  const std::vector<Transform*>& roots() const { return roots_; }
+  std::vector<GameObject*> objects() const;
+  std::size_t objectCount() const { return liveObjects_; }
+  GameObject* Find(const std::string& nameOrPath) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+
+  // Frame hooks for engine systems; lower order runs first within a phase.
+  int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
+  void RemoveHook(int id);
+
+  template <class T>
+  T& System() {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    if (it == systems_.end()) {
+      auto owned = std::make_unique<T>(*this);
+      T* raw = owned.get();
+      systemOrder_.push_back(raw);
+      systems_.emplace(std::type_index(typeid(T)), std::move(owned));
+      return *raw;
+    }
+    return static_cast<T&>(*it->second);
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  RoutineScheduler& routines() { return *routines_; }
+  InvokeScheduler& invokes() { return *invokes_; }
+
+  // A stable digest of the scene state (names, activity, transforms), for determinism checks.
+  std::uint64_t StateHash() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  GameObject* CreateObject(const std::string& name);
+  void Register(Component* c);
+  void QueueStart(Component* c);
+  void RunHooks(FramePhase phase);
+  void RunFixedSteps();
+  void RunStarts();
+  void Dispatch(int list);
+  void RunDelayedDestroys();
+  void DestroyObjectNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void Compact();
+
+  struct Hook {
+    int id;
+    int order;
+    std::function<void()> fn;
+  };
+  struct Delayed {
+    Handle<Object> target;
+    float due;
+  };
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null holes until Compact
+  std::size_t liveObjects_ = 0;
+  std::vector<Transform*> roots_;
+  // Per-phase dispatch lists (FixedUpdate, Update, LateUpdate) in creation order; null holes.
+  std::vector<Component*> dispatch_[3];
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;
+  std::vector<GameObject*> constructed_;
+  int constructionDepth_ = 0;
+  std::vector<Handle<Object>> destroyQueue_;
+  std::vector<Delayed> delayed_;
+  bool holes_ = false;
+  float fixedAccumulator_ = 0.0f;
+  std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+  int nextHook_ = 1;
+  std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+  std::vector<SceneSystem*> systemOrder_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<InvokeScheduler> invokes_;
+};
+
+}  // namespace swarm

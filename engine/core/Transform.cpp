@@ -1,0 +1,257 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+
+namespace swarm {
+namespace {
+float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
+  return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)};
+}
+}  // namespace
+
+void Transform::MarkDirty() {
+  if (dirty_) return;  // descendants of a dirty node are dirty already
+  dirty_ = true;
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+  if (!dirty_) return;
+  if (parent_) {
+    parent_->UpdateWorld();
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldPosition_ = parent_->worldPosition_ +
+                     parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+  } else {
+    worldScale_ = localScale_;
+    worldRotation_ = localRotation_;
+    worldPosition_ = localPosition_;
+  }
+  dirty_ = false;
+}
+
+Vector3 Transform::position() const {
+  UpdateWorld();
+  return worldPosition_;
+}
+
+void Transform::position(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  MarkDirty();
+}
+
+void Transform::localPosition(const Vector3& value) {
+  localPosition_ = value;
+  MarkDirty();
+}
+
+Quaternion Transform::rotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
+
+void Transform::rotation(const Quaternion& q) {
+  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  localRotation_.Normalize();
+  MarkDirty();
+}
+
+void Transform::localRotation(const Quaternion& value) {
+  localRotation_ = value;
+  MarkDirty();
+}
+
+void Transform::localScale(const Vector3& value) {
+  localScale_ = value;
+  MarkDirty();
+}
+
+Vector3 Transform::lossyScale() const {
+  UpdateWorld();
+  return worldScale_;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  rotation(q);
+  position(p);
+}
+
+void Transform::forward(const Vector3& direction) {
+  rotation(Quaternion::LookRotation(direction));
+}
+void Transform::right(const Vector3& direction) {
+  rotation(Quaternion::FromToRotation(Vector3::right(), direction));
+}
+void Transform::up(const Vector3& direction) {
+  rotation(Quaternion::FromToRotation(Vector3::up(), direction));
+}
+
+void Transform::Translate(const Vector3& t, Space relativeTo) {
+  position(position() + (relativeTo == Space::Self ? TransformDirection(t) : t));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+  const Quaternion r = Quaternion::Euler(eulers);
+  if (relativeTo == Space::Self)
+    localRotation(localRotation_ * r);
+  else
+    rotation(r * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+  const Quaternion r = Quaternion::AngleAxis(angle, axis);
+  if (relativeTo == Space::Self)
+    localRotation(localRotation_ * r);
+  else
+    rotation(r * rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+  const Vector3 d = target - position();
+  if (d.sqrMagnitude() < 1e-12f) return;
+  rotation(Quaternion::LookRotation(d, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+  if (target) LookAt(target->position(), worldUp);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  UpdateWorld();
+  return worldPosition_ + worldRotation_ * Vector3::Scale(worldScale_, p);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  UpdateWorld();
+  return SafeDiv(Quaternion::Inverse(worldRotation_) * (p - worldPosition_), worldScale_);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+  return Quaternion::Inverse(rotation()) * d;
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+  UpdateWorld();
+  return worldRotation_ * Vector3::Scale(worldScale_, v);
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+  UpdateWorld();
+  return SafeDiv(Quaternion::Inverse(worldRotation_) * v, worldScale_);
+}
+
+void Transform::LocalToWorldMatrix(float m[16]) const {
+  UpdateWorld();
+  const Vector3 ax = worldRotation_ * Vector3(worldScale_.x, 0, 0);
+  const Vector3 ay = worldRotation_ * Vector3(0, worldScale_.y, 0);
+  const Vector3 az = worldRotation_ * Vector3(0, 0, worldScale_.z);
+  const float v[16] = {ax.x, ax.y, ax.z, 0, ay.x, ay.y, ay.z, 0, az.x, az.y, az.z, 0,
+                       worldPosition_.x, worldPosition_.y, worldPosition_.z, 1};
+  std::copy(v, v + 16, m);
+}
+
+std::vector<Transform*>& Transform::Siblings() {
+  return parent_ ? parent_->children_ : gameObject()->scene()->roots_;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  for (const Transform* t = newParent; t; t = t->parent_) {
+    if (t == this) {
+      Debug::LogError("SetParent: '" + name() + "' cannot become a child of its own descendant");
+      return;
+    }
+  }
+  if (newParent && newParent->gameObject()->scene() != gameObject()->scene()) {
+    Debug::LogError("SetParent: '" + name() + "' and its new parent are in different scenes");
+    return;
+  }
+  const Vector3 p = position();
+  const Quaternion q = rotation();
+  const Vector3 s = lossyScale();
+  auto& old = Siblings();
+  old.erase(std::find(old.begin(), old.end(), this));
+  parent_ = newParent;
+  Siblings().push_back(this);
+  dirty_ = false;  // force the mark below to reach the whole subtree
+  MarkDirty();
+  if (worldPositionStays) {
+    if (parent_) {
+      localPosition_ = parent_->InverseTransformPoint(p);
+      localRotation_ = (Quaternion::Inverse(parent_->rotation()) * q).normalized();
+      localScale_ = SafeDiv(s, parent_->lossyScale());
+    } else {
+      localPosition_ = p;
+      localRotation_ = q;
+      localScale_ = s;
+    }
+    dirty_ = false;
+    MarkDirty();
+  }
+  gameObject()->RefreshActive();
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* at = this;
+  std::size_t start = 0;
+  while (at) {
+    const std::size_t slash = path.find('/', start);
+    const std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+    const Transform* next = nullptr;
+    for (const Transform* c : at->children_)
+      if (!c->gameObject()->destroyed() && c->name() == part) {
+        next = c;
+        break;
+      }
+    if (slash == std::string::npos) return const_cast<Transform*>(next);
+    at = next;
+    start = slash + 1;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+void Transform::DetachChildren() {
+  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+int Transform::GetSiblingIndex() const {
+  auto& s = const_cast<Transform*>(this)->Siblings();
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& s = Siblings();
+  s.erase(std::find(s.begin(), s.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  auto& s = Siblings();
+  s.erase(std::find(s.begin(), s.end(), this));
+  s.push_back(this);
+}
+
+}  // namespace swarm

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace swarm {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a GameObject, and its place in the hierarchy.
+// Every object has exactly one, created with the object; it cannot be destroyed on its own.
+// World values are cached and recomputed lazily; a change marks the subtree dirty
+// (invariant: a dirty transform has only dirty descendants, so marking stops early).
+class Transform final : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 position() const;
+  void position(const Vector3& worldPosition);
+  const Vector3& localPosition() const { return localPosition_; }
+  void localPosition(const Vector3& value);
+  Quaternion rotation() const;
+  void rotation(const Quaternion& worldRotation);
+  const Quaternion& localRotation() const { return localRotation_; }
+  void localRotation(const Quaternion& value);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void eulerAngles(const Vector3& degrees) { rotation(Quaternion::Euler(degrees)); }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void localEulerAngles(const Vector3& degrees) { localRotation(Quaternion::Euler(degrees)); }
+  const Vector3& localScale() const { return localScale_; }
+  void localScale(const Vector3& value);
+  // World scale, ignoring skew from rotated, non-uniformly scaled parents.
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  // Axes in world space. Setting forward looks along it (world up kept); setting right or up
+  // rotates from that axis to the given direction.
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  void forward(const Vector3& direction);
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  void right(const Vector3& direction);
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  void up(const Vector3& direction);
+
+  void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+  void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up());
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const;
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformVector(const Vector3& v) const;
+  // Column-major 4x4 local-to-world matrix (translation in elements 12..14), for renderers.
+  void LocalToWorldMatrix(float out[16]) const;
+
+  // Hierarchy. Reparenting keeps the world position by default and re-evaluates activity.
+  Transform* parent() const { return parent_; }
+  void parent(Transform* newParent) { SetParent(newParent, true); }
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  Transform* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  // Null for an index out of range.
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A child by name, or a path "A/B" of names; inactive children are included.
+  Transform* Find(const std::string& path) const;
+  bool IsChildOf(const Transform* other) const;
+  void DetachChildren();
+
+  // Sibling order (among the parent's children, or among the scene roots).
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void MarkDirty();
+  void UpdateWorld() const;
+  std::vector<Transform*>& Siblings();
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+
+  mutable bool dirty_ = true;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_ = Vector3::one();
+};
+
+}  // namespace swarm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace swarm {
+
+class Component;
+class GameObject;
+
+// One running routine: its outermost frame, the innermost frame currently suspended, and the
+// wait it is suspended on. Tasks are pooled and keep a stable address while alive.
+struct RoutineTask {
+  std::uint32_t id = 0;  // 0 when the entry is free
+  Component* owner = nullptr;
+  GameObject* object = nullptr;
+  Routine::handle_type root;
+  coro::coroutine_handle<> leaf;
+  WaitKind wait = WaitKind::None;
+  bool expected = true;
+  bool running = false;
+  bool stopRequested = false;
+  long long suspendFrame = 0;
+  float resumeAt = 0.0f;
+  void* predicate = nullptr;
+  bool (*call)(void*) = nullptr;
+};
+
+// Runs the routines of one scene in the order they were started.
+class RoutineScheduler {
+ public:
+  RoutineScheduler() = default;
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  // Takes the routine and runs it synchronously to its first wait. Returns its id (0 when it
+  // finished already or could not start).
+  std::uint32_t Start(Component* owner, Routine routine);
+  void Stop(std::uint32_t id);
+  void StopAll(const Component* owner);
+  void StopAllOf(const GameObject* object);
+  bool IsRunning(std::uint32_t id) const;
+  // Resumes every routine whose wait is over (step 8 of the frame).
+  void Resume();
+  std::size_t count() const { return live_; }
+
+ private:
+  void Run(RoutineTask& t);
+  void Finish(RoutineTask& t);
+
+  std::deque<RoutineTask> tasks_;
+  std::vector<RoutineTask*> free_;
+  std::vector<RoutineTask*> active_;  // start order; finished entries removed after Resume
+  std::uint32_t nextId_ = 1;
+  std::size_t live_ = 0;
+  int resumeDepth_ = 0;
+  bool holes_ = false;
+};
+
+}  // namespace swarm

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/LayerMask.h"
+#include "tests/support/SceneFixture.h"
+
+namespace swarm {
+namespace {
+
+struct IResettable {
+  virtual ~IResettable() = default;
+  virtual void OnReset() = 0;
+};
+class Alpha : public Component, public IResettable {
+ public:
+  void OnReset() override { ++resets; }
+  int resets = 0;
+};
+class Beta : public Component, public IResettable {
+ public:
+  void OnReset() override { ++resets; }
+  int resets = 0;
+};
+
+using HierarchyTest = test::SceneFixture;
+
+TEST_F(HierarchyTest, ReparentingKeepsTheWorldPoseAndComposesTransforms) {
+  GameObject* p = GameObject::Create("P");
+  p->transform()->position(Vector3(10, 0, 0));
+  p->transform()->rotation(Quaternion::Euler(0, 90, 0));
+  p->transform()->localScale(Vector3(2, 2, 2));
+  GameObject* c = GameObject::Create("C");
+  c->transform()->position(Vector3(10, 0, 5));
+  c->transform()->SetParent(p->transform());
+  EXPECT_EQ(c->transform()->position(), Vector3(10, 0, 5));
+  // Forward (z) of the parent points along world +x after a 90 degree yaw.
+  EXPECT_EQ(c->transform()->localPosition(), Vector3(-2.5f, 0, 0));
+  p->transform()->position(Vector3(0, 0, 0));
+  EXPECT_EQ(c->transform()->position(), Vector3(0, 0, 5));
+  EXPECT_EQ(p->transform()->forward(), Vector3(1, 0, 0));
+  EXPECT_EQ(p->transform()->TransformPoint(Vector3(0, 0, 1)), Vector3(2, 0, 0));
+  EXPECT_EQ(p->transform()->InverseTransformPoint(Vector3(2, 0, 0)), Vector3(0, 0, 1));
+  c->transform()->SetParent(nullptr, false);
+  EXPECT_EQ(c->transform()->position(), Vector3(-2.5f, 0, 0));
+
+  // Axis setters.
+  Transform* t = GameObject::Create("T")->transform();
+  t->forward(Vector3(0, 0, -1));
+  EXPECT_EQ(t->forward(), Vector3(0, 0, -1));
+  t->up(Vector3(1, 0, 0));
+  EXPECT_EQ(t->up(), Vector3(1, 0, 0));
+  t->right(Vector3(0, 1, 0));
+  EXPECT_EQ(t->right(), Vector3(0, 1, 0));
+}
+
+TEST_F(HierarchyTest, SiblingMovesFindAndChildLookupIncludingInactive) {
+  Transform* root = GameObject::Create("Root")->transform();
+  Transform* a = GameObject::Create("a")->transform();
+  Transform* b = GameObject::Create("b")->transform();
+  Transform* c = GameObject::Create("c")->transform();
+  for (Transform* t : {a, b, c}) t->SetParent(root);
+  c->SetAsFirstSibling();
+  EXPECT_EQ(root->GetChild(0), c);
+  a->SetAsLastSibling();
+  EXPECT_EQ(root->GetChild(2), a);
+  b->SetSiblingIndex(0);
+  EXPECT_EQ(b->GetSiblingIndex(), 0);
+  EXPECT_EQ(root->GetChild(1), c);
+  EXPECT_EQ(root->GetChild(3), nullptr);
+
+  Transform* deep = GameObject::Create("deep")->transform();
+  deep->SetParent(b);
+  b->gameObject()->SetActive(false);
+  EXPECT_EQ(root->Find("b/deep"), deep);  // inactive included
+  EXPECT_EQ(GameObject::Find("deep"), nullptr);  // global find: active only
+  EXPECT_EQ(GameObject::Find("Root/b/deep"), nullptr);
+  b->gameObject()->SetActive(true);
+  EXPECT_EQ(GameObject::Find("deep"), deep->gameObject());
+  EXPECT_EQ(GameObject::Find("Root/b/deep"), deep->gameObject());
+  EXPECT_EQ(root->Find("nope"), nullptr);
+
+  // A parent cannot become the child of its own descendant.
+  root->SetParent(deep);
+  EXPECT_EQ(root->parent(), nullptr);
+  EXPECT_TRUE(Logged("descendant"));
+}
+
+TEST_F(HierarchyTest, TagsLayersAndMessages) {
+  GameObject* e1 = GameObject::Create("e1");
+  GameObject* e2 = GameObject::Create("e2");
+  GameObject* e3 = GameObject::Create("e3");
+  for (GameObject* g : {e1, e2, e3}) g->tag("Enemy");
+  e2->SetActive(false);
+  EXPECT_EQ(GameObject::FindWithTag("Enemy"), e1);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{e1, e3}));
+  e1->tag("Finish");  // dying monsters leave the queries this way
+  EXPECT_EQ(GameObject::FindWithTag("Enemy"), e3);
+
+  e1->layer("Enemy");
+  EXPECT_EQ(e1->layer(), LayerMask::NameToLayer("Enemy"));
+  e1->layer("NoSuchLayer");
+  EXPECT_EQ(e1->layer(), LayerMask::NameToLayer("Enemy"));
+  EXPECT_TRUE(LayerMask::GetMask({"Enemy", "Tree"}).Contains(LayerMask::NameToLayer("Tree")));
+
+  auto* a = e3->AddComponent<Alpha>();
+  int hits = 0;
+  a->Method("Hit", [&] { ++hits; });
+  e3->SendMessage("Hit");
+  e1->SendMessage("Hit");  // no receiver: nothing happens
+  EXPECT_EQ(hits, 1);
+}
+
+TEST_F(HierarchyTest, GetComponentsByClassAndInterfaceInComponentOrder) {
+  GameObject* root = GameObject::Create("R");
+  auto* b = root->AddComponent<Beta>();
+  auto* a = root->AddComponent<Alpha>();
+  GameObject* child = GameObject::Create("K");
+  child->transform()->SetParent(root->transform());
+  auto* ca = child->AddComponent<Alpha>();
+  child->SetActive(false);
+
+  EXPECT_EQ(root->GetComponents<IResettable>(), (std::vector<IResettable*>{b, a}));
+  EXPECT_EQ(root->GetComponentsInChildren<Alpha>(), (std::vector<Alpha*>{a}));
+  EXPECT_EQ(root->GetComponentsInChildren<Alpha>(true), (std::vector<Alpha*>{a, ca}));
+  EXPECT_EQ(ca->GetComponentInParent<Beta>(), b);
+  EXPECT_EQ(root->GetComponentInChildren<Transform>(), root->transform());
+  for (auto* r : root->GetComponentsInChildren<IResettable>(true)) r->OnReset();
+  EXPECT_EQ(a->resets + b->resets + ca->resets, 3);
+}
+
+TEST_F(HierarchyTest, HandlesReadNullOnceTheTargetIsGoneAndNotBefore) {
+  GameObject* go = GameObject::Create("X");
+  auto* a = go->AddComponent<Alpha>();
+  Handle<GameObject> hg(go);
+  Handle<Alpha> ha(a);
+  Handle<Component> hc(ha);
+  Destroy(go);
+  EXPECT_EQ(hg.get(), go);
+  EXPECT_TRUE(go->destroyed());
+  EXPECT_EQ(GameObject::Find("X"), nullptr);
+  Frames(1);
+  EXPECT_FALSE(hg);
+  EXPECT_FALSE(ha);
+  EXPECT_FALSE(hc);
+  // A new object in the same registry slot does not revive old handles.
+  GameObject* fresh = GameObject::Create("Y");
+  EXPECT_FALSE(hg);
+  EXPECT_TRUE(Handle<GameObject>(fresh));
+  Handle<GameObject> none;
+  EXPECT_FALSE(none);
+}
+
+}  // namespace
+}  // namespace swarm
