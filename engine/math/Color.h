@@ -49,8 +49,8 @@ struct Color {
             from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
   }
 
-  // 8-bit channels mapped to [0, 1] by /255.
-  static constexpr Color FromRGBA32(std::uint8_t r, std::uint8_t g, std::uint8_t b,
+  // 8-bit channels (as colour pickers and image files give them) mapped to [0, 1] by /255.
+  static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b,
                                     std::uint8_t a = 255) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }

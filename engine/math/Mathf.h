@@ -18,7 +18,8 @@ struct Mathf {
   static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
   static float Abs(float f) { return std::fabs(f); }
-  static int Abs(int v) { return v < 0 ? -v : v; }
+  // INT_MIN has no positive counterpart and comes back unchanged.
+  static int Abs(int v) { return v < 0 ? static_cast<int>(0u - static_cast<unsigned>(v)) : v; }
   // 1 for zero and positive values, -1 for negative ones.
   static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
@@ -55,11 +56,14 @@ struct Mathf {
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
   }
-  // Moves current towards target by at most maxDelta; a negative maxDelta moves away.
+  // Moves current towards target by at most maxDelta, never past it; a negative maxDelta moves
+  // away.
   static float MoveTowards(float current, float target, float maxDelta) {
     if (Abs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
   }
+  // MoveTowards in degrees along the shorter way round: target itself once it is within
+  // maxDelta, else current +- maxDelta (not wrapped).
   static float MoveTowardsAngle(float current, float target, float maxDelta);
   // Hermite ease between from and to, t clamped.
   static float SmoothStep(float from, float to, float t) {
@@ -68,18 +72,14 @@ struct Mathf {
     return to * t + from * (1.0f - t);
   }
 
-  // Critically damped spring towards target (never overshoots). smoothTime is clamped to at
-  // least 0.0001 s, so a smoothTime of 0 arrives at once; maxSpeed caps the speed.
+  // Critically damped spring towards target that never overshoots it. smoothTime (roughly the
+  // time to arrive) is raised to at least 0.0001 s, so a smoothTime of 0 lands at once;
+  // maxSpeed caps the speed (pass Infinity for none). deltaTime <= 0 leaves both unchanged.
   static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                           float maxSpeed, float deltaTime);
-  // Uses Time::deltaTime().
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed);
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime);
+  // SmoothDamp along the shorter way round, in degrees (result not wrapped).
   static float SmoothDampAngle(float current, float target, float& currentVelocity,
                                float smoothTime, float maxSpeed, float deltaTime);
-  static float SmoothDampAngle(float current, float target, float& currentVelocity,
-                               float smoothTime);
 
   // Wraps t into [0, length] (also for negative t), like a floored remainder.
   static float Repeat(float t, float length) {

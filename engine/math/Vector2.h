@@ -56,8 +56,11 @@ struct Vector2 {
   static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   }
+  // Moves at most maxDistanceDelta towards target, never past it.
   static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta);
+  // v shortened to maxLength when longer.
   static Vector2 ClampMagnitude(const Vector2& v, float maxLength);
+  // inNormal must be unit length.
   static Vector2 Reflect(const Vector2& inDirection, const Vector2& inNormal);
   // Rotated 90 degrees counter-clockwise.
   static Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
@@ -69,12 +72,9 @@ struct Vector2 {
   }
   static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
   void Scale(const Vector2& s) { x *= s.x; y *= s.y; }
-  // Critically damped spring, see Mathf::SmoothDamp.
+  // Critically damped spring, see Mathf::SmoothDamp (maxSpeed limits the speed).
   static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity,
                             float smoothTime, float maxSpeed, float deltaTime);
-  // maxSpeed Infinity, Time::deltaTime().
-  static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity,
-                            float smoothTime);
 };
 
 inline Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }

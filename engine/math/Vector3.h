@@ -70,9 +70,11 @@ struct Vector3 {
   }
   // Moves at most maxDistanceDelta towards target, never past it.
   static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
+  // v shortened to maxLength when longer.
   static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
   // Zero when onNormal is zero; onNormal need not be unit length.
   static Vector3 Project(const Vector3& v, const Vector3& onNormal);
+  // v minus its part along planeNormal (v itself when planeNormal is zero).
   static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
   // inNormal must be unit length.
   static Vector3 Reflect(const Vector3& inDirection, const Vector3& inNormal);
@@ -91,19 +93,15 @@ struct Vector3 {
   // arbitrary perpendicular axis; with a zero vector it is a plain Lerp.
   static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
   static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
-  // Critically damped spring, see Mathf::SmoothDamp.
+  // Critically damped spring, see Mathf::SmoothDamp (maxSpeed limits the speed).
   static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                             float smoothTime, float maxSpeed, float deltaTime);
-  // maxSpeed Infinity, Time::deltaTime().
-  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
-                            float smoothTime);
-  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
-                            float smoothTime, float maxSpeed);
   // Turns current towards target by at most maxRadiansDelta (radians, as the usual engines take
   // it) and moves its length towards |target| by at most maxMagnitudeDelta.
   static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                float maxMagnitudeDelta);
-  // Makes normal unit length and tangent unit length and perpendicular to it.
+  // Makes normal unit length and tangent unit length and perpendicular to it. A zero normal
+  // becomes right(); a tangent parallel to normal (or zero) becomes some perpendicular.
   static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };
 
