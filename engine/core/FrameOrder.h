@@ -3,7 +3,8 @@
 // The order of one frame. Scene::Tick runs exactly this, and nothing else decides it.
 //
 //   1. Time::BeginFrame            real frame time in; scaled and unscaled times advance
-//   2. Input                       hook: the front end's pointer and keys for this frame
+//   2. Input                       queued pointer and key events applied (Input::BeginFrame),
+//                                  then the hooks: platform services, canvas layout
 //   3. Fixed steps                 as many 0.02 s steps of scaled time as have accumulated
 //                                  (at most maximumDeltaTime worth, so a stall cannot spiral):
 //        a. FixedUpdate            of every started, active and enabled component

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/store/PlayerPrefs.h"
@@ -170,6 +171,7 @@ void Scene::Tick(float realDeltaSeconds) {
   Scene* previous = gCurrent;
   gCurrent = this;
   Time::BeginFrame(realDeltaSeconds);
+  Input::BeginFrame();  // this frame's queued pointer and key events become its state
   RunHooks(FramePhase::Input);
   RunFixedSteps();
   RunStarts();

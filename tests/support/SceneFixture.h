@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 
 namespace swarm::test {
@@ -19,6 +20,7 @@ class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Time::Reset();
+    Input::Reset();
     scene = std::make_unique<Scene>("Test");
     scene->MakeCurrent();
     Debug::quiet(true);
