@@ -44,6 +44,12 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       if (!value(v) || !ToFloat(v, o.seconds)) return bad("not a number of seconds");
     } else if (a == "--frames") {
       if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return bad("not a frame count");
+    } else if (a == "--store") {
+      if (!value(v) || v.empty()) return bad("not a store");
+      o.store = v;
+    } else if (a == "--locale") {
+      if (!value(v)) return bad("not a locale");
+      o.locale = v;
     } else if (a == "--seed") {
       if (!value(v) || !ToInt(v, o.seed)) return bad("not an integer");
     } else if (a == "--frame-time") {

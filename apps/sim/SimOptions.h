@@ -7,13 +7,18 @@ namespace swarm::sim {
 
 // The command line of swarmblade-sim.
 struct SimOptions {
-  std::string command = "demo";  // what to run; later commands add the game's boot and runs
+  std::string command = "demo";  // "demo" (the engine demo scene) or "boot" (the game's start-up)
   float seconds = 10.0f;
   int frames = -1;               // when set, overrides seconds
   int seed = 1;
   float frameTime = 1.0f / 60.0f;
   bool json = false;
   bool progress = true;          // only shown on a terminal
+  // boot: the preference store, "memory" (a fresh in-memory store), "default" (the player's
+  // store) or the path of a store file; and what every Locale reports ("de_DE"), empty for the
+  // environment's.
+  std::string store = "memory";
+  std::string locale;
 };
 
 // Parses argv; false with a message in `error` on a bad or unknown option.

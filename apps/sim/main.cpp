@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/sim/BootCommand.h"
 #include "apps/sim/DemoScene.h"
 #include "apps/sim/SimOptions.h"
 #include "engine/core/Debug.h"
@@ -41,9 +42,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "swarmblade-sim: %s\n", error.c_str());
     std::fprintf(stderr,
                  "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
-                 "[--frame-time T] [--json] [--no-progress]\n");
+                 "[--frame-time T] [--json] [--no-progress]\n"
+                 "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
+                 "[--locale L] [--seed K] [--frame-time T] [--json]\n");
     return 2;
   }
+  if (o.command == "boot") return sim::RunBoot(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;

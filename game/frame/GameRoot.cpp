@@ -1,0 +1,90 @@
+#include "game/frame/GameRoot.h"
+
+#include <cctype>
+#include <exception>
+#include <string>
+
+#include "engine/anim/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/NumberText.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Platform.h"
+#include "game/frame/DevicePerformanceUtil.h"
+#include "game/frame/GameData.h"
+#include "game/frame/MonsterInfo.h"
+#include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
+#include "game/persist/LanguageManager.h"
+#include "game/persist/SetInfo.h"
+
+namespace swarm {
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void GameRoot::Awake() {
+  Screen::sleepTimeout(SleepTimeout::NeverSleep);
+  ChooseLanguage();
+  // AdManager::instance->InitAd(): AdManager is not written yet.
+  MonsterInfo::Init(monsterData);
+  GameData::Init(levelData);
+  // SkillMessage::Init(skillData, magicSkillData): SkillMessage is not written yet.
+  LanguageManager::Init(languageData);
+}
+
+void GameRoot::Start() {
+  // UploadTool::Init(): UploadTool is not written yet.
+  // SkillManager::instance->Init(): SkillManager is not written yet.
+  MLog::Log("去掉广告？" + NumberText::Bool(SetInfo::Shop_RemoveAD()));
+  SetInfo::PlayerAttack(static_cast<float>(SetInfo::Skill_Power_Level() * 10 + 100));
+  CheckLevelModel();
+  // OffLineManager::instance->StartOffLine(true) when Game_Level > 1: OffLineManager is not
+  // written yet.
+  if (DevicePerformanceUtil::GetDevicePerformanceLevel() != DevicePerformanceLevel::Low) {
+    if (GameObject* blob = shadow.get()) Destroy(blob);
+  }
+  DevicePerformanceUtil::ModifySettingsBasedOnPerformance();
+  UIManager::Instance().PushPanel(UIPanelType::HomePanel);
+  // BuffManager::instance->Init() and its move to the last sibling: BuffManager is not written
+  // yet.
+}
+
+void GameRoot::ChooseLanguage() {
+  std::string code = "en";
+  try {
+    code = Lower(Platform::locale().languageCode());
+    if (code.empty()) code = "en";
+  } catch (const std::exception& e) {
+    Debug::LogWarning(std::string("languageError") + e.what());
+    code = "en";
+  }
+  try {
+    SetInfo::language = LanguageManager::ChooseLanguage(Platform::locale().systemLanguage(), code);
+  } catch (const std::exception& e) {
+    Debug::LogWarning(std::string("languageError") + e.what());
+  }
+}
+
+void GameRoot::CheckLevelModel() {
+  const int current = SetInfo::Game_Level();
+  const LevelData* level = GameData::GetLevel(current);
+  if (level == nullptr) {
+    // Stored by a build with a longer table (or edited by hand): reading its groups would run
+    // past the table. The write clamps to the last level and draws that level's model.
+    const int nearest = current < 0 ? 0 : current;
+    Debug::LogWarning("GameRoot: stored Game_Level " + std::to_string(current) +
+                      " is outside the level table (" + std::to_string(GameData::LevelCount()) +
+                      " levels); using the nearest level");
+    SetInfo::Game_Level(nearest);
+    return;
+  }
+  if (SetInfo::LevelModel().size() < level->monsters.size()) SetInfo::Game_Level(current);
+}
+
+}  // namespace swarm
