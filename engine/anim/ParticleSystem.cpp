@@ -1,0 +1,266 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/anim/AnimSystem.h"
+#include "engine/anim/Material.h"
+#include "engine/anim/RenderRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace swarm {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
+// Starting capacity of the particle list; it grows to its peak once and then stays.
+constexpr std::size_t kInitialCapacity = 32;
+
+float Draw(RandomGenerator& random, const ParticleSystem::MinMax& range) {
+  return range.min == range.max ? range.min : random.Range(range.min, range.max);
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() = default;
+
+ParticleSystem::~ParticleSystem() {
+  if (system_) system_->Remove(this);
+  if (registry_) registry_->Remove(this);
+}
+
+void ParticleSystem::OnEnable() {
+  Scene* scene = gameObject()->scene();
+  system_ = &scene->System<AnimSystem>();
+  system_->Add(this);
+  registry_ = &scene->System<RenderRegistry>();
+  registry_->Add(this);
+  if (main.playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+  if (system_) system_->Remove(this);
+  if (registry_) registry_->Remove(this);
+  // A switched-off effect starts over when it comes back.
+  StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
+}
+
+template <class Fn>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
+  fn(*this);
+  if (!withChildren) return;
+  // Depth first over the transform tree, without building a list.
+  struct Walk {
+    static void Children(Transform* t, Fn& f) {
+      for (int i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        if (auto* ps = child->gameObject()->GetComponent<ParticleSystem>()) f(*ps);
+        Children(child, f);
+      }
+    }
+  };
+  Walk::Children(transform(), fn);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+  ForSelfAndChildren(withChildren, [behavior](ParticleSystem& ps) { ps.StopSelf(behavior); });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
+    if (ps.state_ == State::Playing) ps.state_ = State::Paused;
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
+    ps.particles_.clear();
+    ps.Settle();
+  });
+}
+
+void ParticleSystem::PlaySelf() {
+  if (state_ == State::Paused) {
+    state_ = State::Playing;
+    return;
+  }
+  if (state_ == State::Playing && emitting_) return;
+  // A fresh start: the particles of a previous run that are still alive carry on.
+  state_ = State::Playing;
+  emitting_ = true;
+  time_ = 0.0f;
+  rateCarry_ = 0.0f;
+  const std::uint32_t seed = seed_ != 0 ? seed_ : static_cast<std::uint32_t>(GetInstanceID());
+  random_.InitState(static_cast<int>(seed));
+  if (particles_.capacity() < kInitialCapacity) particles_.reserve(kInitialCapacity);
+}
+
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+  emitting_ = false;
+  if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
+  if (state_ == State::Paused) state_ = State::Playing;
+  Settle();
+}
+
+void ParticleSystem::Settle() {
+  if (state_ != State::Stopped && !emitting_ && particles_.empty()) {
+    state_ = State::Stopped;
+    time_ = 0.0f;
+  }
+}
+
+void ParticleSystem::Emit(int count) {
+  if (count <= 0) return;
+  if (state_ == State::Stopped) {
+    // Simulate what is emitted, but start no timed emission.
+    state_ = State::Playing;
+    emitting_ = false;
+    time_ = 0.0f;
+  }
+  for (int i = 0; i < count; ++i) EmitOne();
+  Settle();
+}
+
+void ParticleSystem::EmitOne() {
+  const int cap = main.maxParticles > 0 ? main.maxParticles : 0;
+  if (static_cast<int>(particles_.size()) >= cap) return;
+  Vector3 pos;
+  Vector3 dir = Vector3::forward();
+  if (shape.enabled) {
+    switch (shape.shapeType) {
+      case ParticleSystemShapeType::Sphere:
+      case ParticleSystemShapeType::Hemisphere: {
+        Vector3 p = random_.insideUnitSphere();
+        if (shape.shapeType == ParticleSystemShapeType::Hemisphere && p.z < 0.0f) p.z = -p.z;
+        pos = p * shape.radius;
+        dir = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::forward();
+        break;
+      }
+      case ParticleSystemShapeType::Cone: {
+        const Vector2 d = random_.insideUnitCircle();
+        pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
+        // The farther out on the base, the wider the heading, up to the cone's angle at the rim.
+        const float spread = std::tan(shape.angle * kDeg2Rad);
+        dir = Vector3(d.x * spread, d.y * spread, 1.0f).normalized();
+        break;
+      }
+      case ParticleSystemShapeType::Circle: {
+        const Vector2 d = random_.insideUnitCircle();
+        pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
+        const Vector3 radial(d.x, d.y, 0.0f);
+        dir = radial.sqrMagnitude() > 1e-8f ? radial.normalized() : Vector3::right();
+        break;
+      }
+    }
+  }
+  Particle p;
+  p.lifetime = Draw(random_, main.startLifetime);
+  if (!(p.lifetime > 0.0f)) return;
+  const float speed = Draw(random_, main.startSpeed);
+  p.startSize = p.size = Draw(random_, main.startSize);
+  p.startColor = p.color = main.startColor;
+  p.position = pos;
+  p.velocity = dir * speed;
+  if (colorOverLifetime.enabled) p.color = main.startColor * colorOverLifetime.start;
+  if (sizeOverLifetime.enabled) p.size = p.startSize * sizeOverLifetime.start;
+  if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
+    const Transform* t = transform();
+    p.position = t->TransformPoint(p.position);
+    p.velocity = t->TransformDirection(p.velocity);
+  }
+  particles_.push_back(p);
+}
+
+// Emission of the emission window [from, to) (seconds after startDelay, unwrapped over loops).
+void ParticleSystem::EmitOver(float from, float to) {
+  if (!emission.enabled || !(to > from)) return;
+  const float duration = main.duration > 0.0f ? main.duration : 0.0f;
+  if (!main.loop) {
+    if (from >= duration) return;
+    if (to > duration) to = duration;
+  }
+  if (emission.rateOverTime > 0.0f) {
+    rateCarry_ += emission.rateOverTime * (to - from);
+    int n = static_cast<int>(rateCarry_);
+    rateCarry_ -= static_cast<float>(n);
+    while (n-- > 0) EmitOne();
+  }
+  if (emission.bursts.empty() || duration <= 0.0f) return;
+  // Each burst repeat happens at cycle × duration + time + i × interval; the window is
+  // half-open, so a repeat at a frame boundary fires once.
+  const float firstCycle = main.loop ? std::floor(from / duration) : 0.0f;
+  const float lastCycle = main.loop ? std::floor(to / duration) : 0.0f;
+  for (float cycle = firstCycle; cycle <= lastCycle; cycle += 1.0f)
+    for (const Burst& b : emission.bursts)
+      for (int i = 0; i < (b.cycles > 0 ? b.cycles : 1); ++i) {
+        const float local = b.time + static_cast<float>(i) * b.repeatInterval;
+        if (local >= duration) break;
+        const float at = cycle * duration + local;
+        if (at >= from && at < to)
+          for (int k = 0; k < b.count; ++k) EmitOne();
+      }
+}
+
+void ParticleSystem::Step(float deltaTime) {
+  if (state_ != State::Playing || !(deltaTime > 0.0f)) return;
+  const float before = time_;
+  time_ += deltaTime;
+
+  const float fall = kGravity * main.gravityModifier * deltaTime;
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += deltaTime;
+    if (p.age >= p.lifetime) {
+      // Order is not part of the look; swapping keeps removal cheap and deterministic.
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity.y -= fall;
+    p.position += p.velocity * deltaTime;
+    const float t = p.age / p.lifetime;
+    if (colorOverLifetime.enabled)
+      p.color = p.startColor * Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, t);
+    if (sizeOverLifetime.enabled)
+      p.size = p.startSize * (sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t);
+    ++i;
+  }
+
+  if (emitting_) {
+    const float from = before - main.startDelay;
+    const float to = time_ - main.startDelay;
+    if (to > 0.0f) EmitOver(from > 0.0f ? from : 0.0f, to);
+    if (!main.loop && to >= main.duration) emitting_ = false;
+  }
+  Settle();
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
+  if (main.simulationSpace == ParticleSystemSimulationSpace::World) return particle.position;
+  return transform()->TransformPoint(particle.position);
+}
+
+Bounds ParticleSystem::bounds() const {
+  Bounds b;
+  b.center = transform()->position();
+  bool first = true;
+  for (const Particle& p : particles_) {
+    const Vector3 c = WorldPosition(p);
+    const Vector3 h = Vector3::one() * (p.size * 0.5f);
+    if (first) {
+      b.SetMinMax(c - h, c + h);
+      first = false;
+    } else {
+      b.Encapsulate(c - h);
+      b.Encapsulate(c + h);
+    }
+  }
+  return b;
+}
+
+}  // namespace swarm

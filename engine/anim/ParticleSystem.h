@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/RandomGenerator.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Bounds.h"
+
+namespace swarm {
+
+class AnimSystem;
+class Material;
+class RenderRegistry;
+
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+// Emitters about the system's local +z (Cone, Hemisphere) or in its XY plane (Circle).
+enum class ParticleSystemShapeType { Sphere, Hemisphere, Cone, Circle };
+
+// One live particle. Position and velocity are in the simulation space (see main).
+struct Particle {
+  Vector3 position;
+  Vector3 velocity;
+  Color startColor;
+  Color color;      // startColor × colour over lifetime
+  float startSize = 1.0f;
+  float size = 1.0f;  // startSize × size over lifetime
+  float age = 0.0f;
+  float lifetime = 1.0f;
+};
+
+// A small deterministic particle effect: emits by rate and bursts over `duration` (looping or
+// once), moves particles by their velocity and gravity, ages and removes them, and keeps at
+// most main.maxParticles alive. The front end draws each live particle as a camera-facing
+// billboard of its size and colour with sharedMaterial().
+//
+// States: Play starts (or resumes a paused system); Stop ends emission (StopEmitting lets the
+// live particles finish, StopEmittingAndClear removes them). A system that is not emitting
+// becomes stopped once its last particle is gone, so a non-looping one is stopped once
+// startDelay + duration + the longest lifetime are over. isPlaying stays true until then.
+// Simulation runs in AnimSystem's effects step (AfterLateUpdate) on scaled time by default,
+// so time scale 0 freezes it. Random start values come from the system's own generator,
+// reseeded on every start, so a replay is identical.
+class ParticleSystem : public Component {
+ public:
+  // A value drawn uniformly between min and max on each emission (a constant when equal).
+  struct MinMax {
+    float min = 0.0f;
+    float max = 0.0f;
+    MinMax() = default;
+    MinMax(float value) : min(value), max(value) {}  // NOLINT: a constant reads as a float
+    MinMax(float lo, float hi) : min(lo), max(hi) {}
+  };
+  struct MainModule {
+    float duration = 5.0f;
+    bool loop = true;
+    bool playOnAwake = true;
+    float startDelay = 0.0f;
+    MinMax startLifetime{5.0f};
+    MinMax startSpeed{5.0f};
+    MinMax startSize{1.0f};
+    Color startColor = Color::white();
+    float gravityModifier = 0.0f;  // × 9.81 down the simulation space's -y
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    bool useUnscaledTime = false;
+    int maxParticles = 1000;
+  };
+  struct Burst {
+    float time = 0.0f;  // seconds into each cycle
+    int count = 30;
+    int cycles = 1;
+    float repeatInterval = 0.01f;
+  };
+  struct EmissionModule {
+    bool enabled = true;
+    float rateOverTime = 10.0f;  // particles per second
+    std::vector<Burst> bursts;
+  };
+  struct ShapeModule {
+    bool enabled = true;
+    ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
+    float angle = 25.0f;  // cone half-angle, degrees
+    float radius = 1.0f;
+  };
+  struct ColorOverLifetimeModule {
+    bool enabled = false;
+    Color start = Color::white();
+    Color end = Color::white();
+  };
+  struct SizeOverLifetimeModule {
+    bool enabled = false;
+    float start = 1.0f;
+    float end = 1.0f;
+  };
+
+  MainModule main;
+  EmissionModule emission;
+  ShapeModule shape;
+  ColorOverLifetimeModule colorOverLifetime;
+  SizeOverLifetimeModule sizeOverLifetime;
+
+  ParticleSystem();
+  ~ParticleSystem() override;
+
+  // 0 picks a seed from the component's instance id (fixed for a given creation order).
+  std::uint32_t randomSeed() const { return seed_; }
+  void randomSeed(std::uint32_t seed) { seed_ = seed; }
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void sharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+  // withChildren applies the call to every particle system below this one in the hierarchy
+  // (inactive ones included) as well.
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true,
+            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Pause(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  // Emits `count` particles now (subject to maxParticles), starting the simulation if stopped.
+  void Emit(int count);
+
+  bool isPlaying() const { return state_ == State::Playing; }
+  bool isEmitting() const { return state_ == State::Playing && emitting_; }
+  bool isStopped() const { return state_ == State::Stopped; }
+  bool isPaused() const { return state_ == State::Paused; }
+  // Seconds since the last start (0 when stopped).
+  float time() const { return time_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  const std::vector<Particle>& particles() const { return particles_; }
+  // A particle's position in world space, whatever the simulation space.
+  Vector3 WorldPosition(const Particle& particle) const;
+  // World box around the live particles (their sizes included); empty at the transform when
+  // there are none.
+  Bounds bounds() const;
+
+  // One simulation step (AnimSystem calls it with the clock main.useUnscaledTime selects).
+  void Step(float deltaTime);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+
+  template <class Fn>
+  void ForSelfAndChildren(bool withChildren, Fn&& fn);
+  void PlaySelf();
+  void StopSelf(ParticleSystemStopBehavior behavior);
+  void EmitOne();
+  void EmitOver(float from, float to);
+  void Settle();
+
+  State state_ = State::Stopped;
+  bool emitting_ = false;
+  float time_ = 0.0f;
+  float rateCarry_ = 0.0f;
+  std::uint32_t seed_ = 0;
+  RandomGenerator random_{0};
+  std::vector<Particle> particles_;
+  std::shared_ptr<Material> material_;
+  AnimSystem* system_ = nullptr;
+  RenderRegistry* registry_ = nullptr;
+};
+
+}  // namespace swarm
