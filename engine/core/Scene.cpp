@@ -97,27 +97,49 @@ void Scene::QueueStart(Component* c) {
 }
 
 int Scene::AddHook(FramePhase phase, std::function<void()> fn, int order) {
-  auto& list = hooks_[static_cast<int>(phase)];
   const int id = nextHook_++;
   Hook h{id, order, std::move(fn)};
-  auto at = std::upper_bound(list.begin(), list.end(), order,
-                             [](int o, const Hook& x) { return o < x.order; });
-  list.insert(at, std::move(h));
+  if (hookDepth_ > 0)
+    pendingHooks_.emplace_back(phase, std::move(h));
+  else
+    InsertHook(phase, std::move(h));
   return id;
 }
 
+void Scene::InsertHook(FramePhase phase, Hook h) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  auto at = std::upper_bound(list.begin(), list.end(), h.order,
+                             [](int o, const Hook& x) { return o < x.order; });
+  list.insert(at, std::move(h));
+}
+
 void Scene::RemoveHook(int id) {
+  for (auto it = pendingHooks_.begin(); it != pendingHooks_.end(); ++it)
+    if (it->second.id == id) {
+      pendingHooks_.erase(it);
+      return;
+    }
   for (auto& list : hooks_)
     for (auto it = list.begin(); it != list.end(); ++it)
       if (it->id == id) {
-        list.erase(it);
+        if (hookDepth_ > 0)
+          it->fn = nullptr;  // erased once no hook is running
+        else
+          list.erase(it);
         return;
       }
 }
 
 void Scene::RunHooks(FramePhase phase) {
   auto& list = hooks_[static_cast<int>(phase)];
-  for (std::size_t i = 0; i < list.size(); ++i) list[i].fn();
+  ++hookDepth_;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].fn) list[i].fn();
+  if (--hookDepth_ > 0) return;
+  for (auto& l : hooks_)
+    l.erase(std::remove_if(l.begin(), l.end(), [](const Hook& h) { return !h.fn; }), l.end());
+  for (auto& [p, h] : pendingHooks_) InsertHook(p, std::move(h));
+  pendingHooks_.clear();
 }
 
 void Scene::Dispatch(int l) {

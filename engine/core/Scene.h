@@ -117,6 +117,7 @@ class Scene {
     int order;
     std::function<void()> fn;
   };
+  void InsertHook(FramePhase phase, Hook hook);
   struct Delayed {
     Handle<Object> target;
     float due;
@@ -137,6 +138,10 @@ class Scene {
   bool holes_ = false;
   float fixedAccumulator_ = 0.0f;
   std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+  // Hooks added while hooks run (a system created inside another hook) wait here, so the
+  // running hook's storage never moves.
+  std::vector<std::pair<FramePhase, Hook>> pendingHooks_;
+  int hookDepth_ = 0;
   int nextHook_ = 1;
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
   std::vector<SceneSystem*> systemOrder_;

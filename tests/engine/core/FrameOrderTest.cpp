@@ -259,3 +259,25 @@ TEST_F(FrameOrderTest, ApplicationPauseResumeAndQuitReachActiveComponents) {
 
 }  // namespace
 }  // namespace swarm
+
+namespace swarm {
+namespace {
+
+TEST_F(FrameOrderTest, HooksAddedOrRemovedWhileHooksRunTakeEffectNextTime) {
+  int added = 0, removedCalls = 0;
+  int removable = 0;
+  scene->AddHook(FramePhase::Tweens, [&] {
+    // Growing the list while it runs must not move this running function.
+    for (int i = 0; i < 64; ++i) scene->AddHook(FramePhase::Tweens, [&] { ++added; });
+    scene->RemoveHook(removable);
+  });
+  removable = scene->AddHook(FramePhase::Tweens, [&] { ++removedCalls; }, 10);
+  scene->Tick(0.02f);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(removedCalls, 0);
+  scene->Tick(0.02f);
+  EXPECT_EQ(added, 64);
+}
+
+}  // namespace
+}  // namespace swarm
