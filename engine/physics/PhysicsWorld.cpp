@@ -1,0 +1,492 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace swarm {
+namespace {
+
+// Beyond this many cells a collider goes on the list every query checks.
+constexpr long long kMaxCellsPerBody = 64;
+constexpr float kCellLimit = 1.0e9f;
+
+bool OnLayer(std::uint32_t mask, int layer) {
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
+
+bool BoxesMeet(const Vector3& a0, const Vector3& a1, const Vector3& b0, const Vector3& b1) {
+  return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z &&
+         a1.z >= b0.z;
+}
+
+std::uint32_t NextPow2(std::size_t n) {
+  std::uint32_t p = 64;
+  while (p < n) p <<= 1;
+  return p;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
+  hooks_[0] = scene_.AddHook(
+      FramePhase::Physics, [this] { Step(); }, 0);
+  hooks_[1] = scene_.AddHook(
+      FramePhase::Contacts, [this] { DispatchContacts(); }, 0);
+  // Anything may have moved when a phase ends; the next query re-reads the transforms.
+  hooks_[2] = scene_.AddHook(
+      FramePhase::Input, [this] { Invalidate(); }, -1000);
+  hooks_[3] = scene_.AddHook(
+      FramePhase::AfterUpdate, [this] { Invalidate(); }, 1000);
+  hooks_[4] = scene_.AddHook(
+      FramePhase::Tweens, [this] { Invalidate(); }, 1000);
+  hooks_[5] = scene_.AddHook(
+      FramePhase::AfterLateUpdate, [this] { Invalidate(); }, -1000);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (int id : hooks_)
+    if (id) scene_.RemoveHook(id);
+  // Colliders normally leave before the world; any left must not point at it afterwards.
+  for (Body& b : bodies_)
+    if (b.collider) {
+      b.collider->world_ = nullptr;
+      b.collider->bodySlot_ = -1;
+    }
+}
+
+void PhysicsWorld::cellSize(float value) {
+  if (!(value > 0.0f)) return;
+  cellSize_ = value;
+  invCell_ = 1.0f / value;
+  Invalidate();
+}
+
+void PhysicsWorld::Register(Collider* c) {
+  if (c->world_ == this && c->bodySlot_ >= 0) return;
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.emplace_back();
+    boxes_.emplace_back();
+  }
+  bodies_[slot] = Body{};
+  bodies_[slot].collider = c;
+  Box& x = boxes_[slot];
+  x = Box{};
+  x.order = ++nextOrder_;
+  x.flags = kAlive | kFresh;
+  fresh_.push_back(slot);
+  c->world_ = this;
+  c->bodySlot_ = static_cast<int>(slot);
+  ++liveCount_;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+  if (c->world_ != this || c->bodySlot_ < 0) return;
+  const auto slot = static_cast<std::size_t>(c->bodySlot_);
+  boxes_[slot].flags = 0;
+  bodies_[slot].collider = nullptr;
+  // The grid may still name the slot until the next sync, so it is not reused before then.
+  releasedSlots_.push_back(static_cast<std::uint32_t>(c->bodySlot_));
+  c->world_ = nullptr;
+  c->bodySlot_ = -1;
+  --liveCount_;
+}
+
+void PhysicsWorld::Reshape(Collider* c) {
+  if (c->world_ != this || c->bodySlot_ < 0) return;
+  Box& x = boxes_[static_cast<std::size_t>(c->bodySlot_)];
+  if (x.flags & kFresh) return;
+  x.flags |= kFresh;
+  fresh_.push_back(static_cast<std::uint32_t>(c->bodySlot_));
+}
+
+void PhysicsWorld::Refresh(std::uint32_t slot) {
+  Body& b = bodies_[slot];
+  Box& x = boxes_[slot];
+  b.object = b.collider->gameObject();
+  b.shape = b.collider->WorldShape();
+  b.shape.Bounds(x.min, x.max);
+  x.layer = static_cast<std::int8_t>(b.object->layer() & 31);
+  x.flags =
+      static_cast<std::uint8_t>((x.flags & ~kTrigger) | (b.collider->isTrigger() ? kTrigger : 0));
+}
+
+int PhysicsWorld::CellOf(float v) const {
+  float c = v * invCell_;
+  if (!(c > -kCellLimit)) c = -kCellLimit;  // also catches NaN
+  if (c > kCellLimit) c = kCellLimit;
+  // Floor by hand: the library call is the larger part of the cost here.
+  const int i = static_cast<int>(c);
+  return static_cast<float>(i) > c ? i - 1 : i;
+}
+
+std::uint32_t PhysicsWorld::Bucket(int cx, int cz) const {
+  std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B1u;
+  h ^= static_cast<std::uint32_t>(cz) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return h & bucketMask_;
+}
+
+std::uint32_t PhysicsWorld::NextStamp() {
+  if (++stamp_ == 0) {
+    for (Box& x : boxes_) x.stamp = 0;
+    stamp_ = 1;
+  }
+  return stamp_;
+}
+
+void PhysicsWorld::EnsureSynced() {
+  if (syncedEpoch_ != epoch_ || Physics::autoSyncTransforms()) SyncTransforms();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
+  releasedSlots_.clear();
+  fresh_.clear();
+  large_.clear();
+  entries_.clear();
+  anyBodies_ = false;
+  for (std::size_t s = 0; s < bodies_.size(); ++s) {
+    Box& x = boxes_[s];
+    if (!(x.flags & kAlive)) continue;
+    const auto slot = static_cast<std::uint32_t>(s);
+    Refresh(slot);
+    x.flags &= static_cast<std::uint8_t>(~(kFresh | kLarge));
+    if (!anyBodies_) {
+      worldMin_ = x.min;
+      worldMax_ = x.max;
+      anyBodies_ = true;
+    } else {
+      worldMin_ = Vector3::Min(worldMin_, x.min);
+      worldMax_ = Vector3::Max(worldMax_, x.max);
+    }
+    const int x0 = CellOf(x.min.x), x1 = CellOf(x.max.x);
+    const int z0 = CellOf(x.min.z), z1 = CellOf(x.max.z);
+    const long long cells =
+        (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(z1) - z0 + 1);
+    if (cells > kMaxCellsPerBody) {
+      x.flags |= kLarge;
+      large_.push_back(slot);
+      continue;
+    }
+    for (int cx = x0; cx <= x1; ++cx)
+      for (int cz = z0; cz <= z1; ++cz) entries_.push_back({cx, cz, slot, 0});
+  }
+  const std::uint32_t buckets = NextPow2(entries_.size() * 2);
+  bucketMask_ = buckets - 1;
+  for (Entry& e : entries_) e.bucket = Bucket(e.cx, e.cz);
+  cellStart_.assign(buckets + 1, 0);
+  for (const Entry& e : entries_) ++cellStart_[e.bucket + 1];
+  for (std::uint32_t i = 0; i < buckets; ++i) cellStart_[i + 1] += cellStart_[i];
+  cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+  cellItems_.resize(entries_.size());
+  sortedEntries_.resize(entries_.size());
+  for (const Entry& e : entries_) {
+    const std::uint32_t at = cellCursor_[e.bucket]++;
+    cellItems_[at] = e.slot;
+    sortedEntries_[at] = e;
+  }
+  syncedEpoch_ = epoch_;
+}
+
+template <class F>
+void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
+  const std::uint32_t stamp = NextStamp();
+  Box* const boxes = boxes_.data();
+  auto consider = [&](std::uint32_t slot) {
+    Box& x = boxes[slot];
+    if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) return;
+    x.stamp = stamp;
+    if (BoxesMeet(min, max, x.min, x.max)) fn(slot);
+  };
+  if (!cellStart_.empty()) {
+    const int x0 = CellOf(min.x), x1 = CellOf(max.x);
+    const int z0 = CellOf(min.z), z1 = CellOf(max.z);
+    const long long cells =
+        (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(z1) - z0 + 1);
+    if (cells > static_cast<long long>(cellItems_.size()) + 16) {
+      // A query wider than the grid is full: looking at every body is cheaper.
+      for (std::size_t s = 0; s < boxes_.size(); ++s) consider(static_cast<std::uint32_t>(s));
+    } else {
+      const std::uint32_t* const starts = cellStart_.data();
+      const std::uint32_t* const items = cellItems_.data();
+      for (int cx = x0; cx <= x1; ++cx)
+        for (int cz = z0; cz <= z1; ++cz) {
+          const std::uint32_t bucket = Bucket(cx, cz);
+          const std::uint32_t end = starts[bucket + 1];
+          for (std::uint32_t i = starts[bucket]; i < end; ++i) consider(items[i]);
+        }
+      for (std::uint32_t slot : large_) consider(slot);
+    }
+  }
+  for (std::uint32_t slot : fresh_) {
+    Box& x = boxes[slot];
+    if ((x.flags & (kAlive | kFresh)) != (kAlive | kFresh) || x.stamp == stamp) continue;
+    x.stamp = stamp;
+    Refresh(slot);
+    if (BoxesMeet(min, max, x.min, x.max)) fn(slot);
+  }
+}
+
+void PhysicsWorld::SortByOrder(std::vector<std::uint32_t>& slots) const {
+  const Box* const boxes = boxes_.data();
+  std::sort(slots.begin(), slots.end(),
+            [boxes](std::uint32_t a, std::uint32_t b) { return boxes[a].order < boxes[b].order; });
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::uint32_t layerMask,
+                                std::vector<Collider*>& out) {
+  out.clear();
+  if (!(radius >= 0.0f)) return 0;
+  EnsureSynced();
+  hits_.clear();
+  const Vector3 r(radius, radius, radius);
+  Visit(centre - r, centre + r, [&](std::uint32_t slot) {
+    if (OnLayer(layerMask, boxes_[slot].layer) &&
+        bodies_[slot].shape.OverlapsSphere(centre, radius))
+      hits_.push_back(slot);
+  });
+  SortByOrder(hits_);
+  for (std::uint32_t slot : hits_) out.push_back(bodies_[slot].collider);
+  return static_cast<int>(out.size());
+}
+
+void PhysicsWorld::QueryBounds(const Vector3& min, const Vector3& max, std::uint32_t layerMask,
+                               bool includeTriggers, std::vector<PhysicsCandidate>& out) {
+  out.clear();
+  EnsureSynced();
+  hits_.clear();
+  Visit(min, max, [&](std::uint32_t slot) {
+    const Box& x = boxes_[slot];
+    if (!includeTriggers && (x.flags & kTrigger)) return;
+    if (OnLayer(layerMask, x.layer)) hits_.push_back(slot);
+  });
+  SortByOrder(hits_);
+  for (std::uint32_t slot : hits_)
+    out.push_back({bodies_[slot].collider, boxes_[slot].order, bodies_[slot].shape});
+}
+
+template <class F>
+void PhysicsWorld::WalkRay(const Vector3& origin, const Vector3& d, float maxDistance,
+                           const float& best, F&& visit) {
+  if (!anyBodies_ || cellStart_.empty()) return;
+  // Clip the ray to the space the grid covers, then walk its cells in order.
+  float t0 = 0.0f, t1 = maxDistance;
+  bool inside = true;
+  for (int i = 0; i < 3 && inside; ++i) {
+    const float lo = worldMin_[i] - 1e-3f, hi = worldMax_[i] + 1e-3f;
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (origin[i] < lo || origin[i] > hi) inside = false;
+      continue;
+    }
+    float a = (lo - origin[i]) / d[i], b = (hi - origin[i]) / d[i];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) inside = false;
+  }
+  if (!inside) return;
+  const std::uint32_t stamp = NextStamp();
+  const Vector3 start = origin + d * t0;
+  int cx = CellOf(start.x), cz = CellOf(start.z);
+  const int stepX = d.x > 0.0f ? 1 : (d.x < 0.0f ? -1 : 0);
+  const int stepZ = d.z > 0.0f ? 1 : (d.z < 0.0f ? -1 : 0);
+  const float inf = std::numeric_limits<float>::infinity();
+  float tMaxX =
+      stepX ? (static_cast<float>(cx + (stepX > 0 ? 1 : 0)) * cellSize_ - origin.x) / d.x : inf;
+  float tMaxZ =
+      stepZ ? (static_cast<float>(cz + (stepZ > 0 ? 1 : 0)) * cellSize_ - origin.z) / d.z : inf;
+  const float tDeltaX = stepX ? cellSize_ / std::fabs(d.x) : inf;
+  const float tDeltaZ = stepZ ? cellSize_ / std::fabs(d.z) : inf;
+  const long long limit = static_cast<long long>(CellOf(worldMax_.x)) - CellOf(worldMin_.x) +
+                          CellOf(worldMax_.z) - CellOf(worldMin_.z) + 4;
+  float tCell = t0;
+  for (long long n = 0; n <= limit; ++n) {
+    // Cells come in order along the ray: once one starts beyond the best hit, stop.
+    if (tCell > best || tCell > t1) break;
+    const std::uint32_t bucket = Bucket(cx, cz);
+    for (std::uint32_t i = cellStart_[bucket]; i < cellStart_[bucket + 1]; ++i) {
+      const std::uint32_t slot = cellItems_[i];
+      Box& x = boxes_[slot];
+      if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) continue;
+      x.stamp = stamp;
+      visit(slot);
+    }
+    if (tMaxX < tMaxZ) {
+      tCell = tMaxX;
+      tMaxX += tDeltaX;
+      cx += stepX;
+    } else {
+      if (!stepZ) break;
+      tCell = tMaxZ;
+      tMaxZ += tDeltaZ;
+      cz += stepZ;
+    }
+  }
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                           std::uint32_t layerMask, RaycastHit* hit) {
+  const Vector3 d = direction.normalized();
+  if (d.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
+  EnsureSynced();
+  float best = maxDistance;
+  std::uint64_t bestOrder = std::numeric_limits<std::uint64_t>::max();
+  Collider* bestCollider = nullptr;
+  Vector3 bestNormal;
+  auto test = [&](std::uint32_t slot) {
+    const Box& x = boxes_[slot];
+    if (!OnLayer(layerMask, x.layer)) return;
+    float t = 0.0f;
+    Vector3 n;
+    if (!bodies_[slot].shape.Raycast(origin, d, best, t, n)) return;
+    if (t < best || (t == best && x.order < bestOrder)) {
+      best = t;
+      bestOrder = x.order;
+      bestCollider = bodies_[slot].collider;
+      bestNormal = n;
+    }
+  };
+  for (std::uint32_t slot : large_)
+    if ((boxes_[slot].flags & (kAlive | kFresh)) == kAlive) test(slot);
+  for (std::uint32_t slot : fresh_) {
+    if ((boxes_[slot].flags & (kAlive | kFresh)) != (kAlive | kFresh)) continue;
+    Refresh(slot);
+    test(slot);
+  }
+  WalkRay(origin, d, maxDistance, best, test);
+  if (!bestCollider) return false;
+  if (hit) {
+    hit->point = origin + d * best;
+    hit->normal = bestNormal;
+    hit->distance = best;
+    hit->collider = bestCollider;
+    hit->transform = bestCollider->transform();
+  }
+  return true;
+}
+
+void PhysicsWorld::AddPairIfTouching(std::uint32_t a, std::uint32_t b) {
+  const Box& x = boxes_[a];
+  const Box& y = boxes_[b];
+  if (!((x.flags | y.flags) & kTrigger)) return;
+  if (bodies_[a].object == bodies_[b].object) return;
+  if (!((Physics::GetLayerCollisionMask(x.layer) >> y.layer) & 1u)) return;
+  if (!bodies_[a].shape.Overlaps(bodies_[b].shape)) return;
+  if (x.order < y.order)
+    pairs_.push_back({x.order, y.order, a, b});
+  else
+    pairs_.push_back({y.order, x.order, b, a});
+}
+
+void PhysicsWorld::Step() {
+  SyncTransforms();
+  pairs_.clear();
+  // Pairs sharing a cell: every two entries of a cell are looked at, and a pair spread over
+  // several cells is taken only in the one holding the corner where their bounds begin to
+  // overlap, so it is found once.
+  const Box* const boxes = boxes_.data();
+  const std::uint32_t buckets = static_cast<std::uint32_t>(cellStart_.size()) - 1;
+  for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
+    const std::uint32_t s0 = cellStart_[bucket], s1 = cellStart_[bucket + 1];
+    for (std::uint32_t p = s0; p < s1; ++p) {
+      const Entry& ep = sortedEntries_[p];
+      const Box& x = boxes[ep.slot];
+      for (std::uint32_t q = p + 1; q < s1; ++q) {
+        const Entry& eq = sortedEntries_[q];
+        if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
+        const Box& y = boxes[eq.slot];
+        if (!((x.flags | y.flags) & kTrigger) || !BoxesMeet(x.min, x.max, y.min, y.max)) continue;
+        if (CellOf(std::max(x.min.x, y.min.x)) != ep.cx ||
+            CellOf(std::max(x.min.z, y.min.z)) != ep.cz)
+          continue;
+        AddPairIfTouching(ep.slot, eq.slot);
+      }
+    }
+  }
+  // The few large bodies kept out of the grid meet everything through a query.
+  for (std::uint32_t slot : large_) {
+    const Box& x = boxes[slot];
+    Visit(x.min, x.max, [&](std::uint32_t other) {
+      const Box& y = boxes[other];
+      if ((y.flags & kLarge) && y.order <= x.order) return;  // two large ones pair once
+      AddPairIfTouching(slot, other);
+    });
+  }
+  std::sort(pairs_.begin(), pairs_.end(),
+            [](const Pair& p, const Pair& q) { return p.lo != q.lo ? p.lo < q.lo : p.hi < q.hi; });
+  auto less = [](std::uint64_t alo, std::uint64_t ahi, std::uint64_t blo, std::uint64_t bhi) {
+    return alo != blo ? alo < blo : ahi < bhi;
+  };
+  nextContacts_.clear();
+  std::size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < pairs_.size()) {
+    if (j == pairs_.size() || (i < contacts_.size() && less(contacts_[i].lo, contacts_[i].hi,
+                                                            pairs_[j].lo, pairs_[j].hi))) {
+      exits_.push_back(contacts_[i++]);
+    } else if (i == contacts_.size() ||
+               less(pairs_[j].lo, pairs_[j].hi, contacts_[i].lo, contacts_[i].hi)) {
+      const Pair& p = pairs_[j++];
+      const Contact c{p.lo, p.hi, Handle<Collider>(bodies_[p.loSlot].collider),
+                      Handle<Collider>(bodies_[p.hiSlot].collider)};
+      enters_.push_back(c);
+      nextContacts_.push_back(c);
+    } else {
+      nextContacts_.push_back(contacts_[i++]);
+      ++j;
+    }
+  }
+  contacts_.swap(nextContacts_);
+}
+
+void PhysicsWorld::DispatchContacts() {
+  sendingExits_.swap(exits_);
+  sendingEnters_.swap(enters_);
+  for (const Contact& c : sendingExits_) Send(c, false);
+  for (const Contact& c : sendingEnters_) Send(c, true);
+  sendingExits_.clear();
+  sendingEnters_.clear();
+  Invalidate();
+}
+
+void PhysicsWorld::Send(const Contact& c, bool enter) {
+  Collider* a = c.a.get();
+  Collider* b = c.b.get();
+  if (!a || !b) return;
+  for (int side = 0; side < 2; ++side) {
+    Collider* me = side == 0 ? a : b;
+    Collider* you = side == 0 ? b : a;
+    GameObject* go = me->gameObject();
+    const std::size_t n = go->components().size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto& comps = go->components();
+      if (k >= comps.size()) break;
+      Component* comp = comps[k].get();
+      // The transform (a final class) has nothing to say to contacts.
+      if (comp == go->transform() || !comp->isActiveAndEnabled()) continue;
+      if (enter)
+        comp->OnTriggerEnter(you);
+      else
+        comp->OnTriggerExit(you);
+      // The callback may have destroyed either side outright (a flush run from inside it).
+      a = c.a.get();
+      b = c.b.get();
+      if (!a || !b) return;
+    }
+  }
+}
+
+}  // namespace swarm

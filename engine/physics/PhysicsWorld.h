@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsCandidate.h"
+
+namespace swarm {
+
+class Collider;
+class GameObject;
+struct RaycastHit;
+
+// The colliders of one scene: a broad phase, the overlap and ray queries, and trigger contacts.
+//
+// Broad phase: a uniform grid over the ground plane (x, z), cellSize units square (4 by default),
+// addressed by a hash of the cell coordinates, so the arena needs no bounds. A collider sits in
+// every cell its bounds cover; one that would cover more than 64 cells is kept on a short list
+// that every query checks. The grid is rebuilt from scratch at each sync, in O(n) and without
+// allocating once its buffers have grown. Contacts are looked for cell by cell, each pair once
+// (in the cell where the two bounds begin to overlap).
+//
+// Sync: shapes are read from the transforms at every fixed step (the Physics hook) and, lazily,
+// by the first query after any frame phase ended (the frame start, the fixed steps, Update with
+// the agents, routines and tweens, LateUpdate). Between syncs a query sees the poses (and the
+// layers) of the last sync, except for colliders enabled or reshaped since (a size, centre or
+// trigger change), which it sees as they are now.
+// SyncTransforms() syncs at once; Physics::autoSyncTransforms makes every query sync first.
+//
+// Order: every registration takes the next number of a counter, and every query returns its
+// colliders in ascending order of it, that is in the order they were (last) enabled.
+//
+// Contacts: at each fixed step every pair with at least one trigger is tested (colliders on the
+// same object never pair; layers ignored by Physics::IgnoreLayerCollision neither). No rigid body
+// is needed: any overlapping pair with a trigger reports. A pair is identified by the two
+// registrations, so a collider that is disabled and enabled again, even between two steps, ends
+// its old contacts and begins new ones. The differences from the previous step are buffered
+// and sent in the Contacts hook: first every exit, then every enter, each sorted by the pair's
+// (lower, higher) registration number. Each callback goes to every active and enabled component
+// of both objects, the lower-numbered collider's object first, with the other collider as the
+// argument. A collider that left (disabled, or its object deactivated) still sends its exits;
+// when one side has been destroyed by the time of sending, that exit is dropped, as there is
+// nothing left to pass.
+class PhysicsWorld : public SceneSystem {
+ public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  float cellSize() const { return cellSize_; }
+  // Non-positive values are ignored. Takes effect at the next sync.
+  void cellSize(float value);
+
+  // Collider bookkeeping (Collider calls these).
+  void Register(Collider* c);
+  void Unregister(Collider* c);
+  void Reshape(Collider* c);
+
+  void SyncTransforms();
+  // Finds this step's contacts and buffers the changes (the Physics hook).
+  void Step();
+  // Sends the buffered contact changes (the Contacts hook).
+  void DispatchContacts();
+
+  // Colliders (triggers included) whose shape meets the sphere, on layers in layerMask, in
+  // registration order. Clears `out` first; returns the count. No allocation once `out` and the
+  // internal buffers have grown.
+  int OverlapSphere(const Vector3& centre, float radius, std::uint32_t layerMask,
+                    std::vector<Collider*>& out);
+  // Nearest collider (triggers included) on layers in layerMask along the ray within
+  // maxDistance; ties go to the lower registration number. `hit` may be null.
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+               std::uint32_t layerMask, RaycastHit* hit);
+  // Colliders whose bounds meet the box [min, max], in registration order, with their shapes.
+  void QueryBounds(const Vector3& min, const Vector3& max, std::uint32_t layerMask,
+                   bool includeTriggers, std::vector<PhysicsCandidate>& out);
+
+  std::size_t colliderCount() const { return liveCount_; }
+  // Overlapping pairs found at the last step.
+  std::size_t contactCount() const { return contacts_.size(); }
+
+ private:
+  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8 };
+  struct Body {
+    Collider* collider = nullptr;
+    const GameObject* object = nullptr;
+    ColliderShape shape;
+  };
+  // What the broad phase reads for every candidate, kept apart from the shapes so a scan
+  // touches little memory. Fresh: registered or reshaped since the last sync (not in the grid).
+  struct Box {
+    Vector3 min, max;
+    std::uint64_t order = 0;
+    std::uint32_t stamp = 0;
+    std::int8_t layer = 0;
+    std::uint8_t flags = 0;
+  };
+  struct Entry {
+    int cx, cz;
+    std::uint32_t slot;
+    std::uint32_t bucket;
+  };
+  struct Pair {
+    std::uint64_t lo, hi;
+    std::uint32_t loSlot, hiSlot;
+  };
+  struct Contact {
+    std::uint64_t lo, hi;
+    Handle<Collider> a, b;
+  };
+
+  void EnsureSynced();
+  void Invalidate() { ++epoch_; }
+  // Re-reads the collider's shape, layer and trigger flag.
+  void Refresh(std::uint32_t slot);
+  void SortByOrder(std::vector<std::uint32_t>& slots) const;
+  std::uint32_t NextStamp();
+  int CellOf(float v) const;
+  std::uint32_t Bucket(int cx, int cz) const;
+  // Calls fn(slot) once for every live body whose bounds meet [min, max].
+  template <class F>
+  void Visit(const Vector3& min, const Vector3& max, F&& fn);
+  // Calls visit(slot) for the grid's bodies in the cells along the ray (unit direction d), cell
+  // by cell in order, until a cell starts beyond `best` (which visit may lower).
+  template <class F>
+  void WalkRay(const Vector3& origin, const Vector3& d, float maxDistance, const float& best,
+               F&& visit);
+  void Send(const Contact& c, bool enter);
+  void AddPairIfTouching(std::uint32_t a, std::uint32_t b);
+
+  Scene& scene_;
+  int hooks_[6] = {0, 0, 0, 0, 0, 0};
+  float cellSize_ = 4.0f;
+  float invCell_ = 0.25f;
+  std::uint64_t epoch_ = 1;
+  std::uint64_t syncedEpoch_ = 0;
+  std::uint64_t nextOrder_ = 0;
+  std::uint32_t stamp_ = 0;
+  std::size_t liveCount_ = 0;
+
+  std::vector<Body> bodies_;
+  std::vector<Box> boxes_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::uint32_t> releasedSlots_;  // free again after the next sync
+  std::vector<std::uint32_t> fresh_;
+  std::vector<std::uint32_t> large_;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> cellStart_;
+  std::vector<std::uint32_t> cellCursor_;
+  std::vector<std::uint32_t> cellItems_;
+  std::vector<Entry> sortedEntries_;  // entries_ in bucket order (cellItems_ with their cells)
+  std::uint32_t bucketMask_ = 0;
+  bool anyBodies_ = false;
+  Vector3 worldMin_, worldMax_;
+
+  std::vector<std::uint32_t> hits_;
+  std::vector<Pair> pairs_;
+  std::vector<Contact> contacts_;
+  std::vector<Contact> nextContacts_;
+  std::vector<Contact> exits_;
+  std::vector<Contact> enters_;
+  std::vector<Contact> sendingExits_;
+  std::vector<Contact> sendingEnters_;
+};
+
+}  // namespace swarm

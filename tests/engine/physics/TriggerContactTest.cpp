@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/support/SceneFixture.h"
+
+namespace swarm {
+namespace {
+
+using test::SceneFixture;
+
+class Recorder : public Component {
+ public:
+  void OnTriggerEnter(Collider* other) override {
+    log->push_back(name() + " enter " + other->name());
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerExit(Collider* other) override {
+    log->push_back(name() + " exit " + other->name());
+  }
+  std::vector<std::string>* log = nullptr;
+  std::function<void(Collider*)> onEnter;
+};
+
+class TriggerContactTest : public SceneFixture {
+ protected:
+  // One frame of exactly one fixed step.
+  void Step() { Frames(1, 0.02f); }
+  SphereCollider* Ball(const std::string& name, const Vector3& pos, float radius, bool trigger) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->position(pos);
+    go->AddComponent<Recorder>()->log = &log;
+    auto* c = go->AddComponent<SphereCollider>();
+    c->radius(radius);
+    c->isTrigger(trigger);
+    return c;
+  }
+  std::vector<std::string> Take() {
+    std::vector<std::string> out;
+    out.swap(log);
+    return out;
+  }
+  using Lines = std::vector<std::string>;
+  std::vector<std::string> log;
+};
+
+TEST_F(TriggerContactTest, EntersAreBufferedUntilAfterTheStepAndSentInPairOrderToBothSides) {
+  Ball("A", {0, 0, 0}, 0.5f, false);
+  Ball("T", {0.5f, 0, 0}, 1.0f, true);
+  Ball("B", {1.2f, 0, 0}, 0.5f, false);
+  Ball("C", {0, 0, 0}, 0.5f, false);  // overlaps A too, but neither is a trigger
+  // Runs inside the fixed step after the physics world looked for contacts.
+  scene->AddHook(
+      FramePhase::Physics, [this] { log.push_back("after physics step"); }, 100);
+  scene->AddHook(
+      FramePhase::Contacts, [this] { log.push_back("after contacts"); }, 100);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"after physics step", "A enter T", "T enter A", "T enter B", "B enter T",
+                           "T enter C", "C enter T", "after contacts"}));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"after physics step", "after contacts"}));
+  EXPECT_EQ(scene->System<PhysicsWorld>().contactCount(), 3u);
+}
+
+TEST_F(TriggerContactTest, ExitsGoBeforeEntersAndTimeScaleZeroFindsNothing) {
+  auto* t = Ball("T", {0, 0, 0}, 1.0f, true);
+  auto* a = Ball("A", {0.5f, 0, 0}, 0.2f, false);
+  auto* b = Ball("B", {5, 0, 0}, 0.2f, false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter A", "A enter T"}));
+  a->transform()->position({5, 0, 0});
+  b->transform()->position({0, 0, 0.5f});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T exit A", "A exit T", "T enter B", "B enter T"}));
+  Time::timeScale(0.0f);
+  t->transform()->position({5, 0, 0});
+  Frames(10);
+  EXPECT_TRUE(Take().empty());
+  Time::timeScale(1.0f);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T exit B", "B exit T", "T enter A", "A enter T"}));
+}
+
+TEST_F(TriggerContactTest, ReenablingADisabledOrDeactivatedColliderEntersAgain) {
+  auto* t = Ball("T", {0, 0, 0}, 1.0f, true);
+  auto* a = Ball("A", {0.5f, 0, 0}, 0.2f, false);
+  Step();
+  Take();
+
+  // Off and on again between two steps (a pulsing aura): the old contact ends, a new one starts.
+  t->enabled(false);
+  t->enabled(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T exit A", "A exit T", "A enter T", "T enter A"}));
+
+  // Off for a step: the exit comes at that step; the re-enable enters at the next.
+  t->enabled(false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A exit T", "T exit A"}));
+  t->enabled(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A enter T", "T enter A"}));
+
+  // A deactivated object's components hear nothing, but the other side gets its exit.
+  a->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T exit A"}));
+  a->gameObject()->SetActive(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter A", "A enter T"}));
+}
+
+TEST_F(TriggerContactTest, ABoxSwitchedEveryFrameEntersOnEveryStepItIsOn) {
+  GameObject* laser = GameObject::Create("laser");
+  auto* box = laser->AddComponent<BoxCollider>();
+  box->isTrigger(true);
+  box->size({1, 1, 10});
+  Ball("hero", {0, 0, 3}, 0.5f, false);
+  int enters = 0;
+  laser->AddComponent<Recorder>()->log = &log;
+  for (int frame = 0; frame < 10; ++frame) {
+    box->enabled(frame % 2 == 0);
+    Step();
+    for (const auto& l : Take()) enters += l == "laser enter hero";
+  }
+  EXPECT_EQ(enters, 5);
+}
+
+TEST_F(TriggerContactTest, CollidersDestroyedInsideCallbacksAreNeverTouchedAgain) {
+  auto* t = Ball("T", {0, 0, 0}, 1.0f, true);
+  Ball("A", {0.5f, 0, 0}, 0.2f, false);
+  Ball("B", {-0.5f, 0, 0}, 0.2f, false);
+  Ball("C", {0, 0.5f, 0}, 0.2f, true);
+  bool once = true;
+  t->GetComponent<Recorder>()->onEnter = [&](Collider* other) {
+    if (!once) return;
+    once = false;
+    // Destroy the one being reported, one still queued, and flush at once: the harshest case.
+    Destroy(other->gameObject());
+    Destroy(GameObject::Find("B"));
+    scene->FlushDestroyed();
+  };
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter A", "T enter C", "C enter T"}));
+  // Their contacts end with nothing left to report; the survivor's goes on.
+  Step();
+  EXPECT_TRUE(Take().empty());
+  t->GetComponent<Recorder>()->onEnter = [&](Collider*) { Destroy(t->gameObject()); };
+  t->enabled(false);
+  Step();
+  t->enabled(true);
+  Step();
+  Frames(3, 0.02f);
+  EXPECT_EQ(scene->System<PhysicsWorld>().colliderCount(), 1u);
+}
+
+TEST_F(TriggerContactTest, PairsNeedATriggerAndAreReportedOnce) {
+  Ball("N1", {0, 0, 0}, 0.5f, false);
+  Ball("N2", {0.2f, 0, 0}, 0.5f, false);
+  Ball("T1", {5, 0, 0}, 0.5f, true);
+  Ball("T2", {5.2f, 0, 0}, 0.5f, true);
+  // A trigger and a solid on one object never pair with each other.
+  GameObject* both = GameObject::Create("both");
+  both->transform()->position({-5, 0, 0});
+  both->AddComponent<Recorder>()->log = &log;
+  both->AddComponent<SphereCollider>()->isTrigger(true);
+  both->AddComponent<SphereCollider>();
+  // A character controller is a collider too: a shot's trigger reports hitting the hero.
+  GameObject* hero = GameObject::Create("hero");
+  hero->transform()->position({10, 0, 0});
+  hero->AddComponent<Recorder>()->log = &log;
+  hero->AddComponent<CharacterController>();
+  Ball("shot", {10.3f, 0.5f, 0}, 0.2f, true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T1 enter T2", "T2 enter T1", "hero enter shot", "shot enter hero"}));
+}
+
+TEST_F(TriggerContactTest, CollidersFarLargerThanTheGridCellsPairToo) {
+  Ball("zone", {100, 0, 0}, 30.0f, true);
+  Ball("inside", {125, 0, 0}, 0.5f, false);
+  Ball("outside", {131, 0, 0}, 0.5f, false);
+  Ball("hill", {150, 0, 0}, 25.0f, false);
+  Ball("cloud", {60, 0, 0}, 25.0f, true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"zone enter inside", "inside enter zone", "zone enter hill",
+                           "hill enter zone", "zone enter cloud", "cloud enter zone"}));
+}
+
+TEST_F(TriggerContactTest, IgnoredLayerPairsFormNoContacts) {
+  const int enemy = LayerMask::NameToLayer("Enemy");
+  const int player = LayerMask::NameToLayer("Player");
+  Ball("T", {0, 0, 0}, 1.0f, true)->gameObject()->layer(enemy);
+  Ball("P", {0.5f, 0, 0}, 0.2f, false)->gameObject()->layer(player);
+  Physics::IgnoreLayerCollision(enemy, player);
+  Step();
+  Physics::IgnoreLayerCollision(enemy, player, false);
+  EXPECT_TRUE(Take().empty());
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter P", "P enter T"}));
+}
+
+struct PairCase {
+  const char* what;
+  int kindA, kindB;  // 0 sphere (r 0.5), 1 box (size 2 cube), 2 capsule (r 0.5, h 2)
+  Vector3 eulerA;
+  Vector3 posB;
+  Vector3 eulerB;
+  int directionB;  // the capsule's axis; A's capsule always lies along x
+  bool touch;
+};
+
+// Worked by hand. The lowest corner of a cube turned (45, 0, 45) is 1.707 below its centre;
+// two crossed edges of cubes turned 45 about z and about x meet when their centres are 2.828
+// apart, where only the edge-cross axis separates them.
+// clang-format off
+const PairCase kPairs[] = {
+    {"box vs box turned 45, corner in", 1, 1, {}, {2.3f, 0, 0}, {0, 45, 0}, 1, true},
+    {"box vs box turned 45, corner short", 1, 1, {}, {2.5f, 0, 0}, {0, 45, 0}, 1, false},
+    {"box vs box on its corner, touching", 1, 1, {}, {0, 2.6f, 0}, {45, 0, 45}, 1, true},
+    {"box vs box on its corner, above", 1, 1, {}, {0, 2.8f, 0}, {45, 0, 45}, 1, false},
+    {"crossed box edges, touching", 1, 1, {0, 0, 45}, {0, 2.7f, 0}, {45, 0, 0}, 1, true},
+    {"crossed box edges, apart", 1, 1, {0, 0, 45}, {0, 2.95f, 0}, {45, 0, 0}, 1, false},
+    {"box vs upright capsule beside it", 1, 2, {}, {1.4f, 0, 0}, {}, 1, true},
+    {"box vs upright capsule clear of it", 1, 2, {}, {1.6f, 0, 0}, {}, 1, false},
+    {"box vs capsule lying across its top", 1, 2, {}, {0, 1.4f, 0}, {0, 30, 0}, 0, true},
+    {"box vs capsule lying above its top", 1, 2, {}, {0, 1.6f, 0}, {0, 30, 0}, 0, false},
+    {"diagonal capsule reaching a box edge", 1, 2, {}, {1.6f, 1.6f, 0}, {0, 0, 45}, 0, true},
+    {"diagonal capsule short of a box edge", 1, 2, {}, {1.8f, 1.8f, 0}, {0, 0, 45}, 0, false},
+    {"crossed capsules 0.9 apart", 2, 2, {}, {0, 0.9f, 0}, {}, 2, true},
+    {"crossed capsules 1.1 apart", 2, 2, {}, {0, 1.1f, 0}, {}, 2, false},
+    {"sphere vs box edge, close", 1, 0, {}, {1.3f, 1.3f, 0}, {}, 1, true},
+    {"sphere vs box edge, clear", 1, 0, {}, {1.4f, 1.4f, 0}, {}, 1, false},
+};
+// clang-format on
+
+TEST_F(TriggerContactTest, ShapePairsTouchWhenTheyShareAPoint) {
+  for (const PairCase& c : kPairs) {
+    SCOPED_TRACE(c.what);
+    auto make = [&](const char* name, int kind, const Vector3& pos, const Vector3& euler, int dir,
+                    bool trigger) -> GameObject* {
+      GameObject* go = GameObject::Create(name);
+      go->transform()->position(pos);
+      go->transform()->eulerAngles(euler);
+      Collider* col = nullptr;
+      if (kind == 0) {
+        col = go->AddComponent<SphereCollider>();
+      } else if (kind == 1) {
+        auto* b = go->AddComponent<BoxCollider>();
+        b->size({2, 2, 2});
+        col = b;
+      } else {
+        auto* k = go->AddComponent<CapsuleCollider>();
+        k->direction(dir);
+        col = k;
+      }
+      col->isTrigger(trigger);
+      return go;
+    };
+    GameObject* a = make("a", c.kindA, {}, c.eulerA, 0, true);
+    GameObject* b = make("b", c.kindB, c.posB, c.eulerB, c.directionB, false);
+    Step();
+    EXPECT_EQ(scene->System<PhysicsWorld>().contactCount(), c.touch ? 1u : 0u);
+    Destroy(a);
+    Destroy(b);
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace swarm
