@@ -11,10 +11,15 @@ std::string MonsterGroup::CoinText(const std::vector<int>& coins) {
 bool MonsterGroup::ReadCoinText(const std::string& text, std::vector<int>& coins) {
   // Designers type these on phones and Chinese keyboards, which give the full-width comma.
   static const std::string kFullWidthComma = "\xEF\xBC\x8C";
-  std::string plain = text;
-  for (std::size_t at = plain.find(kFullWidthComma); at != std::string::npos;
-       at = plain.find(kFullWidthComma, at + 1)) {
-    plain.replace(at, kFullWidthComma.size(), ",");
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, kFullWidthComma.size(), kFullWidthComma) == 0) {
+      plain += ',';
+      i += kFullWidthComma.size();
+    } else {
+      plain += text[i++];
+    }
   }
   return NumberText::ParseIntList(plain, coins);
 }
