@@ -50,6 +50,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     } else if (a == "--locale") {
       if (!value(v)) return bad("not a locale");
       o.locale = v;
+    } else if (a == "--level") {
+      if (!value(v) || !ToInt(v, o.level)) return bad("not a level index");
     } else if (a == "--seed") {
       if (!value(v) || !ToInt(v, o.seed)) return bad("not an integer");
     } else if (a == "--frame-time") {

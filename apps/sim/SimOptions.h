@@ -7,7 +7,8 @@ namespace swarm::sim {
 
 // The command line of swarmblade-sim.
 struct SimOptions {
-  std::string command = "demo";  // "demo" (the engine demo scene) or "boot" (the game's start-up)
+  // "demo" (the engine demo scene), "boot" (the game's start-up) or "run" (a scripted run)
+  std::string command = "demo";
   float seconds = 10.0f;
   int frames = -1;               // when set, overrides seconds
   int seed = 1;
@@ -19,6 +20,8 @@ struct SimOptions {
   // environment's.
   std::string store = "memory";
   std::string locale;
+  // run: the level index to play (clamped to the level table by the run's start).
+  int level = 0;
 };
 
 // Parses argv; false with a message in `error` on a bad or unknown option.

@@ -9,6 +9,7 @@
 
 #include "apps/sim/BootCommand.h"
 #include "apps/sim/DemoScene.h"
+#include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -44,10 +45,13 @@ int main(int argc, char** argv) {
                  "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
                  "[--frame-time T] [--json] [--no-progress]\n"
                  "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
-                 "[--locale L] [--seed K] [--frame-time T] [--json]\n");
+                 "[--locale L] [--seed K] [--frame-time T] [--json]\n"
+                 "       swarmblade-sim run [--level L] [--seconds S | --frames N] [--seed K] "
+                 "[--frame-time T] [--json]\n");
     return 2;
   }
   if (o.command == "boot") return sim::RunBoot(o);
+  if (o.command == "run") return sim::RunScriptedRun(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;

@@ -30,6 +30,9 @@
 #include "game/frame/panels/PanelTemplates.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/scene/BuildArena.h"
+#include "game/scene/BuildPlayer.h"
+#include "game/scene/BuildRun.h"
 #include "game/scene/SceneValues.h"
 
 namespace swarm {
@@ -137,8 +140,11 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
   BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
+  BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);
+  BuildPlayer::Build();
+  BuildArena::Build();
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   return root;

@@ -1,0 +1,151 @@
+#include "apps/sim/RunCommand.h"
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/sim/SimOptions.h"
+#include "engine/anim/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/data/DataError.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/EventLog.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/frame/BasePanel.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
+#include "game/player/PlayerController.h"
+#include "game/scene/GameScene.h"
+
+namespace swarm::sim {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kStartButton = "Canvas/HomePanel(Clone)/button_Start";
+// The battle start sequence needs a few frames; the thumb goes down after it.
+constexpr float kStartSeconds = 0.25f;
+
+std::string TopPanelName() {
+  UIManager& ui = UIManager::Instance();
+  BasePanel* top = ui.TopPanel();
+  if (top == nullptr) return "";
+  for (const auto& [type, panel] : ui.panelDict)
+    if (panel.get() == top) return PanelTypeName(type);
+  return top->gameObject()->name();
+}
+
+void PrintText(const Json& out) {
+  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n",
+              out["level"].get<int>(), out["seed"].get<int>(), out["frames"].get<int>(),
+              out["gameSeconds"].get<double>());
+  std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
+              out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
+              out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
+              out["hero"]["z"].get<double>());
+  std::printf("experience %d, run level %d\n", out["experience"].get<int>(),
+              out["runLevel"].get<int>());
+  std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
+}
+
+}  // namespace
+
+int RunScriptedRun(const SimOptions& o) {
+  const int total = o.frames >= 0 ? o.frames : static_cast<int>(o.seconds / o.frameTime + 0.5f);
+  try {
+    Platform::Configure(PlatformSettings::Load());
+    // Vibration, analytics and ad events stay in memory: a scripted run writes nothing.
+    Platform::eventLog(EventLog::InMemory());
+    PlayerPrefs::UseMemory();
+    if (!o.locale.empty()) Locale::Override(o.locale);
+    Time::Reset();
+    Input::Reset();
+    Random::InitState(o.seed);
+
+    Json out;
+    {
+      Scene scene("Game");
+      GameScene::Build(scene, {});
+      int frame = 0;
+      auto tick = [&] {
+        if (frame >= total) return false;
+        scene.Tick(o.frameTime);
+        ++frame;
+        return true;
+      };
+      tick();  // every Start, the home panel, the manager start
+      GameManager* gm = GameManager::instance;
+      if (gm == nullptr) {
+        std::fprintf(stderr, "swarmblade-sim run: the scene has no run controller\n");
+        return 1;
+      }
+      gm->levelIndex = o.level;  // as the level selection does
+
+      GameObject* button = scene.Find(kStartButton);
+      Vector2 centre;
+      if (button == nullptr || !RectTransformUtility::ScreenCenter(button, centre)) {
+        std::fprintf(stderr, "swarmblade-sim run: no active %s to press\n", kStartButton);
+        return 1;
+      }
+      Input::QueuePointerDown(centre.x, centre.y);
+      tick();
+      Input::QueuePointerUp(centre.x, centre.y);
+      tick();
+      for (float t = 0.0f; t < kStartSeconds && tick(); t += o.frameTime) {
+      }
+
+      const RunSteering steering;
+      const int w = Screen::width();
+      const int h = Screen::height();
+      const Vector2 press = steering.Press(w, h);
+      Input::QueuePointerDown(press.x, press.y);
+      const float pressedAt = Time::time();
+      while (tick()) {
+        const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
+        Input::QueuePointerMove(p.x, p.y);
+      }
+
+      const PlayerController* hero = PlayerController::instance;
+      const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
+      char hash[17];
+      std::snprintf(hash, sizeof hash, "%016llx",
+                    static_cast<unsigned long long>(scene.StateHash()));
+      out["command"] = "run";
+      out["level"] = gm->levelIndex;
+      out["seed"] = o.seed;
+      out["frames"] = frame;
+      out["gameSeconds"] = static_cast<double>(Time::time());
+      out["status"] = GameStatusName(gm->mStatus);
+      out["topPanel"] = TopPanelName();
+      out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
+      out["experience"] = gm->Experience;
+      out["runLevel"] = gm->level;
+      out["hash"] = hash;
+      scene.ApplicationQuit();
+    }
+    if (o.json) {
+      std::printf("%s\n", out.dump().c_str());
+    } else {
+      PrintText(out);
+    }
+  } catch (const SettingsError& e) {
+    std::fprintf(stderr, "swarmblade-sim run: %s\n", e.what());
+    return 1;
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "swarmblade-sim run: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace swarm::sim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/math/Vector2.h"
+
+namespace swarm::sim {
+
+struct SimOptions;
+
+// The thumb of `swarmblade-sim run`: after the start button, it goes down at `origin` (a share
+// of the screen, from the bottom left) and then circles around that point, `radius` pixels
+// out, one turn every 2π / angularSpeed game seconds, held until the run ends. The hero walks
+// a slow circle. Tests drive the same script through the harness.
+struct RunSteering {
+  Vector2 origin{0.5f, 0.3f};
+  float radius = 140.0f;
+  float angularSpeed = 0.6f;
+
+  // Screen pixels where the thumb goes down.
+  Vector2 Press(int screenWidth, int screenHeight) const {
+    return Vector2(origin.x * static_cast<float>(screenWidth),
+                   origin.y * static_cast<float>(screenHeight));
+  }
+  // Screen pixels of the thumb `seconds` of game time after it went down.
+  Vector2 At(float seconds, int screenWidth, int screenHeight) const {
+    const Vector2 centre = Press(screenWidth, screenHeight);
+    const float angle = angularSpeed * seconds;
+    return Vector2(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+  }
+};
+
+// `swarmblade-sim run --level L --seconds S [--seed K] [--frame-time T] [--json]`: boots the
+// game scene headless (in-memory store and event log, so nothing of the player's is touched),
+// selects level L, presses the home panel's start button through the input queue, lets the
+// battle start and steers the hero with RunSteering for the rest of the S seconds (all frames
+// counted from the boot). Prints the run status, the top panel, the hero's position, the run's
+// experience and level, the frames, the game seconds and the scene hash; the same options give
+// the same hash. Returns 0, or 1 when start-up fails or the start button cannot be pressed.
+int RunScriptedRun(const SimOptions& options);
+
+}  // namespace swarm::sim

@@ -1,0 +1,510 @@
+#include "game/frame/GameManager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/anim/Camera.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/RenderSettings.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/data/NumberText.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Vibration.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/arena/MapManager.h"
+#include "game/frame/GameData.h"
+#include "game/frame/ObjectPool.h"
+#include "game/frame/TestManager.h"
+#include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
+#include "game/frame/panels/HomePanel.h"
+#include "game/persist/SetInfo.h"
+#include "game/player/CameraFllow.h"
+#include "game/player/Joystick.h"
+#include "game/player/PlayerController.h"
+
+namespace swarm {
+
+GameManager* GameManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* kEnemyTag = "Enemy";
+constexpr std::int64_t kVibrateMilliseconds = 80;
+constexpr int kCountdownSeconds = 5;
+
+// A collider on a child (a weapon, a hit box) stands for the tagged enemy above it.
+GameObject* EnemyOf(Collider* collider) {
+  if (collider == nullptr) return nullptr;
+  for (Transform* t = collider->transform(); t != nullptr; t = t->parent()) {
+    GameObject* go = t->gameObject();
+    if (go->CompareTag(kEnemyTag)) return go;
+  }
+  return nullptr;
+}
+
+bool ActiveNamed(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return go != nullptr && go->activeInHierarchy();
+}
+
+bool InView(const Camera* camera, const Vector3& worldPos) {
+  if (camera == nullptr) return false;
+  const Transform* eye = camera->transform();
+  const Vector3 direction = (worldPos - eye->position()).normalized();
+  if (Vector3::Dot(direction, eye->forward()) <= 0.0f) return false;
+  const Vector3 viewport = camera->WorldToViewportPoint(worldPos);
+  return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+}
+
+// C#-style remainder made non-negative, so a negative index picks from the end instead of
+// reading before the list.
+int Wrap(int index, int count) {
+  const int r = index % count;
+  return r < 0 ? r + count : r;
+}
+
+}  // namespace
+
+void GameManager::Awake() { instance = this; }
+
+void GameManager::Update() {
+  if (!managerStarted_) ManagerStart();
+  BindHomePanel();
+  if (mStatus == lastStatus) return;
+  // The status as it stands now is the one applied; a subscriber that writes another status
+  // while being told leaves it for the next frame instead of having it swallowed.
+  const GameStatus previous = lastStatus;
+  const GameStatus now = mStatus;
+  ApplyStatus(now);
+  OnStatusChanged.Invoke(previous, now);
+  lastStatus = now;
+}
+
+void GameManager::OnDestroy() {
+  // UploadTool: the logout event ("登出") once native analytics exists.
+  if (HomePanel* home = boundHome_.get()) home->startClicked.RemoveOwner(this);
+  boundHome_.reset();
+  if (instance == this) instance = nullptr;
+}
+
+GameManager::~GameManager() {
+  if (HomePanel* home = boundHome_.get()) home->startClicked.RemoveOwner(this);
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::ManagerStart() {
+  managerStarted_ = true;
+  Experience = 0;
+  level = 0;
+  levelIndex = SetInfo::Game_Level();
+  ApplyStatus(mStatus);
+  lastStatus = mStatus;
+  levelDatas = GameData::levels;
+  if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
+  if (GameObject* go = buffPanel.get()) go->SetActive(true);
+  if (GameObject* go = weapon.get()) go->SetActive(true);
+  // UploadTool: the login event ("登陆") once native analytics exists.
+}
+
+void GameManager::ApplyStatus(GameStatus status) {
+  switch (status) {
+    case GameStatus::end:
+      // EnemySpwan: StopCreat() once the wave spawner exists.
+      ShowJoystick(false);
+      break;
+    case GameStatus::playing:
+      // RevivewTool: RequestReviwe() once the review prompt exists.
+      BuffPanelToLast();
+      break;
+    case GameStatus::idle:
+      isWin = false;
+      if (GameObject* go = skillButtonFx.get()) go->SetActive(false);
+      // AdManager: the banner is hidden here once the ad wrapper exists.
+      // SoundManager: Idle() once the sound manager exists.
+      RenderSettings::fogColor(fogColor_Idle);
+      if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
+      ShowJoystick(false);
+      Time::timeScale(1.0f);
+      BuffPanelToLast();
+      break;
+    case GameStatus::loading:
+    case GameStatus::win:
+      break;
+  }
+}
+
+void GameManager::BindHomePanel() {
+  if (boundHome_.get()) return;
+  UIManager& ui = UIManager::Instance();
+  const auto it = ui.panelDict.find(UIPanelType::HomePanel);
+  if (it == ui.panelDict.end()) return;
+  auto* home = dynamic_cast<HomePanel*>(it->second.get());
+  if (home == nullptr || home->gameObject()->destroyed()) return;
+  home->startClicked.Add([this] { StartGame(); }, this);
+  boundHome_ = home;
+}
+
+void GameManager::BuffPanelToLast() {
+  if (GameObject* go = buffPanel.get()) go->transform()->SetAsLastSibling();
+}
+
+void GameManager::ShowJoystick(bool show) {
+  if (Joystick* joystick = Joystick::instance) joystick->ActiveJoystick(show);
+}
+
+bool GameManager::PlayerDead() const {
+  const PlayerController* player = PlayerController::instance;
+  return player != nullptr && player->isdie;
+}
+
+void GameManager::ShowMask(bool show) {
+  if (mask == nullptr) return;
+  if (show) {
+    mask->transform()->SetAsLastSibling();
+    Color clear = mask->color();
+    clear.a = 0.0f;
+    mask->color(clear);
+  }
+  mask->gameObject()->SetActive(show);
+}
+
+void GameManager::StartGame() {
+  if (GameObject* go = revivewGo.get()) go->SetActive(false);
+  // UploadTool: PlayGame(levelIndex) once attribution exists.
+  SetInfo::PlayCount(SetInfo::PlayCount() + 1);
+  // UploadTool: the total-games event ("游戏总次数") once native analytics exists.
+  use_ads_prop = false;
+  is_view_ad = false;
+  use_ad_times = 0;
+  use_lodestone = 0;
+  use_doublecoins = 0;
+  ad_total_treasure = 0;
+  first_skill.clear();
+  highest_skill.clear();
+  total_skill = 0;
+  total_doubleattack = 0;
+  SetInfo::SetRePlayCount(levelIndex);
+  needToUpdateLevel = 0;
+  ShowMask(true);
+  isloading = false;
+  gameOver = false;
+  mStatus = GameStatus::playing;
+  ReLifeCount = 1;
+  Experience = 0;
+  level = 0;
+  if (levelDatas.empty()) levelDatas = GameData::levels;
+  const int last = static_cast<int>(levelDatas.size()) - 1;
+  if (levelIndex > last) levelIndex = last;
+  // A negative index (an odd stored value) would read before the table.
+  if (levelIndex < 0) levelIndex = 0;
+  // UploadTool: JoinLevel() for level 0 once attribution exists.
+  AddExp(0);
+  // EnemySpwan: Clean() once the wave spawner exists.
+  isnew = true;
+  // BuffManager: Coin(false), Magnet(false) and its object's scale 1 once it exists.
+  StartCoroutine(BattleStart());
+}
+
+Routine GameManager::BattleStart() {
+  while (ActiveNamed("LevelUpPanel(Clone)")) co_await NextFrame();
+  while (ActiveNamed("BuffPanel(Clone)")) co_await NextFrame();
+  // SoundManager: MinusBGM() once the sound manager exists.
+  if (GameObject* go = flyFX.get()) go->SetActive(true);
+  if (CameraFllow* camera = CameraFllow::instance) camera->lookAt = true;
+  if (MapManager* map = MapManager::instance) map->LoadLevel();
+  if (CameraFllow* camera = CameraFllow::instance) camera->Ready();
+  if (PlayerController* player = PlayerController::instance)
+    player->transform()->rotation(Quaternion::identity());
+  while (MapManager::instance != nullptr && MapManager::instance->loading) {
+    if (CameraFllow* camera = CameraFllow::instance) camera->lookAt = true;
+    co_await NextFrame();
+  }
+  if (CameraFllow* camera = CameraFllow::instance) camera->SetCameraPlaying();
+  co_await WaitForSeconds(0.01f);
+
+  if (GameObject* go = flyFX.get()) go->SetActive(false);
+  mStatus = GameStatus::playing;
+  if (PlayerController* player = PlayerController::instance) player->ResetSwords();
+  if (isnew) {
+    // EnemySpwan: StartCreat(levelDatas[levelIndex]) once the wave spawner exists.
+    if (PlayerController* player = PlayerController::instance) player->Init();
+  }
+  UIManager::Instance().PushPanel(UIPanelType::GamePanel);
+  BuffPanelToLast();
+  ShowJoystick(true);
+  EndLoading();
+  if (mask != nullptr) mask->gameObject()->SetActive(false);
+}
+
+void GameManager::EndLoading() {
+  ShowJoystick(true);
+  // The hero's AddSpeed(0) belongs here once the skill half of the hero exists. The game never
+  // stores a continuation to run after loading, so there is none to call.
+}
+
+void GameManager::Push() {}
+
+int GameManager::GetMaxExp() const { return (level / 10) * 200 + level * 80 + 100; }
+
+void GameManager::AddExp(int add) {
+  if (PlayerDead() || gameOver || mStatus != GameStatus::playing) return;
+  Experience += add;
+  if (Experience >= GetMaxExp()) {
+    needToUpdateLevel += 1;
+    doUpdateLevel = true;
+    // Its first step (threshold off, level up) runs inside this call.
+    StartCoroutine(UpdateLevel());
+    OnlevelUp.Invoke(level + 1);
+  }
+  OnExpChanged.Invoke(Experience);
+}
+
+Routine GameManager::UpdateLevel() {
+  if (PlayerController* player = PlayerController::instance)
+    if (player->level) player->level->Play();
+  Experience -= GetMaxExp();
+  level += 1;
+  co_await WaitForSeconds(0.9f);
+  doUpdateLevel = false;
+  if (TestManager::UseTempSkill()) {
+    needToUpdateLevel = 0;
+  } else if (needToUpdateLevel > 0) {
+    UIManager::Instance().PushPanel(UIPanelType::NewLevelUpPanel);
+  }
+}
+
+void GameManager::GameEnd(bool win) {
+  if (gameOver) return;
+  gameOver = true;
+  if (isWin) return;
+  MLog::Log("当前是未胜利==>" + NumberText::Bool(isWin) + "===>" + NumberText::Bool(win));
+  isWin = win;
+  MLog::Log("结果==>" + NumberText::Bool(isWin) + "===>" + NumberText::Bool(win));
+  UIManager::Instance().PopPanel();
+  if (win) {
+    mStatus = GameStatus::end;
+    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics and
+    // the wave spawner exist.
+    if (levelIndex == SetInfo::Game_Level()) {
+      SetInfo::Game_Level(levelIndex + 1);
+      // Level 0 won: the tutorial-completed event and OffLineManager's StartOffLine := true
+      // belong here once native analytics and offline earnings exist.
+    }
+    Invoke("ShowWinPanel", 2.0f, [this] { ShowWinPanel(); });
+    // MagicAttack: StopAttack() once the elemental missiles exist.
+  } else {
+    if (ReLifeCount < 1) {
+      UIManager::Instance().PushPanel(UIPanelType::WinPanel);
+    } else {
+      UIManager::Instance().PushPanel(UIPanelType::RevivePanel);
+      if (mStatus == GameStatus::loading) isloading = true;
+    }
+    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics and the
+    // wave spawner exist.
+  }
+  mStatus = GameStatus::end;
+}
+
+void GameManager::ShowWinPanel() { UIManager::Instance().PushPanel(UIPanelType::WinPanel); }
+
+void GameManager::ReLife() {
+  gameOver = false;
+  ReLifeCount -= 1;
+  if (PlayerController* player = PlayerController::instance) player->ReLife();
+  ShowJoystick(true);
+  UIManager::Instance().PushPanel(UIPanelType::GamePanel);
+  BuffPanelToLast();
+  if (isloading) {
+    mStatus = GameStatus::loading;
+  } else {
+    mStatus = GameStatus::playing;
+    // EnemySpwan: Continue() once the wave spawner exists.
+  }
+  AddExp(0);
+  KillRingEnemy();
+}
+
+void GameManager::KillRingEnemy() {
+  // Enemy / EnemyBoss: every non-boss enemy of a copy of `enemis` closer than 6 to the hero
+  // takes damage equal to its hit points (TakeDamage, weapon type Def) once monsters exist.
+}
+
+void GameManager::ToHome() {
+  StopAllCoroutines();
+  needToUpdateLevel = 0;
+  Time::timeScale(1.0f);
+  mStatus = GameStatus::idle;
+  if (PlayerController* player = PlayerController::instance) player->Clean();
+  // EnemySpwan: Clean() once the wave spawner exists.
+  UIManager& ui = UIManager::Instance();
+  ui.PopPanel();
+  ui.PushPanel(UIPanelType::HomePanel);
+  BuffPanelToLast();
+  if (PlayerController* player = PlayerController::instance)
+    player->transform()->rotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  if (MapManager* map = MapManager::instance) map->ResetMap();
+  if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
+  // The routines that would have lifted the curtain are stopped; left up (white in the middle
+  // of a fade) it would cover the home screen.
+  if (mask != nullptr) mask->gameObject()->SetActive(false);
+  // SoundManager: Boss(false); the hero's CleanThunder(); MagicAttack: StopAttack();
+  // BuffManager: its object's scale 0 — each once that class exists.
+}
+
+void GameManager::NextGroup(std::function<void()> action) {
+  ShowMask(true);
+  if (timeLabel != nullptr) timeLabel->text("");
+  StartCoroutine(Curtain(std::move(action)));
+}
+
+Routine GameManager::Curtain(std::function<void()> action) {
+  MLog::Log("等待技能结束");
+  while (PlayerController::instance != nullptr && PlayerController::instance->skilling)
+    co_await NextFrame();
+  co_await WaitForSeconds(2.0f);
+  MLog::Log("技能结束");
+  MLog::Log("开始倒计时5秒");
+  for (int left = kCountdownSeconds; left > 0; --left) {
+    if (timeLabel != nullptr) timeLabel->text(std::to_string(left));
+    co_await WaitForSeconds(1.0f);
+  }
+  if (timeLabel != nullptr) timeLabel->text("");
+  MLog::Log("结束倒计时5秒");
+  ShowJoystick(false);
+  co_await FadeMask(0.0f, 1.0f);
+
+  ObjectPool::Instance()->Clear("Coin");
+  MLog::Log("等待");
+  const MapManager* map = MapManager::instance;
+  const GameObject* tile = map != nullptr ? map->curry.get() : nullptr;
+  if (PlayerController* player = PlayerController::instance)
+    if (tile != nullptr) player->transform()->position(tile->transform()->position());
+  co_await WaitForSeconds(1.0f);
+
+  co_await FadeMask(1.0f, 0.0f);
+  if (action) action();
+  if (mask != nullptr) mask->gameObject()->SetActive(false);
+  ShowJoystick(true);
+}
+
+Routine GameManager::FadeMask(float from, float to) {
+  const Color a(1.0f, 1.0f, 1.0f, from);
+  const Color b(1.0f, 1.0f, 1.0f, to);
+  float t = 0.0f;
+  while (t < 1.0f) {
+    t += Time::deltaTime();
+    if (mask != nullptr) mask->color(Color::Lerp(a, b, Mathf::Clamp01(t)));
+    co_await NextFrame();
+  }
+}
+
+bool GameManager::IsInView(const Vector3& worldPos) const { return InView(Camera::main(), worldPos); }
+
+GameObject* GameManager::GetEnemy(const Vector3& point, bool isPlayer) {
+  if (gameOver) return nullptr;
+  enemis.clear();
+  if (!isPlayer) return nullptr;
+  static const std::uint32_t enemyMask = LayerMask::GetMask({"Enemy"});
+  const Vector3 centre = point + Vector3(0.0f, 0.0f, 1.0f) * offset;
+  Physics::OverlapSphereNonAlloc(centre, offdis, hits_, enemyMask);
+  const Camera* camera = Camera::main();
+  candidates_.clear();
+  for (Collider* collider : hits_) {
+    GameObject* go = EnemyOf(collider);
+    if (go == nullptr || go->destroyed() || !go->activeInHierarchy()) continue;
+    // The sphere meets colliders; the rule is about the enemy's own position.
+    const Vector3 position = go->transform()->position();
+    if (Vector3::Distance(position, centre) >= offdis || !InView(camera, position)) continue;
+    candidates_.push_back({Vector3::Distance(position, point), go->GetInstanceID(), go});
+  }
+  // Distance, then creation order: a fixed order for equal distances keeps runs reproducible,
+  // and it puts the several colliders of one enemy next to each other.
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
+    return x.distance != y.distance ? x.distance < y.distance : x.id < y.id;
+  });
+  for (const Candidate& c : candidates_)
+    if (enemis.empty() || enemis.back().get() != c.go) enemis.emplace_back(c.go);
+  return enemis.empty() ? nullptr : enemis.front().get();
+}
+
+void GameManager::Pax(const Vector3& point) {
+  candidates_.clear();
+  for (const Handle<GameObject>& h : enemis) {
+    GameObject* go = h.get();
+    if (go == nullptr) continue;
+    candidates_.push_back(
+        {Vector3::Distance(go->transform()->position(), point), go->GetInstanceID(), go});
+  }
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
+    return x.distance != y.distance ? x.distance < y.distance : x.id < y.id;
+  });
+  enemis.clear();
+  for (const Candidate& c : candidates_) enemis.emplace_back(c.go);
+}
+
+GameObject* GameManager::GetAttackEnemy(int ind, bool magic) {
+  if (gameOver || enemis.empty()) return nullptr;
+  if (magic && Random::Range(0, 2) == 1) {
+    // EnemyBoss: the first entry carrying a boss component is returned here once bosses
+    // exist; until then no entry is a boss and the indexed pick follows.
+  }
+  return enemis[static_cast<std::size_t>(Wrap(ind, static_cast<int>(enemis.size())))].get();
+}
+
+bool GameManager::GetRangeEnemy(const Vector3& point, float range,
+                                std::vector<GameObject*>& result) {
+  result.clear();
+  if (gameOver) return false;
+  static const std::uint32_t enemyMask = LayerMask::GetMask({"Enemy"});
+  if (range > 0.0f) {
+    Physics::OverlapSphereNonAlloc(point, range, hits_, enemyMask);
+    candidates_.clear();
+    for (Collider* collider : hits_) {
+      GameObject* go = EnemyOf(collider);
+      if (go == nullptr || go->destroyed() || !go->activeInHierarchy()) continue;
+      const float distance = Vector3::Distance(go->transform()->position(), point);
+      if (distance < range) candidates_.push_back({distance, go->GetInstanceID(), go});
+    }
+    // Scene (creation) order, each enemy once however many colliders it has.
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& x, const Candidate& y) { return x.id < y.id; });
+    for (const Candidate& c : candidates_)
+      if (result.empty() || result.back() != c.go) result.push_back(c.go);
+  }
+  // Nothing in range: "none" only when the scene has no enemy at all.
+  return !result.empty() || GameObject::FindWithTag(kEnemyTag) != nullptr;
+}
+
+GameObject* GameManager::EnemyTrans(int index) {
+  if (enemis.empty()) return nullptr;
+  return enemis[static_cast<std::size_t>(Wrap(index, static_cast<int>(enemis.size())))].get();
+}
+
+GameObject* GameManager::GetRandomEnemy(int size) {
+  if (enemis.empty()) return nullptr;
+  if (size <= 0) size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
+  const int count = std::min(size, static_cast<int>(enemis.size()));
+  return enemis[static_cast<std::size_t>(Random::Range(0, count))].get();
+}
+
+void GameManager::VibratorOnce() { Platform::vibration().Vibrate(kVibrateMilliseconds); }
+
+void GameManager::standPlayer(bool value) {
+  showStandPlayer = value;
+  if (mStatus == GameStatus::idle)
+    if (PlayerController* player = PlayerController::instance) player->StandAnim(value);
+}
+
+}  // namespace swarm
