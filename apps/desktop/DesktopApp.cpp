@@ -1,0 +1,382 @@
+#include "apps/desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "apps/desktop/SceneSource.h"
+#include "engine/anim/Screen.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/platform/SettingsError.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "render/Gl.h"
+#include "render/Palette.h"
+#include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
+
+namespace swarm {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+KeyCode ToKeyCode(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
+  }
+}
+
+// The platform settings file: a missing one leaves the built-in defaults (a demo can run from
+// anywhere), a broken one stops start-up with the reader's message.
+bool ConfigurePlatform(std::string& error) {
+  try {
+    Platform::Configure(PlatformSettings::Load());
+  } catch (const SettingsError& e) {
+    bool anyFile = false;
+    for (const std::string& p : PlatformSettings::SearchPaths()) {
+      std::error_code ec;
+      anyFile = anyFile || std::filesystem::is_regular_file(p, ec);
+    }
+    if (anyFile) {
+      error = e.what();
+      return false;
+    }
+    Debug::LogWarning(std::string(e.what()) + "; using the built-in platform settings");
+  }
+  return true;
+}
+
+double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp() : renderer_(std::make_unique<RenderContext>()) {}
+
+DesktopApp::~DesktopApp() {
+  // The scene first (its sounds stop through the mixer), then GL objects while the context
+  // still exists, then the devices.
+  sceneRenderer_.reset();
+  scene_.reset();
+  AudioMixer::Install(nullptr);
+  renderer_.reset();
+  audio_.Close();
+  window_.Close();
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
+  options_ = o;
+  // Mouse clicks arrive as finger events too, so the desktop drives the game as a phone would.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "swarmblade: cannot start SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  const int w = o.benchRender ? 720 : o.width, h = o.benchRender ? 1280 : o.height;
+  std::string error;
+  if (!window_.Open(w, h, offscreen, !offscreen, error)) {
+    std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
+    return false;
+  }
+  Debug::Log("swarmblade: " + window_.glDescription() +
+             (window_.desktopCore() ? ", desktop core profile" : ""));
+  std::string warning;
+  if (!renderer_->Init(kFontPath, 0, error, warning)) {
+    std::fprintf(stderr, "swarmblade: renderer: %s\n", error.c_str());
+    return false;
+  }
+  if (!warning.empty()) Debug::LogWarning(warning);
+  if (!ConfigurePlatform(error)) {
+    std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
+    return false;
+  }
+  GraphicsDeviceDescription gpu;
+  const char* vendor = reinterpret_cast<const char*>(gl::GetString(GL_VENDOR));
+  const char* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+  gpu.vendor = vendor ? vendor : "unknown";
+  gpu.name = name ? name : "unknown";
+  Platform::deviceInfo().ReportGraphicsDevice(gpu);
+
+  // Checks and benchmarks never touch the player's stored preferences.
+  if (offscreen)
+    PlayerPrefs::UseMemory();
+  else
+    PlayerPrefs::OpenDefault();
+  if (!offscreen) {
+    std::string audioError;
+    if (!audio_.Open(audioError)) Debug::LogWarning(audioError + "; the game runs without sound");
+  }
+  AudioMixer::Install(&audio_);
+
+  Screen::SetResolution(window_.viewport().width, window_.viewport().height);
+  Time::Reset();
+  scene_ = std::make_unique<Scene>("Swarmblade");
+  scene_->MakeCurrent();
+  // Input first in the frame, then the platform services, before any update sees either.
+  scene_->AddHook(
+      FramePhase::Input, [] { Input::BeginFrame(); }, -2000);
+  scene_->AddHook(
+      FramePhase::Input, [this] { Platform::Tick(lastFrameSeconds_); }, -1900);
+  sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
+  if (o.benchRender)
+    BuildBenchScene(*scene_);
+  else
+    BuildStartScene(*scene_, o.level);
+  return true;
+}
+
+int DesktopApp::Run(const DesktopOptions& o) {
+  const bool offscreen = !o.screenshot.empty() || o.benchRender;
+  // A screenshot or benchmark run renders without a display; keep a driver the caller chose.
+  if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (!Start(o, offscreen)) return 1;
+  if (o.benchRender) return RunBenchmark();
+
+  auto last = std::chrono::steady_clock::now();
+  int frame = 0;
+  bool quit = false;
+  while (!quit) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, quit);
+    if (quit) break;
+    if (paused_ && !offscreen) {
+      // Nothing moves while the game is in the background; wait for the window to come back.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = std::chrono::steady_clock::now();
+      continue;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    // The real frame time as it is: the engine caps long frames itself (maximumDeltaTime).
+    const float dt =
+        offscreen || o.frames > 0 ? kFixedFrame : static_cast<float>(Seconds(last, now));
+    last = now;
+    lastFrameSeconds_ = dt;
+    scene_->Tick(dt);
+    const bool awake = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
+    if (awake != keepAwake_) {
+      keepAwake_ = awake;
+      if (awake)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
+    DrawFrame();
+    ++frame;
+    if (o.frames > 0 && frame >= o.frames) {
+      if (!o.screenshot.empty()) {
+        std::string error;
+        const RenderContext::Viewport& v = window_.viewport();
+        if (!Screenshot::WritePng(o.screenshot, v.x, v.y, v.width, v.height, error)) {
+          std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
+          scene_->ApplicationQuit();
+          return 1;
+        }
+      }
+      quit = true;
+    }
+    window_.Swap();
+    if (Platform::application().quitRequested()) quit = true;
+  }
+  scene_->ApplicationQuit();
+  return 0;
+}
+
+void DesktopApp::DrawFrame() {
+  sceneRenderer_->Draw(*scene_, window_.viewport());
+}
+
+int DesktopApp::FingerSlot(long long fingerId, bool create) {
+  for (std::size_t i = 0; i < fingers_.size(); ++i)
+    if (fingers_[i] == fingerId) return static_cast<int>(i);
+  if (!create) return -1;
+  for (std::size_t i = 0; i < fingers_.size(); ++i)
+    if (fingers_[i] == -1) {
+      fingers_[i] = fingerId;
+      return static_cast<int>(i);
+    }
+  fingers_.push_back(fingerId);
+  return static_cast<int>(fingers_.size()) - 1;
+}
+
+void DesktopApp::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Platform::application().isPaused(paused);
+  scene_->ApplicationPause(paused);
+  audio_.Suspend(paused);
+}
+
+void DesktopApp::Resized() {
+  window_.Refresh();
+  Screen::SetResolution(window_.viewport().width, window_.viewport().height);
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit = true;
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const long long id = static_cast<long long>(e.tfinger.fingerId);
+      const int slot = FingerSlot(id, e.type == SDL_FINGERDOWN);
+      if (slot < 0) break;
+      float x = 0, y = 0;
+      window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
+      const PointerAction action = e.type == SDL_FINGERDOWN ? PointerAction::Down
+                                   : e.type == SDL_FINGERUP ? PointerAction::Up
+                                                            : PointerAction::Move;
+      Input::QueuePointer(action, x, y, slot);
+      if (e.type == SDL_FINGERUP) fingers_[slot] = -1;
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      const KeyCode key = ToKeyCode(e.key.keysym.sym);
+      if (key != KeyCode::None) Input::QueueKey(key, e.type == SDL_KEYDOWN);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          Resized();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focused_ = false;
+          Platform::application().isFocused(false);
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          Platform::application().isFocused(true);
+          SetPaused(minimised_);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimised_ = true;
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          minimised_ = false;
+          SetPaused(!focused_);
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+int DesktopApp::RunBenchmark() {
+  constexpr int kWarmup = 60, kFrames = 300;
+  std::vector<double> render, frame;
+  render.reserve(kFrames);
+  frame.reserve(kFrames);
+  for (int i = 0; i < kWarmup + kFrames; ++i) {
+    SDL_Event event;
+    bool quit = false;
+    while (SDL_PollEvent(&event)) HandleEvent(event, quit);
+    if (quit) break;
+    const auto t0 = std::chrono::steady_clock::now();
+    lastFrameSeconds_ = kFixedFrame;
+    scene_->Tick(kFixedFrame);
+    const auto t1 = std::chrono::steady_clock::now();
+    DrawFrame();
+    // llvmpipe renders on the CPU; Finish makes the timing include the rasterising.
+    gl::Finish();
+    const auto t2 = std::chrono::steady_clock::now();
+    if (i == kWarmup + kFrames - 1 && !options_.screenshot.empty()) {
+      std::string error;
+      const RenderContext::Viewport& v = window_.viewport();
+      if (!Screenshot::WritePng(options_.screenshot, v.x, v.y, v.width, v.height, error))
+        std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
+    }
+    window_.Swap();
+    if (i >= kWarmup) {
+      render.push_back(Seconds(t1, t2) * 1000.0);
+      frame.push_back(Seconds(t0, t2) * 1000.0);
+    }
+  }
+  auto pct = [](std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i =
+        std::min(v.size() - 1, static_cast<std::size_t>(q * (v.size() - 1) + 0.5));
+    return v[i];
+  };
+  const SceneRenderer::Counts& c = sceneRenderer_->counts();
+  const RenderContext::Stats& s = renderer_->stats();
+  std::printf(
+      "{\"bench\":\"render\",\"width\":%d,\"height\":%d,\"gl\":\"%s\",\"frames\":%zu,"
+      "\"renderers\":%d,\"particles\":%d,\"texts\":%d,\"mesh_instances\":%d,\"billboards\":%d,"
+      "\"draw_calls\":%d,\"render_median_ms\":%.3f,\"render_p99_ms\":%.3f,"
+      "\"frame_median_ms\":%.3f,\"frame_p99_ms\":%.3f}\n",
+      window_.viewport().width, window_.viewport().height, window_.glDescription().c_str(),
+      render.size(), c.renderers, c.particles, c.texts, s.meshInstances, s.billboards, s.drawCalls,
+      pct(render, 0.5), pct(render, 0.99), pct(frame, 0.5), pct(frame, 0.99));
+  scene_->ApplicationQuit();
+  return 0;
+}
+
+}  // namespace swarm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/desktop/DesktopOptions.h"
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/SdlAudioMixer.h"
+#include "render/RenderContext.h"
+
+union SDL_Event;
+
+namespace swarm {
+
+class Scene;
+class SceneRenderer;
+
+// The desktop front end: owns the window, the renderer, the sound device and the main loop.
+// Each frame it turns SDL events into engine input (fingers, and the mouse as a finger, as the
+// primary pointer; keys), runs the scene once with the real frame time (a fixed 1/60 s for
+// screenshots and benchmarks), then draws it. Focus loss and minimising pause the scene;
+// closing the window, SIGTERM (SDL turns it into a quit event) or the game's own quit request
+// end it through Scene::ApplicationQuit, which commits the stored preferences.
+class DesktopApp {
+ public:
+  DesktopApp();
+  ~DesktopApp();
+
+  // Runs until quit (or the frame count of a screenshot run); returns the process exit code.
+  int Run(const DesktopOptions& options);
+
+ private:
+  bool Start(const DesktopOptions& options, bool offscreen);
+  void HandleEvent(const SDL_Event& event, bool& quit);
+  void SetPaused(bool paused);
+  void Resized();
+  void DrawFrame();
+  int RunBenchmark();
+  int FingerSlot(long long fingerId, bool create);
+
+  DesktopOptions options_;
+  DesktopWindow window_;
+  std::unique_ptr<RenderContext> renderer_;  // GL objects: released before the context
+  SdlAudioMixer audio_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<SceneRenderer> sceneRenderer_;
+  bool paused_ = false;
+  bool minimised_ = false;
+  bool focused_ = true;
+  bool keepAwake_ = false;  // the screen saver is held off (Screen::sleepTimeout NeverSleep)
+  float lastFrameSeconds_ = 1.0f / 60.0f;
+  std::vector<long long> fingers_;  // SDL finger ids by engine finger id; -1 when free
+  bool sdlStarted_ = false;
+};
+
+}  // namespace swarm

@@ -1,0 +1,80 @@
+#include "apps/desktop/DesktopOptions.h"
+
+#include <cstdlib>
+
+namespace swarm {
+namespace {
+
+bool ToInt(const std::string& s, int& out) {
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end || v < -1000000000L || v > 1000000000L) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+const char* DesktopOptions::Usage() {
+  return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L]\n"
+         "                  [--bench-render]\n";
+}
+
+bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& o,
+                           std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    auto value = [&]() {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--bench-render") {
+      o.benchRender = true;
+    } else if (a == "--screenshot") {
+      if (!value()) return false;
+      if (v.empty()) {
+        error = "--screenshot needs a file name";
+        return false;
+      }
+      o.screenshot = v;
+    } else if (a == "--frames") {
+      if (!value()) return false;
+      if (!ToInt(v, o.frames) || o.frames < 1) {
+        error = "--frames: not a positive frame count: " + v;
+        return false;
+      }
+    } else if (a == "--level") {
+      if (!value()) return false;
+      if (!ToInt(v, o.level) || o.level < 1) {
+        error = "--level: not a level number (1 and up): " + v;
+        return false;
+      }
+    } else if (a == "--size") {
+      if (!value()) return false;
+      const std::size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) ||
+          w < 16 || h < 16 || w > 16384 || h > 16384) {
+        error = "--size: not a size like 405x720 (16 to 16384 each way): " + v;
+        return false;
+      }
+      o.width = w;
+      o.height = h;
+      o.sizeGiven = true;
+    } else {
+      error = "unknown option: " + a;
+      return false;
+    }
+  }
+  if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+  return true;
+}
+
+}  // namespace swarm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace swarm {
+
+// The command line of `swarmblade`.
+//   --size WxH             window size in screen coordinates (default 405x720)
+//   --screenshot FILE      render offscreen, write a PNG of the game area after --frames
+//   --frames N             frames to run (at a fixed 1/60 s) before the screenshot or exit
+//   --level L              the level the scene starts at (1 and up)
+//   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
+//                          --screenshot, the last timed frame is written too)
+struct DesktopOptions {
+  int width = 405;
+  int height = 720;
+  bool sizeGiven = false;
+  std::string screenshot;
+  int frames = 0;
+  int level = 1;
+  bool benchRender = false;
+  bool help = false;
+
+  // Fills `out`; on a bad argument returns false with a message naming it.
+  static bool Parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace swarm

@@ -1,0 +1,278 @@
+#include "render/TextPainter.h"
+
+#include <cmath>
+
+#include "render/CanvasBatcher.h"
+#include "render/Font.h"
+#include "render/GlyphAtlas.h"
+
+namespace swarm {
+namespace {
+
+std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  std::uint32_t cp = extra == 0 ? b : (b & (0x3Fu >> extra));
+  ++i;
+  while (extra-- > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3Fu);
+  return cp;
+}
+
+// Faux bold draws a second copy this far to the right.
+float BoldShift(float px) {
+  return px > 24.0f ? px / 24.0f : 1.0f;
+}
+
+bool IsCjk(std::uint32_t cp) {
+  return cp >= 0x2E80;
+}
+bool IsSpace(std::uint32_t cp) {
+  return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+// Closing punctuation never starts a line.
+bool NoBreakBefore(std::uint32_t cp) {
+  switch (cp) {
+    case ',':
+    case '.':
+    case '!':
+    case '?':
+    case ':':
+    case ';':
+    case ')':
+    case ']':
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF1A:
+    case 0xFF09:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+float TextPainter::lineHeightPerEm() {
+  if (!metricsReady_) {
+    metricsReady_ = true;
+    if (font_.loaded()) {
+      const Font::LineMetrics m = font_.Metrics(1.0f);
+      ascent_ = m.ascent;
+      lineHeight_ = m.ascent + m.descent + m.lineGap;
+      if (lineHeight_ <= 0.0f) lineHeight_ = 1.2f;
+    }
+  }
+  return lineHeight_;
+}
+
+const TextPainter::Metric& TextPainter::MetricOf(std::uint32_t cp) {
+  auto it = metrics_.find(cp);
+  if (it != metrics_.end()) return it->second;
+  Metric m{0, 0.5f};
+  if (font_.loaded()) {
+    m.glyph = font_.GlyphIndex(cp);
+    m.advance = font_.Advance(m.glyph, 1.0f);
+  } else {
+    m.advance = IsCjk(cp) ? 1.0f : 0.5f;
+  }
+  return metrics_.emplace(cp, m).first->second;
+}
+
+void TextPainter::Decode(const std::vector<TextRun>& runs) {
+  items_.clear();
+  for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
+    const std::string& t = runs[r].text;
+    for (std::size_t i = 0; i < t.size();) {
+      const std::uint32_t cp = NextCodePoint(t, i);
+      if (cp == '\r') continue;
+      items_.push_back({cp, r, 0.0f, static_cast<float>(runs[r].size > 0 ? runs[r].size : 1), false,
+                        cp == '\n', runs[r].bold});
+    }
+  }
+  // A line may break after a space, and on either side of a CJK character unless the next one
+  // is closing punctuation.
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::uint32_t cp = items_[i].cp;
+    const std::uint32_t next = i + 1 < items_.size() ? items_[i + 1].cp : 0;
+    items_[i].breakAfter =
+        (IsSpace(cp) || IsCjk(cp) || (next && IsCjk(next))) && !(next && NoBreakBefore(next));
+  }
+}
+
+float TextPainter::Layout(float scale, float maxWidth, bool wrap, float lineSpacing) {
+  lines_.clear();
+  const float lh = lineHeightPerEm();
+  const int n = static_cast<int>(items_.size());
+  // An empty line takes the size of the newline that ends it (or of the text's last item).
+  auto push = [&](int first, int end, float width) {
+    float size = 0.0f;
+    for (int i = first; i < end; ++i) size = items_[i].size > size ? items_[i].size : size;
+    if (size == 0.0f) size = end < n ? items_[end].size : (n ? items_[n - 1].size : 14.0f);
+    lines_.push_back({first, end, width, size * scale});
+  };
+  int first = 0;
+  float width = 0.0f;
+  float ink = 0.0f;    // width up to the last non-space: trailing spaces never align a line
+  int lastBreak = -1;  // the line may break after this item
+  float inkAtBreak = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    Item& it = items_[i];
+    if (it.newline) {
+      it.advance = 0.0f;
+      push(first, i, ink);
+      first = i + 1;
+      width = ink = 0.0f;
+      lastBreak = -1;
+      continue;
+    }
+    const float px = it.size * scale;
+    it.advance = MetricOf(it.cp).advance * px + (it.bold ? BoldShift(px) : 0.0f);
+    const bool space = IsSpace(it.cp);
+    // Spaces may hang past the edge; anything else that does not fit starts a new line.
+    if (wrap && maxWidth > 0.0f && i > first && !space && width + it.advance > maxWidth + 0.01f) {
+      if (lastBreak >= first) {
+        push(first, lastBreak + 1, inkAtBreak);
+        first = lastBreak + 1;
+        width = ink = 0.0f;
+        for (int k = first; k < i; ++k) {
+          width += items_[k].advance;
+          if (!IsSpace(items_[k].cp)) ink = width;
+        }
+      } else {
+        push(first, i, ink);
+        first = i;
+        width = ink = 0.0f;
+      }
+      lastBreak = -1;
+    }
+    width += it.advance;
+    if (!space) ink = width;
+    if (it.breakAfter) {
+      lastBreak = i;
+      inkAtBreak = ink;
+    }
+  }
+  push(first, n, ink);
+  float total = 0.0f;
+  for (const Line& l : lines_) total += l.size * lh * lineSpacing;
+  return total;
+}
+
+float TextPainter::Widest() const {
+  float w = 0.0f;
+  for (const Line& l : lines_) w = l.width > w ? l.width : w;
+  return w;
+}
+
+float TextPainter::Measure(const std::vector<TextRun>& runs, float lineSpacing, bool height,
+                           float wrapWidth) {
+  if (runs.empty()) return 0.0f;
+  Decode(runs);
+  const float total = Layout(1.0f, wrapWidth, wrapWidth > 0.0f, lineSpacing);
+  return height ? total : Widest();
+}
+
+void TextPainter::Draw(CanvasBatcher& batch, const Block& b, const UiFrame& frame,
+                       float pixelsPerUnit, const Vector2& offset, const Color* override) {
+  if (!b.runs || b.runs->empty() || pixelsPerUnit <= 0.0f) return;
+  const std::vector<TextRun>& runs = *b.runs;
+  Decode(runs);
+  float scale = pixelsPerUnit;
+  float total = Layout(scale, frame.width, b.wrap, b.lineSpacing);
+  if (b.bestFit && b.fontSize > 0) {
+    // The largest size in [min, max] whose layout fits the rect.
+    int lo = b.bestFitMin > 0 ? b.bestFitMin : 1, hi = b.bestFitMax >= lo ? b.bestFitMax : lo;
+    int best = lo;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      const float s = pixelsPerUnit * mid / b.fontSize;
+      const float h = Layout(s, frame.width, b.wrap, b.lineSpacing);
+      if (h <= frame.height + 0.5f && (b.wrap || Widest() <= frame.width + 0.5f)) {
+        best = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    scale = pixelsPerUnit * best / b.fontSize;
+    total = Layout(scale, frame.width, b.wrap, b.lineSpacing);
+  }
+  const float lh = lineHeightPerEm();
+  int lineCount = static_cast<int>(lines_.size());
+  if (b.truncate) {
+    // Lines that would end below the rect are dropped (the first always stays).
+    float h = 0.0f;
+    int keep = 0;
+    for (const Line& l : lines_) {
+      h += l.size * lh * b.lineSpacing;
+      if (h > frame.height + 0.5f && keep > 0) break;
+      ++keep;
+    }
+    lineCount = keep;
+    total = 0.0f;
+    for (int i = 0; i < keep; ++i) total += lines_[i].size * lh * b.lineSpacing;
+  }
+  const float hf = HorizontalFraction(b.alignment), vf = VerticalFraction(b.alignment);
+  float top = frame.height - (frame.height - total) * vf;
+  const bool snap = frame.axisAligned();
+  for (int li = 0; li < lineCount; ++li) {
+    const Line& line = lines_[li];
+    const float advance = line.size * lh * b.lineSpacing;
+    // The line box is advance high; its glyphs sit centred in it by the font's own ascent.
+    const float baseline = top - (advance - line.size * lh) * 0.5f - line.size * ascent_;
+    top -= advance;
+    float pen = (frame.width - line.width) * hf;
+    for (int i = line.first; i < line.end; ++i) {
+      const Item& it = items_[i];
+      if (it.newline) continue;
+      if (IsSpace(it.cp)) {
+        pen += it.advance;
+        continue;
+      }
+      const TextRun& run = runs[it.run];
+      const float px = it.size * scale;
+      const int bake = GlyphAtlas::BakeSize(px);
+      const GlyphAtlas::Glyph* g = atlas_.Get(it.cp, bake);
+      if (g && g->width > 0.0f) {
+        const float k = px / bake;
+        float x0 = pen + g->left * k + offset.x;
+        float yTop = baseline - g->top * k + offset.y;
+        if (snap && std::fabs(k - 1.0f) < 1e-3f) {
+          // Whole pixels keep small text crisp when nothing rotates it.
+          const Vector2 at = frame.At(x0, yTop);
+          x0 += std::round(at.x) - at.x;
+          yTop += std::round(at.y) - at.y;
+        }
+        const float x1 = x0 + g->width * k, yBottom = yTop - g->height * k;
+        const float shear = run.italic ? 0.2f : 0.0f;
+        Color c;
+        if (override) {
+          c = *override;
+        } else if (run.hasColor) {
+          c = run.color;
+          c.a *= b.alpha;
+        } else {
+          c = b.color;
+        }
+        const int passes = run.bold ? 2 : 1;
+        const float boldShift = BoldShift(px);
+        for (int pass = 0; pass < passes; ++pass) {
+          const float dx = pass * boldShift;
+          const Vector2 p[4] = {frame.At(x0 + dx + shear * (yBottom - baseline), yBottom),
+                                frame.At(x1 + dx + shear * (yBottom - baseline), yBottom),
+                                frame.At(x1 + dx + shear * (yTop - baseline), yTop),
+                                frame.At(x0 + dx + shear * (yTop - baseline), yTop)};
+          const Vector2 uv[4] = {{g->u0, g->v1}, {g->u1, g->v1}, {g->u1, g->v0}, {g->u0, g->v0}};
+          batch.Quad(&atlas_.texture(), p, uv, c);
+        }
+      }
+      pen += it.advance;
+    }
+  }
+}
+
+}  // namespace swarm

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "render/Palette.h"
+#include "render/SpriteAtlas.h"
+
+namespace swarm {
+namespace {
+
+using Kind = SpriteStyle::Kind;
+using Icon = SpriteStyle::Icon;
+
+TEST(SpriteStyleTest, NamesPickTheirLookFromTheirWords) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    Icon icon;  // badges only
+  };
+  const Case cases[] = {
+      {"icon_coin", Kind::Badge, Icon::Coin},
+      {"UI/GoldIcon", Kind::Badge, Icon::Coin},
+      {"Skill/icon_fire", Kind::Badge, Icon::Flame},
+      {"skill_10003", Kind::Badge, Icon::Bolt},
+      {"btn_video_ad", Kind::Panel, Icon::Letter},  // a button first: it stretches
+      {"video_ad", Kind::Badge, Icon::Play},
+      {"head_icon", Kind::Badge, Icon::Letter},  // "ad" inside "head" is not an ad
+      {"hp_bar_bg", Kind::Panel, Icon::Letter},
+      {"ExpBarFill", Kind::Panel, Icon::Letter},
+      {"mask", Kind::Solid, Icon::Letter},
+      {"white", Kind::Solid, Icon::Letter},
+      {"joystick_bg", Kind::Panel, Icon::Letter},
+      {"close", Kind::Badge, Icon::Cross},
+      {"setting", Kind::Badge, Icon::Gear},
+      {"boss_warning", Kind::Badge, Icon::Skull},
+  };
+  for (const Case& c : cases) {
+    const SpriteStyle s = SpriteAtlas::StyleFor(c.name);
+    EXPECT_EQ(s.kind, c.kind) << c.name;
+    if (c.kind == Kind::Badge) {
+      EXPECT_EQ(s.icon, c.icon) << c.name;
+    }
+  }
+}
+
+TEST(SpriteStyleTest, BarsTakeTheirMeaningColourAndNamedColoursWin) {
+  EXPECT_EQ(SpriteAtlas::StyleFor("HpBar").color, Palette::hpBar);
+  EXPECT_EQ(SpriteAtlas::StyleFor("exp_progress").color, Palette::expBar);
+  const Color green = SpriteAtlas::StyleFor("btnGreen").color;
+  EXPECT_GT(green.g, green.r);
+  EXPECT_GT(green.g, green.b);
+  // Backgrounds of bars are dark whatever else the name says.
+  EXPECT_LT(SpriteAtlas::StyleFor("hp_bar_bg").color.maxColorComponent(), 0.3f);
+}
+
+TEST(SpriteStyleTest, UnknownNamesGetAStableLetteredBadge) {
+  const SpriteStyle a = SpriteAtlas::StyleFor("Quux/zebra_77");
+  const SpriteStyle b = SpriteAtlas::StyleFor("Quux/zebra_77");
+  EXPECT_EQ(a.kind, Kind::Badge);
+  EXPECT_EQ(a.icon, Icon::Letter);
+  EXPECT_EQ(a.letter, "Z");
+  EXPECT_EQ(a.shape, b.shape);
+  EXPECT_EQ(a.color, b.color);
+  EXPECT_EQ(SpriteAtlas::StyleFor("10003").letter, "03");
+  EXPECT_EQ(SpriteAtlas::StyleFor("勇者").letter, "勇");
+  // Different names spread over shapes and colours rather than all looking alike.
+  int distinct = 0;
+  const SpriteStyle first = SpriteAtlas::StyleFor("name0");
+  for (int i = 1; i < 16; ++i) {
+    const SpriteStyle s = SpriteAtlas::StyleFor("name" + std::to_string(i));
+    if (s.shape != first.shape || s.color != first.color) ++distinct;
+  }
+  EXPECT_GE(distinct, 10);
+}
+
+}  // namespace
+}  // namespace swarm

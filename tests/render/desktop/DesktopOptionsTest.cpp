@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "apps/desktop/DesktopOptions.h"
+
+namespace swarm {
+namespace {
+
+TEST(DesktopOptionsTest, ReadsEveryOption) {
+  DesktopOptions o;
+  std::string error;
+  ASSERT_TRUE(DesktopOptions::Parse({"--screenshot", "/tmp/a.png", "--frames", "30", "--level",
+                                     "4", "--size", "720x1280"},
+                                    o, error))
+      << error;
+  EXPECT_EQ(o.screenshot, "/tmp/a.png");
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.level, 4);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_TRUE(o.sizeGiven);
+  DesktopOptions d;
+  ASSERT_TRUE(DesktopOptions::Parse({}, d, error));
+  EXPECT_EQ(d.width, 405);
+  EXPECT_EQ(d.height, 720);
+  EXPECT_FALSE(d.benchRender);
+  // A screenshot without a frame count takes the first frame.
+  DesktopOptions s;
+  ASSERT_TRUE(DesktopOptions::Parse({"--screenshot", "x.png"}, s, error));
+  EXPECT_EQ(s.frames, 1);
+}
+
+TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "ten"}, "ten"},
+      {{"--level", "0"}, "--level"},
+      {{"--size", "405"}, "405"},
+      {{"--size", "10x10"}, "10x10"},
+      {{"--size", "405x720x3"}, "405x720x3"},
+      {{"--screenshot", ""}, "--screenshot"},
+      {{"--fullscreen"}, "unknown option: --fullscreen"},
+  };
+  for (const Case& c : cases) {
+    DesktopOptions o;
+    std::string error;
+    EXPECT_FALSE(DesktopOptions::Parse(c.args, o, error)) << c.mentions;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace swarm
