@@ -17,6 +17,8 @@
 #include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillMessage.h"
 
 namespace swarm {
 namespace {
@@ -34,13 +36,13 @@ void GameRoot::Awake() {
   // AdManager::instance->InitAd(): AdManager is not written yet.
   MonsterInfo::Init(monsterData);
   GameData::Init(levelData);
-  // SkillMessage::Init(skillData, magicSkillData): SkillMessage is not written yet.
+  SkillMessage::Init(skillData, magicSkillData);
   LanguageManager::Init(languageData);
 }
 
 void GameRoot::Start() {
   // UploadTool::Init(): UploadTool is not written yet.
-  // SkillManager::instance->Init(): SkillManager is not written yet.
+  if (SkillManager::_instance != nullptr) SkillManager::_instance->Init();
   MLog::Log("去掉广告？" + NumberText::Bool(SetInfo::Shop_RemoveAD()));
   SetInfo::PlayerAttack(static_cast<float>(SetInfo::Skill_Power_Level() * 10 + 100));
   CheckLevelModel();

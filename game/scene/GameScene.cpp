@@ -31,8 +31,11 @@
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/scene/BuildArena.h"
+#include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
+#include "game/scene/BuildSkills.h"
+#include "game/scene/BuildSpawner.h"
 #include "game/scene/SceneValues.h"
 
 namespace swarm {
@@ -110,6 +113,7 @@ SceneValues GameScene::LoadValues(const GameSceneOptions& options) {
 
 void GameScene::RegisterTemplates() {
   RegisterPanelTemplates();
+  BuildEnemies::RegisterTemplates();
 }
 
 GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
@@ -145,6 +149,8 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   root->shadow = BuildShadow(values.shadow);
   BuildPlayer::Build();
   BuildArena::Build();
+  BuildSkills::Build();
+  BuildSpawner::Build(canvas->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   return root;

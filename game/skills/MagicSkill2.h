@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "game/skills/SharedListJson.h"
+#include "game/skills/SkillMsg2.h"
+
+namespace swarm {
+
+// The skill catalogue table file: one record per skill, each SkillID once.
+struct MagicSkill2 {
+  std::vector<SkillMsg2> skillData;
+
+  template <class V>
+  void Fields(V& v) {
+    v("skillData", skillData);
+  }
+};
+
+}  // namespace swarm

@@ -1,0 +1,150 @@
+#include "game/skills/PlayerParam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/NumberText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
+#include "game/persist/LanguageKey.h"
+#include "game/persist/LanguageManager.h"
+#include "game/persist/SetInfo.h"
+#include "game/skills/PlayerMessage.h"
+
+namespace swarm {
+namespace {
+
+constexpr int kGemPrice = 30;
+
+void SetText(Text* text, const std::string& value) {
+  if (text != nullptr) text->text(value);
+}
+
+void Show(const Handle<GameObject>& go, bool show) {
+  if (GameObject* g = go.get()) g->SetActive(show);
+}
+
+}  // namespace
+
+void PlayerParam::OnEnable() {
+  UpdateMsg();
+  // From the second enabling on, the tutorial's step 4 (pointing at button_Update, GuideEnd
+  // when tapped) is asked for here once the tutorial exists.
+  Show(skillPanel, false);
+}
+
+void PlayerParam::Start() {
+  // The ad wrapper's four rewarded-video notifications (RewardVideoComplete, and three that do
+  // nothing) are subscribed here once the ad wrapper exists.
+  if (pressButton != nullptr) pressButton->onClick.Add([this] { ClickUpdateByCoin(); }, this);
+  if (button_CloseSkill != nullptr) {
+    button_CloseSkill->onClick.Add([this] { CloseSkilPanel(); }, this);
+  }
+  SetInfo::OnCoinChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
+  SetInfo::OnGemChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
+  subscribed_ = true;
+  minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
+  SetText(priceText, std::to_string(minusCount));
+  isint = true;
+}
+
+PlayerParam::~PlayerParam() {
+  Unsubscribe();
+}
+
+void PlayerParam::Unsubscribe() {
+  if (!subscribed_) return;
+  // The subscriptions last as long as the panel; the store's notifications outlive it.
+  SetInfo::OnCoinChanged.RemoveOwner(this);
+  SetInfo::OnGemChanged.RemoveOwner(this);
+  subscribed_ = false;
+}
+
+void PlayerParam::UpdateByGem() {
+  if (SetInfo::Gem_Count() < kGemPrice) {
+    UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
+    return;
+  }
+  SetInfo::Gem_Count(SetInfo::Gem_Count() - kGemPrice);
+  AddExp();
+}
+
+void PlayerParam::UpdateByVideo() {
+  // Asks the ad wrapper for a rewarded video with purpose adEnum, and reports the start of the
+  // video (video_start, home_uplevel) and the attribution event of the button, once the ad
+  // wrapper and the reports exist.
+}
+
+void PlayerParam::RewardVideoComplete(int purpose) {
+  if (!gameObject()->activeInHierarchy() || purpose != adEnum) return;
+  AddExp();
+  // The success report (video_success, home_uplevel) and its attribution event follow here once
+  // the reports exist.
+}
+
+void PlayerParam::ClickUpdateByCoin() {
+  Show(skillPanel, true);
+  // The native analytics event "attribute upgrade: open page" follows here once it exists.
+}
+
+void PlayerParam::CloseSkilPanel() {
+  Show(skillPanel, false);
+  UpdateMsg();
+}
+
+void PlayerParam::OnCoinChanged(int /*oldValue*/, int /*newValue*/) {
+  UpdateMsg();
+}
+
+void PlayerParam::UpdateMsg() {
+  const int levels = SetInfo::Skill_Speed_Level() + SetInfo::Skill_Power_Level() +
+                     SetInfo::Skill_Life_Level() + SetInfo::Skill_Offline_Level() +
+                     SetInfo::Skill_PickRange_Level() + 1;
+  SetText(text_level,
+          LanguageManager::GetTextByKey(LanguageKey::主页_17) + ":" + std::to_string(levels));
+  SetText(text_life, std::to_string(PlayerMessage::Default_HP()));
+  SetText(text_attack, NumberText::Fixed(PlayerMessage::Default_Attack(), 0));
+  const float speed = PlayerMessage::Default_MoveSpeed();
+  SetText(text_movespeed, NumberText::Float(speed) + (speed >= 9.0f ? "(Max)" : ""));
+  SetText(text_critHurt, NumberText::Fixed(PlayerMessage::PickRange(), 1));
+  SetText(text_offline, std::to_string(25 * SetInfo::Skill_Offline_Level() + 25));
+  minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
+  SetText(priceText, std::to_string(minusCount));
+  Show(redPoint, false);
+  // The rows of the upgrade list (each row's coin price against Coin_Count, showing redPoint
+  // at the first affordable one) are checked here once the upgrade rows exist.
+}
+
+void PlayerParam::AddExp() {
+  SetInfo::HeroLevel_Plan(SetInfo::HeroLevel_Plan() + minusCount);
+  if (SetInfo::HeroLevel_Plan() >= GetMaxProgress()) {
+    SetInfo::HeroLevel_Plan(SetInfo::HeroLevel_Plan() - GetMaxProgress());
+    AddLevel();
+  }
+  UpdateMsg();
+}
+
+void PlayerParam::AddLevel() {
+  // The rank-up notice of the trial-skill notice (ShowLevelUp) is shown here once it exists.
+  SetInfo::HeroLevel(SetInfo::HeroLevel() + 1);
+}
+
+int PlayerParam::GetMaxProgress() const {
+  return 1800 * SetInfo::HeroLevel() + 200;
+}
+
+void PlayerParam::GuideEnd() {
+  Show(skillPanel, true);
+  // The tutorial's step 5, pointing at the first upgrade row with GuideSkillEnd, is asked for
+  // here once the tutorial and the upgrade rows exist.
+}
+
+void PlayerParam::GuideSkillEnd() {
+  // Calls UpdateGuide() of the first upgrade row once the upgrade rows exist.
+}
+
+}  // namespace swarm

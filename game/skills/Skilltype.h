@@ -1,0 +1,65 @@
+#pragma once
+
+namespace swarm {
+
+// Kind of a skill. Values 0..19 are the level-up stat skills and index the skill text table
+// (SkillMessage::datas); the catalogue records use only `Skill` (an active skill that fires
+// projectiles) and `Buff` (an effect applied once per level). The 100.., 200.. and 300.. members
+// are a numbering of their own, unrelated to the catalogue's skill IDs.
+enum class Skilltype {
+  Attack = 0,
+  Attack_Speed = 1,
+  Move_Speed = 2,
+  Swords_Size = 3,
+  Crit = 4,
+  Life_Recover = 5,
+  Life_Range = 6,
+  Ice_Damage = 7,
+  Fire_Damage = 8,
+  Poison_Damage = 9,
+  Thunder_Damage = 10,
+  Trace_Swords = 11,
+  HitBack = 12,
+  PunctureHurt = 13,
+  GroupHurt = 14,
+  ThunderSwords = 15,
+  ThunderRange = 16,
+  Invincible = 17,
+  BounceSwords = 18,
+  WindSize = 19,
+  缚妖索 = 100,
+  翻羽拂尘 = 101,
+  幽命匕首 = 102,
+  昆仑扇 = 103,
+  两仪环 = 104,
+  金刚符 = 105,
+  烧火棍 = 106,
+  碧瑶笛 = 107,
+  诛仙剑 = 108,
+  凤凰血 = 109,
+  逐月剑 = 110,
+  镇狱雷符 = 111,
+  龙牙弓 = 112,
+  天蝎镖 = 200,
+  玄铁甲 = 201,
+  千年人参 = 202,
+  蟠赤露 = 203,
+  玄冥石 = 204,
+  昀风扇 = 205,
+  追魄刀 = 206,
+  紫竹液 = 207,
+  万法戒 = 208,
+  登云靴 = 209,
+  乾坤袋 = 210,
+  妖丹 = 300,
+  金袋 = 301,
+  玉清仙法 = 302,
+  气血散 = 303,
+  OFFLINE = 304,
+  Skill = 305,
+  Buff = 306,
+  Item = 307,
+  end = 308,
+};
+
+}  // namespace swarm
