@@ -167,9 +167,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   Time::Reset();
   scene_ = std::make_unique<Scene>("Swarmblade");
   scene_->MakeCurrent();
-  // Input first in the frame, then the platform services, before any update sees either.
-  scene_->AddHook(
-      FramePhase::Input, [] { Input::BeginFrame(); }, -2000);
+  // The frame loop applies the input queue first; then the platform services, before any update.
   scene_->AddHook(
       FramePhase::Input, [this] { Platform::Tick(lastFrameSeconds_); }, -1900);
   sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);

@@ -52,8 +52,8 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       }
     } else if (a == "--level") {
       if (!value()) return false;
-      if (!ToInt(v, o.level) || o.level < 1) {
-        error = "--level: not a level number (1 and up): " + v;
+      if (!ToInt(v, o.level) || o.level < 0) {
+        error = "--level: not a level index (0 and up): " + v;
         return false;
       }
     } else if (a == "--size") {

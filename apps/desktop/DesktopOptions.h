@@ -9,7 +9,7 @@ namespace swarm {
 //   --size WxH             window size in screen coordinates (default 405x720)
 //   --screenshot FILE      render offscreen, write a PNG of the game area after --frames
 //   --frames N             frames to run (at a fixed 1/60 s) before the screenshot or exit
-//   --level L              the level the scene starts at (1 and up)
+//   --level L              start a run of level index L at once (default: the home screen)
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
 struct DesktopOptions {
@@ -18,7 +18,7 @@ struct DesktopOptions {
   bool sizeGiven = false;
   std::string screenshot;
   int frames = 0;
-  int level = 1;
+  int level = -1;  // -1: stay on the home screen
   bool benchRender = false;
   bool help = false;
 

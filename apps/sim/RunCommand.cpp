@@ -20,6 +20,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
@@ -55,6 +56,11 @@ void PrintText(const Json& out) {
               out["hero"]["z"].get<double>());
   std::printf("experience %d, run level %d\n", out["experience"].get<int>(),
               out["runLevel"].get<int>());
+  if (out.contains("kills")) {
+    std::printf("kills %d, most monsters alive %d, boss at %s, elites at %s\n",
+                out["kills"].get<int>(), out["mostAlive"].get<int>(), out["bossAt"].dump().c_str(),
+                out["eliteAt"].dump().c_str());
+  }
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
@@ -130,6 +136,15 @@ int RunScriptedRun(const SimOptions& o) {
       out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
       out["experience"] = gm->Experience;
       out["runLevel"] = gm->level;
+      // The wave spawner's record: kills, the most monsters alive at once, and when (seconds
+      // of the level clock) the boss (null before it came) and each elite appeared.
+      if (const EnemySpwan* spawner = EnemySpwan::instance) {
+        const SpawnRecord& record = spawner->record;
+        out["kills"] = record.kills;
+        out["mostAlive"] = record.mostAlive;
+        out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
+        out["eliteAt"] = record.eliteAt;
+      }
       out["hash"] = hash;
       scene.ApplicationQuit();
     }

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/MapManager.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameData.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/TestManager.h"
@@ -121,7 +122,7 @@ void GameManager::ManagerStart() {
 void GameManager::ApplyStatus(GameStatus status) {
   switch (status) {
     case GameStatus::end:
-      // EnemySpwan: StopCreat() once the wave spawner exists.
+      if (EnemySpwan* spawner = EnemySpwan::instance) spawner->StopCreat();
       ShowJoystick(false);
       break;
     case GameStatus::playing:
@@ -211,7 +212,7 @@ void GameManager::StartGame() {
   if (levelIndex < 0) levelIndex = 0;
   // UploadTool: JoinLevel() for level 0 once attribution exists.
   AddExp(0);
-  // EnemySpwan: Clean() once the wave spawner exists.
+  if (EnemySpwan* spawner = EnemySpwan::instance) spawner->Clean();
   isnew = true;
   // BuffManager: Coin(false), Magnet(false) and its object's scale 1 once it exists.
   StartCoroutine(BattleStart());
@@ -238,7 +239,8 @@ Routine GameManager::BattleStart() {
   mStatus = GameStatus::playing;
   if (PlayerController* player = PlayerController::instance) player->ResetSwords();
   if (isnew) {
-    // EnemySpwan: StartCreat(levelDatas[levelIndex]) once the wave spawner exists.
+    if (EnemySpwan* spawner = EnemySpwan::instance)
+      spawner->StartCreat(levelDatas[static_cast<std::size_t>(levelIndex)]);
     if (PlayerController* player = PlayerController::instance) player->Init();
   }
   UIManager::Instance().PushPanel(UIPanelType::GamePanel);
@@ -330,7 +332,7 @@ void GameManager::ReLife() {
     mStatus = GameStatus::loading;
   } else {
     mStatus = GameStatus::playing;
-    // EnemySpwan: Continue() once the wave spawner exists.
+    if (EnemySpwan* spawner = EnemySpwan::instance) spawner->Continue();
   }
   AddExp(0);
   KillRingEnemy();
@@ -347,7 +349,7 @@ void GameManager::ToHome() {
   Time::timeScale(1.0f);
   mStatus = GameStatus::idle;
   if (PlayerController* player = PlayerController::instance) player->Clean();
-  // EnemySpwan: Clean() once the wave spawner exists.
+  if (EnemySpwan* spawner = EnemySpwan::instance) spawner->Clean();
   UIManager& ui = UIManager::Instance();
   ui.PopPanel();
   ui.PushPanel(UIPanelType::HomePanel);

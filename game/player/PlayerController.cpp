@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/time/Time.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TestManager.h"
 #include "game/persist/SetInfo.h"
@@ -294,7 +296,8 @@ void PlayerController::OnTouching(const Vector2& dir) {
   if (cc && (position.magnitude() < maxDistance ||
              Vector3::Angle(t->forward(), position) > kEdgeAngle))
     cc->SimpleMove(movedir * (moveSpeed + testSpeedAdd));
-  // EnemySpwan: with |dir.x| + |dir.y| > 0.8 it is told the hero's facing (SetPlayerForward).
+  if (std::fabs(dir.x) + std::fabs(dir.y) > 0.8f)
+    if (EnemySpwan* spawner = EnemySpwan::instance) spawner->SetPlayerForward();
   t->LookAt(t->position() + Vector3(dir.x, 0.0f, dir.y));
   if (animator) {
     animator->SetFloat("SpeedX", 1.5f * (t->forward() - movedir).normalized().x);

@@ -9,6 +9,16 @@
 #include "engine/time/Time.h"
 
 namespace swarm {
+namespace {
+
+// The next frame in which game time passes. A paused frame is skipped whole: the homing turn
+// and the snaking turn are per frame, not per second, and would otherwise go on turning the
+// projectile while the game stands still.
+auto GameFrame() {
+  return WaitUntil([] { return Time::deltaTime() > 0.0f; });
+}
+
+}  // namespace
 
 void MoveBase::StartMove(float speed, MoveType type, float range_, Vector3 target_, bool back) {
   StopMove();
@@ -105,17 +115,17 @@ void MoveBase::ScreenEdgeCheck() {
 Routine MoveBase::Straight() {
   Transform* t = transform();
   t->rotation(Quaternion::Euler(0.0f, t->eulerAngles().y, 0.0f));
-  co_await NextFrame();
+  co_await GameFrame();
   while (true) {
     Step();
-    co_await NextFrame();
+    co_await GameFrame();
   }
 }
 
 Routine MoveBase::Homing() {
   Transform* t = transform();
   float d = Vector3::Distance(t->position(), target);
-  co_await NextFrame();
+  co_await GameFrame();
   while (d > kArriveDistance) {
     d = Vector3::Distance(t->position(), target);
     // Right on the target there is no direction to turn to.
@@ -124,12 +134,12 @@ Routine MoveBase::Homing() {
                                     Quaternion::LookRotation(target - t->position()),
                                     kTurnDistance / d));
     Step();
-    co_await NextFrame();
+    co_await GameFrame();
   }
   t->LookAt(target);
   while (true) {
     Step();
-    co_await NextFrame();
+    co_await GameFrame();
   }
 }
 
@@ -138,26 +148,26 @@ Routine MoveBase::Boomerang() {
   const Vector3 start = t->position();
   const Vector3 end = start + t->forward() * (range * 10.0f);
   float progress = 0.0f;
-  co_await NextFrame();
+  co_await GameFrame();
   // The outward leg takes one second of game time whatever the speed.
   while (progress < 1.0f) {
     progress += Time::deltaTime();
     t->position(start + (end - start) * Mathf::Min(progress, 1.0f));
-    co_await NextFrame();
+    co_await GameFrame();
   }
   t->LookAt(start);
   while (true) {
     Step();
-    co_await NextFrame();
+    co_await GameFrame();
   }
 }
 
 Routine MoveBase::EdgeBounce() {
-  co_await NextFrame();
+  co_await GameFrame();
   while (true) {
     ScreenEdgeCheck();
     Step();
-    co_await NextFrame();
+    co_await GameFrame();
   }
 }
 
@@ -165,18 +175,15 @@ Routine MoveBase::Snaking() {
   Transform* t = transform();
   Vector3 heading = t->forward();
   float s = 0.0f;
-  co_await NextFrame();
+  co_await GameFrame();
   while (true) {
-    const float dt = Time::deltaTime();
-    // The turn is per frame; a frame without game time (a pause) must not keep turning.
-    if (dt > 0.0f) {
-      s += dt;
-      const float p = Mathf::PingPong(s, 1.0f);
-      heading = Quaternion::AngleAxis((p - 0.5f) * angleSpeed, Vector3::up()) * heading;
-      t->forward(heading);
-      Step();
-    }
-    co_await NextFrame();
+    s += Time::deltaTime();
+    const float p = Mathf::PingPong(s, 1.0f);
+    // Per frame, so the curvature depends on the frame rate.
+    heading = Quaternion::AngleAxis((p - 0.5f) * angleSpeed, Vector3::up()) * heading;
+    t->forward(heading);
+    Step();
+    co_await GameFrame();
   }
 }
 

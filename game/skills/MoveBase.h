@@ -12,7 +12,8 @@ namespace swarm {
 //
 // A path is a routine of this component: the start call sets it up (start point, heading,
 // distance to the target) and the path takes one step per frame from the next frame on, in game
-// time (Time::deltaTime), so it stands still while the time scale is 0. At most one path runs;
+// time (Time::deltaTime). Frames in which no game time passes (time scale 0) are skipped whole,
+// so a paused projectile neither moves nor turns. At most one path runs;
 // every start stops the previous one, and deactivating the object ends it. Apart from the
 // homing path's approach and the boomerang's outward leg a path never ends by itself: the owner
 // calls StopMove or destroys the object.

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/run/RunFixture.h"
@@ -23,6 +24,8 @@ class EnemyQueryTest : public RunTest {
     ASSERT_NO_FATAL_FAILURE(RunTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(StartRun());
     ASSERT_NE(PlayerController::instance, nullptr);
+    // Only the stand-in enemies of each case: the spawner's monsters are taken away.
+    if (EnemySpwan::instance) EnemySpwan::instance->Clean();
   }
 
   void LookDown() {

@@ -38,7 +38,7 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--frames"}, "--frames needs a value"},
       {{"--frames", "0"}, "--frames"},
       {{"--frames", "ten"}, "ten"},
-      {{"--level", "0"}, "--level"},
+      {{"--level", "-1"}, "--level"},
       {{"--size", "405"}, "405"},
       {{"--size", "10x10"}, "10x10"},
       {{"--size", "405x720x3"}, "405x720x3"},

@@ -1,0 +1,483 @@
+#include "game/scene/BuildEnemies.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/LineRenderer.h"
+#include "engine/anim/Material.h"
+#include "engine/anim/Mesh.h"
+#include "engine/anim/MeshAnimator.h"
+#include "engine/anim/MeshFilter.h"
+#include "engine/anim/MeshKind.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkinnedMeshRenderer.h"
+#include "engine/anim/TrailRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/data/DataError.h"
+#include "engine/data/Json.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/resources/Resources.h"
+#include "game/enemies/AnimatorTool.h"
+#include "game/enemies/AttackPattern.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAttackDrop.h"
+#include "game/enemies/EnemyAttackLaser.h"
+#include "game/enemies/EnemyBoss.h"
+#include "game/enemies/EnemyBulletDrop.h"
+#include "game/enemies/EnemyBulletLaser.h"
+#include "game/enemies/EnemyBulletLine.h"
+#include "game/enemies/EnemyFarAttack.h"
+#include "game/enemies/EnemyNearAttack.h"
+#include "game/enemies/EnemyShootAttack.h"
+#include "game/enemies/ModelMaterials.h"
+#include "game/progression/DropItem.h"
+#include "game/progression/DropType.h"
+
+namespace swarm {
+namespace {
+
+using Values = BuildEnemies::Values;
+using Look = BuildEnemies::Look;
+using Effect = BuildEnemies::Effect;
+
+constexpr int kMonsterFirst = 10000;
+constexpr int kBossFirst = 20000;
+constexpr int kLooks = 10;
+const char* const kWeapons[] = {"Near_5", "Remote_1", "Remote_2", "Remote_4",
+                                "Boss_1", "Boss_2",   "Boss_3",   "Boss_4"};
+
+MeshKind KindOf(const Look& look) {
+  MeshKind kind = MeshKind::None;
+  MeshKindFromName(look.mesh, kind);  // checked by Load
+  return kind;
+}
+
+std::shared_ptr<Material> MakeMaterial(const Look& look, const std::string& name) {
+  auto material = std::make_shared<Material>(look.shader);
+  material->name(name);
+  material->color(look.color);
+  if (!look.texture.empty()) material->mainTexture(look.texture);
+  return material;
+}
+
+std::shared_ptr<Material> Tinted(const std::shared_ptr<Material>& base, const Color& color,
+                                 const std::string& name) {
+  auto material = std::make_shared<Material>(*base);
+  material->name(name);
+  material->color(color);
+  return material;
+}
+
+GameObject* Child(Transform* parent, const std::string& name, const Vector3& localPosition = {}) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  go->transform()->localPosition(localPosition);
+  return go;
+}
+
+// A drawn model on its own child; the material is shared by every copy.
+MeshRenderer* AddModel(Transform* parent, const std::string& name, const Look& look,
+                       std::shared_ptr<Material> material) {
+  GameObject* go = Child(parent, name, look.position);
+  go->AddComponent<MeshFilter>(Mesh(KindOf(look), look.size, look.mesh));
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  renderer->sharedMaterial(std::move(material));
+  return renderer;
+}
+
+ParticleSystem* AddEffect(Transform* parent, const std::string& name, const Effect& e) {
+  GameObject* go = Child(parent, name, e.position);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main.duration = e.duration;
+  ps->main.loop = e.loop;
+  ps->main.playOnAwake = e.playOnAwake;
+  ps->main.startLifetime = e.lifetime;
+  ps->main.startSpeed = e.speed;
+  ps->main.startSize = e.size;
+  ps->main.startColor = e.color;
+  ps->main.gravityModifier = e.gravity;
+  ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+  ps->shape.angle = e.coneAngle;
+  ps->emission.rateOverTime = e.rateOverTime;
+  ps->emission.bursts.clear();
+  if (e.burst > 0) {
+    ParticleSystem::Burst burst;
+    burst.count = e.burst;
+    ps->emission.bursts.push_back(burst);
+  }
+  auto material = std::make_shared<Material>(e.shader);
+  material->name(name);
+  material->mainTexture(e.texture);
+  material->color(e.color);
+  ps->sharedMaterial(material);
+  return ps;
+}
+
+NavMeshAgent* AddAgent(GameObject* go, const BuildEnemies::Agent& a) {
+  auto* agent = go->AddComponent<NavMeshAgent>();
+  agent->radius(a.radius);
+  agent->height(a.height);
+  agent->speed(a.speed);
+  agent->acceleration(a.acceleration);
+  agent->angularSpeed(a.angularSpeed);
+  agent->stoppingDistance(a.stoppingDistance);
+  agent->avoidancePriority(a.avoidancePriority);
+  return agent;
+}
+
+void AddBody(GameObject* go, const BuildEnemies::Body& b) {
+  go->layer("Enemy");
+  auto* body = go->AddComponent<CapsuleCollider>();
+  body->radius(b.radius);
+  body->height(b.height);
+  body->center(b.center);
+}
+
+AnimationCurve CurveOf(const std::vector<BuildEnemies::Key>& keys) {
+  std::vector<Keyframe> frames;
+  frames.reserve(keys.size());
+  for (const auto& k : keys) frames.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
+  return AnimationCurve(std::move(frames));
+}
+
+// Materials made once per look and shared by all its copies.
+struct MonsterShared {
+  BuildEnemies::MonsterLook look;
+  std::shared_ptr<Material> body, ice, poison;
+  std::vector<std::shared_ptr<Material>> tool;
+};
+
+void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const MonsterShared& s) {
+  auto* agent = AddAgent(go, m.agent);
+  AddBody(go, m.body);
+  MeshRenderer* renderer = AddModel(go->transform(), "Model", s.look.model, s.body);
+  GameObject* model = renderer->gameObject();
+  auto* looks = model->AddComponent<ModelMaterials>();
+  looks->mesh = {renderer};
+  looks->defMat = s.body;
+  looks->ice = s.ice;
+  looks->poison = s.poison;
+
+  auto* enemy = go->AddComponent<Enemy>();
+  enemy->agent = agent;
+  enemy->modelColor = looks;
+  enemy->Attack = s.look.Attack;
+  enemy->barPoint = s.look.barPoint;
+  enemy->attack_Distance = m.attack_Distance;
+  enemy->AttackTime = enemy->timer = m.AttackTime;
+  enemy->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
+  if (s.look.textureAnimated) {
+    auto* tool = model->AddComponent<AnimatorTool>();
+    tool->mesh = renderer;
+    tool->materials = s.tool;
+    tool->HitTimer = m.HitTimer;
+    enemy->animatorTool = tool;
+  } else {
+    auto* player = model->AddComponent<MeshAnimator>();
+    for (const auto& clip : m.clips) player->AddClip(clip.name, clip.length, clip.loop);
+    player->defaultClip("Idle");
+    enemy->meshAnimator = player;
+  }
+}
+
+struct BossShared {
+  BuildEnemies::BossLook look;
+  std::shared_ptr<Material> body, ice, poison;
+};
+
+void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& s) {
+  auto* agent = AddAgent(go, b.agent);
+  AddBody(go, b.body);
+  GameObject* model = Child(go->transform(), "Model", s.look.model.position);
+  auto* skin = model->AddComponent<SkinnedMeshRenderer>(
+      Mesh(KindOf(s.look.model), s.look.model.size, s.look.model.mesh));
+  skin->sharedMaterial(s.body);
+  auto* animator = model->AddComponent<Animator>();
+  auto* looks = model->AddComponent<ModelMaterials>();
+  looks->bossMesh = {skin};
+  looks->defMat = s.body;
+  looks->ice = s.ice;
+  looks->poison = s.poison;
+
+  auto* boss = go->AddComponent<EnemyBoss>();
+  boss->agent = agent;
+  boss->animator = animator;
+  boss->modelColor = looks;
+  boss->Attack = s.look.Attack;
+  boss->barPoint = s.look.barPoint;
+  boss->track_Distance = b.track_Distance;
+  boss->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
+  boss->speedFX = AddEffect(go->transform(), "speedFX", b.speedFX);
+}
+
+void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
+  if (v.kind == "drop") {
+    auto* bomb = go->AddComponent<EnemyBulletDrop>();
+    GameObject* ring = AddModel(go->transform(), "Ring", v.ring, MakeMaterial(v.ring, v.name + "Ring"))
+                           ->gameObject();
+    ring->SetActive(false);
+    bomb->ring = ring;
+    bomb->bullet = AddEffect(go->transform(), "Bomb", v.bullet);
+    bomb->Boom = AddEffect(go->transform(), "Boom", v.boom);
+    bomb->speed = v.speed;
+    bomb->HitRange = v.HitRange;
+  } else if (v.kind == "laser") {
+    auto* box = go->AddComponent<BoxCollider>();
+    box->isTrigger(true);
+    box->size(v.box);
+    box->center(v.boxCenter);
+    auto* laser = go->AddComponent<EnemyBulletLaser>();
+    laser->boxCollider = box;
+    laser->firePoint = AddEffect(go->transform(), "FirePoint", v.charge);
+    laser->laser = AddEffect(go->transform(), "Beam", v.bullet);
+    laser->lifeTime = v.lifeTime;
+  } else {
+    auto* trigger = go->AddComponent<SphereCollider>();
+    trigger->isTrigger(true);
+    trigger->radius(v.radius);
+    AddModel(go->transform(), "Shot", v.look, MakeMaterial(v.look, v.name));
+    auto* shot = go->AddComponent<EnemyBulletLine>();
+    shot->moveSpeed = v.moveSpeed;
+    shot->lifeTime = v.lifeTime;
+  }
+}
+
+void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
+  const Prefab* bullet = v.bullet.empty() ? nullptr : Resources::LoadPrefab("Enemy/Bullet/" + v.bullet);
+  if (v.kind == "near") {
+    auto* melee = go->AddComponent<EnemyNearAttack>();
+    melee->attackType = static_cast<AttackPattern>(v.attackType);
+    melee->curve = CurveOf(v.curve);
+    melee->addHeight = v.addHeight;
+  } else if (v.kind == "far") {
+    GameObject* mark = AddModel(go->transform(), "Range", v.range, MakeMaterial(v.range, v.name + "Range"))
+                           ->gameObject();
+    auto* artillery = go->AddComponent<EnemyFarAttack>();
+    artillery->range = mark;
+    artillery->fire = AddEffect(go->transform(), "Fire", v.fire);
+    artillery->bullet = AddEffect(go->transform(), "Shell", v.shell);
+    artillery->Boom = AddEffect(go->transform(), "Boom", v.boom);
+    artillery->HitRange = v.HitRange;
+    artillery->flySpeed = v.flySpeed;
+  } else if (v.kind == "drop") {
+    auto* drop = go->AddComponent<EnemyAttackDrop>();
+    drop->bullet = bullet;
+    drop->bulletSize = v.bulletSize;
+    drop->bulletDistance = v.bulletDistance;
+    drop->waitTimer = v.waitTimer;
+    drop->minusAngle = v.minusAngle;
+  } else if (v.kind == "laser") {
+    auto* laser = go->AddComponent<EnemyAttackLaser>();
+    laser->bullet = bullet;
+    laser->bulletSize = v.bulletSize;
+    laser->bulletDistance = v.bulletDistance;
+    laser->waitTimer = v.waitTimer;
+    laser->minusAngle = v.minusAngle;
+    laser->addHeight = v.addHeight;
+  } else {
+    GameObject* line = Child(go->transform(), "Line");
+    auto* lineTemplate = line->AddComponent<LineRenderer>();
+    auto lineMaterial = std::make_shared<Material>("Unlit/Transparent");
+    lineMaterial->name(v.name + "Line");
+    lineMaterial->color(v.lineColor);
+    lineMaterial->renderQueue(3000);
+    lineTemplate->sharedMaterial(lineMaterial);
+    lineTemplate->positionCount(0);
+    GameObject* tips = AddModel(go->transform(), "shootTips", v.tips, MakeMaterial(v.tips, v.name + "Tips"))
+                           ->gameObject();
+    auto* shoot = go->AddComponent<EnemyShootAttack>();
+    shoot->bullet = bullet;
+    shoot->size = v.size;
+    shoot->buildTimer = v.buildTimer;
+    shoot->distance = v.distance;
+    shoot->shotTimer = v.shotTimer;
+    shoot->angleSpace = v.angleSpace;
+    shoot->disSpace = v.disSpace;
+    shoot->angleByWord = v.angleByWord;
+    shoot->addHeight = v.addHeight;
+    shoot->timers = v.timers;
+    shoot->Line = v.Line;
+    shoot->lineTemplate = lineTemplate;
+    shoot->shootTips = tips;
+  }
+}
+
+void BuildDrop(GameObject* go, const BuildEnemies::Drop& v, const std::shared_ptr<Material>& material) {
+  GameObject* model = AddModel(go->transform(), "model", v.model, material)->gameObject();
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->time(v.trailTime);
+  trail->startWidth(v.trailWidth);
+  trail->endWidth(0.0f);
+  trail->startColor(v.trailColor);
+  trail->endColor(Color(v.trailColor.r, v.trailColor.g, v.trailColor.b, 0.0f));
+  auto trailMaterial = std::make_shared<Material>("Particles/Additive");
+  trailMaterial->name(v.name + "Trail");
+  trailMaterial->color(v.trailColor);
+  trail->sharedMaterial(trailMaterial);
+  auto* item = go->AddComponent<DropItem>();
+  item->type = static_cast<DropType>(v.type);
+  item->moveSpeed = v.moveSpeed;
+  item->model = model;
+  item->trail = trail;
+  item->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab("Effect/" + v.fx);
+}
+
+void RegisterEffect(const std::string& name, const Effect& effect) {
+  Resources::Register("Effect/" + name, Prefab{name, [effect, name](GameObject* go) {
+                                                 AddEffect(go->transform(), name, effect);
+                                               }});
+}
+
+void CheckLook(const Look& look, const std::string& file, const std::string& record) {
+  MeshKind kind;
+  if (!MeshKindFromName(look.mesh, kind))
+    throw DataError(file, record, "mesh", "unknown mesh kind \"" + look.mesh + "\"");
+}
+
+template <class T>
+const T* FindNamed(const std::vector<T>& list, const std::string& name) {
+  for (const T& item : list)
+    if (item.name == name) return &item;
+  return nullptr;
+}
+
+std::string Indexed(const char* list, std::size_t i) {
+  return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+void CheckValues(const Values& v, const std::string& file) {
+  for (int i = 0; i < kLooks; ++i) {
+    const std::string monster = std::to_string(kMonsterFirst + i);
+    if (!FindNamed(v.monsters.looks, monster))
+      throw DataError(file, "monsters", "looks", "no look named \"" + monster + "\"");
+    const std::string boss = std::to_string(kBossFirst + i);
+    if (!FindNamed(v.bosses.looks, boss))
+      throw DataError(file, "bosses", "looks", "no look named \"" + boss + "\"");
+  }
+  for (std::size_t i = 0; i < v.monsters.looks.size(); ++i) {
+    const auto& look = v.monsters.looks[i];
+    const std::string record = "monsters." + Indexed("looks", i);
+    CheckLook(look.model, file, record + ".model");
+    if (look.textureAnimated && look.toolColors.size() != 5)
+      throw DataError(file, record, "toolColors", "a texture-animated look needs 5 colours");
+  }
+  for (std::size_t i = 0; i < v.bosses.looks.size(); ++i)
+    CheckLook(v.bosses.looks[i].model, file, "bosses." + Indexed("looks", i) + ".model");
+  for (std::size_t i = 0; i < v.bullets.size(); ++i) {
+    const auto& b = v.bullets[i];
+    const std::string record = Indexed("bullets", i);
+    if (b.kind != "drop" && b.kind != "laser" && b.kind != "line")
+      throw DataError(file, record, "kind", "unknown bullet kind \"" + b.kind + "\"");
+    CheckLook(b.look, file, record + ".look");
+    CheckLook(b.ring, file, record + ".ring");
+  }
+  const std::set<std::string> kinds{"near", "far", "drop", "laser", "shoot"};
+  for (std::size_t i = 0; i < v.weapons.size(); ++i) {
+    const auto& w = v.weapons[i];
+    const std::string record = Indexed("weapons", i);
+    if (!kinds.count(w.kind))
+      throw DataError(file, record, "kind", "unknown weapon kind \"" + w.kind + "\"");
+    if (w.kind == "near" && (w.attackType < 0 || w.attackType > 2))
+      throw DataError(file, record, "attackType", "expected 0 (jump), 1 (shock) or 2 (def)");
+    const bool needsBullet = w.kind == "drop" || w.kind == "laser" || w.kind == "shoot";
+    if (needsBullet && !FindNamed(v.bullets, w.bullet))
+      throw DataError(file, record, "bullet", "no bullet named \"" + w.bullet + "\"");
+    if (w.kind == "shoot" && w.timers.empty())
+      throw DataError(file, record, "timers", "a shot fan needs at least one timer");
+    try {
+      CurveOf(w.curve);
+    } catch (const std::invalid_argument& e) {
+      throw DataError(file, record, "curve", e.what());
+    }
+    CheckLook(w.tips, file, record + ".tips");
+    CheckLook(w.range, file, record + ".range");
+  }
+  for (const char* name : kWeapons)
+    if (!FindNamed(v.weapons, name))
+      throw DataError(file, "", "weapons", std::string("no weapon named \"") + name + "\"");
+  for (std::size_t i = 0; i < v.drops.size(); ++i) {
+    const auto& d = v.drops[i];
+    if (d.type < 0 || d.type > 2)
+      throw DataError(file, Indexed("drops", i), "type", "expected 0 (coin), 1 (buff) or 2 (exp)");
+    CheckLook(d.model, file, Indexed("drops", i) + ".model");
+  }
+  for (const char* name : {"Exp", "Coin"})
+    if (!FindNamed(v.drops, name))
+      throw DataError(file, "", "drops", std::string("no orb named \"") + name + "\"");
+}
+
+}  // namespace
+
+BuildEnemies::Values BuildEnemies::Load(const std::string& path) {
+  const TextAsset asset = AssetFiles::Load(path);
+  Values values = ReadJson<Values>(asset.text, path);
+  CheckValues(values, path);
+  return values;
+}
+
+void BuildEnemies::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+
+void BuildEnemies::RegisterTemplates(const Values& values) {
+  Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Enemy"));
+
+  RegisterEffect("EnemyDie", values.dieFx);
+  RegisterEffect("CoinFx", values.coinFx);
+
+  auto monsters = std::make_shared<const Monsters>(values.monsters);
+  for (const MonsterLook& look : values.monsters.looks) {
+    auto shared = std::make_shared<MonsterShared>();
+    shared->look = look;
+    shared->body = MakeMaterial(look.model, "Monster" + look.name);
+    shared->ice = Tinted(shared->body, values.monsters.ice, "Monster" + look.name + "Ice");
+    shared->poison = Tinted(shared->body, values.monsters.poison, "Monster" + look.name + "Poison");
+    if (look.textureAnimated) {
+      for (std::size_t k = 0; k < look.toolColors.size(); ++k) {
+        auto frame = Tinted(shared->body, look.toolColors[k], "Monster" + look.name + "Anim" + std::to_string(k));
+        frame->mainTexture(values.monsters.atlas);
+        shared->tool.push_back(std::move(frame));
+      }
+    }
+    Resources::Register("Enemy/" + look.name,
+                        Prefab{look.name, [monsters, shared](GameObject* go) {
+                                 BuildMonster(go, *monsters, *shared);
+                               }});
+  }
+
+  auto bosses = std::make_shared<const Bosses>(values.bosses);
+  for (const BossLook& look : values.bosses.looks) {
+    auto shared = std::make_shared<BossShared>();
+    shared->look = look;
+    shared->body = MakeMaterial(look.model, "Boss" + look.name);
+    shared->ice = Tinted(shared->body, values.bosses.ice, "Boss" + look.name + "Ice");
+    shared->poison = Tinted(shared->body, values.bosses.poison, "Boss" + look.name + "Poison");
+    Resources::Register("Boss/" + look.name, Prefab{look.name, [bosses, shared](GameObject* go) {
+                                                     BuildBoss(go, *bosses, *shared);
+                                                   }});
+  }
+
+  for (const Bullet& bullet : values.bullets)
+    Resources::Register("Enemy/Bullet/" + bullet.name,
+                        Prefab{bullet.name, [bullet](GameObject* go) { BuildBullet(go, bullet); }});
+  for (const Weapon& weapon : values.weapons)
+    Resources::Register("Enemy/Weapon/" + weapon.name,
+                        Prefab{weapon.name, [weapon](GameObject* go) { BuildWeapon(go, weapon); }});
+  for (const Drop& drop : values.drops) {
+    auto material = MakeMaterial(drop.model, drop.name);
+    Resources::Register("Drop/" + drop.name, Prefab{drop.name, [drop, material](GameObject* go) {
+                                                     BuildDrop(go, drop, material);
+                                                   }});
+  }
+}
+
+}  // namespace swarm
