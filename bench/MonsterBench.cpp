@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "bench/BenchSupport.h"
 #include "engine/anim/Camera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -29,6 +31,9 @@ namespace swarm {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Frames 600 to 900 of the run, the same stretch of the crowd's approach for every N.
+constexpr int kWarmFrames = 600;
+constexpr int kTimedFrames = 300;
 
 // The repository's asset folder, found from this file's place unless SWARM_ASSETS says.
 std::string AssetRoot() {
@@ -40,12 +45,17 @@ std::string AssetRoot() {
 // The monster side of a run on its own: the run controller (status `playing`), an invincible
 // hero with its controller at the origin, the play camera (orthographic, size 18, portrait)
 // looking down at it, the object pool, and N ordinary monsters of look 10000, level 3, made and
-// set up as the spawner makes them, scattered over a disc around the hero. No spawner: monsters
-// that stay off screen keep their clock but have nowhere to be moved to. With `withHero` the
-// hero's own Update (its targeting over the crowd) runs too.
+// set up as the spawner makes them, scattered over a disc around the hero (one per 4.5 square
+// units, the same for every N). The frames are timed after 10 s: the crowd stands packed around
+// the hero while its outer part still closes in. No spawner: monsters that stay off screen keep
+// their clock but have nowhere to be moved to. With `withHero` the hero's own Update (its
+// targeting over the crowd) runs too.
 struct MonsterScene {
   MonsterScene(int n, bool withHero) {
     if (!std::getenv("SWARM_ASSETS")) AssetFiles::SetRoot(AssetRoot());
+    // The run controller looks for the home panel, which this scene has not got.
+    wasQuiet = Debug::quiet();
+    Debug::quiet(true);
     PlayerPrefs::UseMemory();
     Time::Reset();
     Random::InitState(7);
@@ -104,6 +114,7 @@ struct MonsterScene {
     Resources::Clear();
     MonsterInfo::ResetStatics();
     TestManager::ResetStatics();
+    Debug::quiet(wasQuiet);
   }
 
   int Attacking() const {
@@ -116,13 +127,14 @@ struct MonsterScene {
   std::unique_ptr<Scene> scene;
   GameManager* gm = nullptr;
   PlayerController* hero = nullptr;
+  bool wasQuiet = false;
 };
 
 void RunFrames(benchmark::State& state, bool withHero) {
   const int n = static_cast<int>(state.range(0));
   MonsterScene world(n, withHero);
   // The crowd closes in and settles, and every buffer reaches its size.
-  for (int i = 0; i < 600; ++i) world.scene->Tick(kFrame);
+  for (int i = 0; i < kWarmFrames; ++i) world.scene->Tick(kFrame);
   bench::AllocScope allocs;
   for (auto _ : state) world.scene->Tick(kFrame);
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
@@ -136,11 +148,15 @@ void RunFrames(benchmark::State& state, bool withHero) {
 // physics step (the off-screen test and relocation clock, the bodies' sync), the navigation
 // step with mutual avoidance and the mesh-animation players.
 void BM_MonsterFrame(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the hero's Update as well: its targeting queries the crowd every frame.
 void BM_MonsterFrameWithHero(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_MonsterFrameWithHero)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterFrameWithHero)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace swarm

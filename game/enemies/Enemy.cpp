@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/EnemySpwan.h"
+#include "game/enemies/EnemyView.h"
 #include "game/enemies/ModelMaterials.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/MonsterInfo.h"
@@ -25,6 +26,7 @@
 #include "game/frame/TestManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
+#include "game/skills/Debuff.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -34,7 +36,10 @@ constexpr int kExpPerKill = 3;
 
 }  // namespace
 
-void Enemy::Awake() { Subscribe(); }
+void Enemy::Awake() {
+  self_ = transform();
+  Subscribe();
+}
 
 void Enemy::OnDestroy() { Unsubscribe(); }
 
@@ -96,7 +101,7 @@ void Enemy::OnGameOver(GameStatus /*oldStatus*/, GameStatus newStatus) {
 }
 
 void Enemy::OnReset() {
-  // Debuff (the poison debuff) is not written yet: its ReSetStatus() runs here once it exists.
+  if (Poison) Poison->ReSetStatus();
   GameObject* hero = GameObject::FindWithTag("Player");
   player = hero ? hero->transform() : nullptr;
   playerCo = hero ? hero->GetComponent<PlayerController>() : nullptr;
@@ -229,7 +234,7 @@ void Enemy::UpdateStatus() {
   Transform* hero = player.get();
   if (!hero) return;
   const Vector3 heroPosition = hero->position();
-  const Vector3 position = transform()->position();
+  const Vector3 position = self_->position();
   distance = Vector3::Distance(position, heroPosition);
 
   switch (mStatus) {
@@ -244,7 +249,7 @@ void Enemy::UpdateStatus() {
         agent->speed(MoveSpeed);
         agent->SetDestination(heroPosition);
       }
-      if (distance <= attack_Distance && (!gm || gm->IsInView(position))) {
+      if (distance <= attack_Distance && (!gm || EnemyView::IsInView(position))) {
         mStatus = enemyStatus::attack;
         timer = AttackTime;
       } else {
@@ -271,7 +276,7 @@ void Enemy::AttackFunc() {
   PlayAttack();
   // SoundManager (sound effects) is not written yet: clip_attack plays here once it exists.
   Transform* hero = player.get();
-  distance = hero ? Vector3::Distance(transform()->position(), hero->position())
+  distance = hero ? Vector3::Distance(self_->position(), hero->position())
                   : std::numeric_limits<float>::infinity();
   if (distance <= attack_Distance) {
     if (PlayerController* pc = playerCo.get()) pc->TakeDamage(Attack);
@@ -282,12 +287,11 @@ void Enemy::AttackFunc() {
 }
 
 void Enemy::FixedUpdate() {
-  if (isDie) return;
-  GameManager* gm = GameManager::instance;
-  const bool inView = !gm || gm->IsInView(transform()->position());
-  if (!inView) {
-    if (enemyType != ::swarm::enemyType::Normal) return;
-    // Debuff (the poison debuff) is not written yet: its ReSetStatus() runs here once it exists.
+  // Elites and bosses are never moved back, on screen or off: nothing to look at.
+  if (isDie || enemyType != ::swarm::enemyType::Normal) return;
+  // Without a run controller there is no screen to leave.
+  if (GameManager::instance && !EnemyView::IsInView(self_->position())) {
+    if (Poison) Poison->ReSetStatus();
     rePosTimer += Time::deltaTime();
     if (rePosTimer < kRelocateAfter && !rePosition) return;
     Relocate();
@@ -371,10 +375,7 @@ void Enemy::Die(bool hitBack, bool frozen) {
 void Enemy::AttackPoint() {}
 
 void Enemy::PoisonMinus(float hurt, float rate, float time) {
-  // Debuff (the poison debuff) is not written yet: InitPoison(this, playerAttack × hurt, rate,
-  // time) runs here once it exists.
-  (void)hurt;
-  (void)rate;
+  if (Poison) Poison->InitPoison(gameObject(), TestManager::playerAttack * hurt, rate, time);
   isPoison = true;
   if (!isIced) {
     if (modelColor) modelColor->Poison(true);

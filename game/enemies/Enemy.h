@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-#include "game/enemies/WeaponType.h"
+#include "game/skills/WeaponType.h"
 #include "game/enemies/enemyStatus.h"
 #include "game/enemies/enemyType.h"
 #include "game/frame/GameStatus.h"
@@ -82,8 +82,7 @@ class Enemy : public Component, public IResetable, public IOnDestory {
   // hands bars out is not written yet; until it is, monsters have no bar.
   LifeBar* bar = nullptr;
   float barPoint = 2.5f;
-  // The poison debuff (a child object). Its class is not written yet; until it is, poison only
-  // tints the monster.
+  // The poison debuff, on a child object that is inactive while no poison runs.
   Debuff* Poison = nullptr;
   ModelMaterials* modelColor = nullptr;
   ParticleSystem* speedFX = nullptr;
@@ -180,6 +179,8 @@ class Enemy : public Component, public IResetable, public IOnDestory {
   void Relocate();
   Vector3 AwayFromHero(const Vector3& from) const;
 
+  // Its own transform, read on every frame by thousands of monsters.
+  Transform* self_ = nullptr;
   bool subscribed_ = false;
   bool bossSubscribed_ = false;
   bool attackSubscribed_ = false;

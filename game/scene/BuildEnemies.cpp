@@ -43,6 +43,8 @@
 #include "game/enemies/ModelMaterials.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/DropType.h"
+#include "game/skills/Debuff.h"
+#include "game/skills/DebuffType.h"
 
 namespace swarm {
 namespace {
@@ -138,10 +140,26 @@ NavMeshAgent* AddAgent(GameObject* go, const BuildEnemies::Agent& a) {
 
 void AddBody(GameObject* go, const BuildEnemies::Body& b) {
   go->layer("Enemy");
+  if (b.shape == "sphere") {
+    auto* body = go->AddComponent<SphereCollider>();
+    body->radius(b.radius);
+    body->center(b.center);
+    return;
+  }
   auto* body = go->AddComponent<CapsuleCollider>();
   body->radius(b.radius);
   body->height(b.height);
   body->center(b.center);
+}
+
+// The poison's child object, inactive until a poisoning.
+Debuff* AddDebuff(GameObject* go, const Effect& poisonFX) {
+  GameObject* child = Child(go->transform(), "Debuff");
+  auto* debuff = child->AddComponent<Debuff>();
+  debuff->type = DebuffType::Poison;
+  debuff->poisonFX = AddEffect(child->transform(), "poisonFX", poisonFX);
+  child->SetActive(false);
+  return debuff;
 }
 
 AnimationCurve CurveOf(const std::vector<BuildEnemies::Key>& keys) {
@@ -161,9 +179,12 @@ struct MonsterShared {
 void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const MonsterShared& s) {
   auto* agent = AddAgent(go, m.agent);
   AddBody(go, m.body);
-  MeshRenderer* renderer = AddModel(go->transform(), "Model", s.look.model, s.body);
-  GameObject* model = renderer->gameObject();
-  auto* looks = model->AddComponent<ModelMaterials>();
+  // The model is drawn by the monster's own object: a thousand monsters are a thousand objects
+  // to move, not two thousand.
+  go->AddComponent<MeshFilter>(Mesh(KindOf(s.look.model), s.look.model.size, s.look.model.mesh));
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  renderer->sharedMaterial(s.body);
+  auto* looks = go->AddComponent<ModelMaterials>();
   looks->mesh = {renderer};
   looks->defMat = s.body;
   looks->ice = s.ice;
@@ -177,14 +198,15 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
   enemy->attack_Distance = m.attack_Distance;
   enemy->AttackTime = enemy->timer = m.AttackTime;
   enemy->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
+  enemy->Poison = AddDebuff(go, m.poisonFX);
   if (s.look.textureAnimated) {
-    auto* tool = model->AddComponent<AnimatorTool>();
+    auto* tool = go->AddComponent<AnimatorTool>();
     tool->mesh = renderer;
     tool->materials = s.tool;
     tool->HitTimer = m.HitTimer;
     enemy->animatorTool = tool;
   } else {
-    auto* player = model->AddComponent<MeshAnimator>();
+    auto* player = go->AddComponent<MeshAnimator>();
     for (const auto& clip : m.clips) player->AddClip(clip.name, clip.length, clip.loop);
     player->defaultClip("Idle");
     enemy->meshAnimator = player;
@@ -218,6 +240,7 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   boss->barPoint = s.look.barPoint;
   boss->track_Distance = b.track_Distance;
   boss->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
+  boss->Poison = AddDebuff(go, b.poisonFX);
   boss->speedFX = AddEffect(go->transform(), "speedFX", b.speedFX);
 }
 
@@ -356,7 +379,14 @@ std::string Indexed(const char* list, std::size_t i) {
   return std::string(list) + "[" + std::to_string(i) + "]";
 }
 
+void CheckBody(const BuildEnemies::Body& body, const std::string& file, const std::string& record) {
+  if (body.shape != "capsule" && body.shape != "sphere")
+    throw DataError(file, record, "shape", "expected \"capsule\" or \"sphere\", found \"" + body.shape + "\"");
+}
+
 void CheckValues(const Values& v, const std::string& file) {
+  CheckBody(v.monsters.body, file, "monsters.body");
+  CheckBody(v.bosses.body, file, "bosses.body");
   for (int i = 0; i < kLooks; ++i) {
     const std::string monster = std::to_string(kMonsterFirst + i);
     if (!FindNamed(v.monsters.looks, monster))

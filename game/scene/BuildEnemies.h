@@ -10,9 +10,11 @@ namespace swarm {
 
 // Registers the monster side of the game's templates from assets/data/enemies.json:
 //   "Enemy/10000".."Enemy/10009"  the ten ordinary looks (Enemy, agent, body on layer "Enemy",
-//                                 a model with ModelMaterials and a mesh-animation player or,
-//                                 for texture-animated looks, an AnimatorTool)
-//   "Boss/20000".."Boss/20009"    the ten boss looks, used for elites too (EnemyBoss, animator)
+//                                 the model with ModelMaterials and a mesh-animation player or,
+//                                 for texture-animated looks, an AnimatorTool; the inactive
+//                                 "Debuff" child with the poison)
+//   "Boss/20000".."Boss/20009"    the ten boss looks, used for elites too (EnemyBoss, animator,
+//                                 "Debuff" child)
 //   "Enemy/Weapon/<name>"         Near_5, Remote_1, Remote_2, Remote_4, Boss_1..Boss_4
 //   "Enemy/Bullet/<name>"         the bombs, lasers and shots the weapons make
 //   "Drop/Exp", "Drop/Coin"       the experience and coin orbs
@@ -99,14 +101,17 @@ class BuildEnemies {
     }
   };
 
-  // The capsule the skills find the monster by (layer "Enemy").
+  // The body the skills find the monster by (layer "Enemy"): "capsule" (upright, `height`
+  // tall) or "sphere" (cheaper to keep up to date, for the crowds).
   struct Body {
+    std::string shape = "capsule";
     float radius = 0.45f;
     float height = 1.2f;
     Vector3 center{0.0f, 0.6f, 0.0f};
 
     template <class V>
     void Fields(V& v) {
+      v("shape", shape);
       v("radius", radius);
       v("height", height);
       v("center", center);
@@ -173,6 +178,8 @@ class BuildEnemies {
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
     std::string atlas = "monster_atlas";
     float HitTimer = 0.2f;
+    // Played at every poison tick, on the "Debuff" child.
+    Effect poisonFX;
     std::vector<MonsterLook> looks;
 
     template <class V>
@@ -186,6 +193,7 @@ class BuildEnemies {
       v("poison", poison);
       v("atlas", atlas);
       v("HitTimer", HitTimer);
+      v("poisonFX", poisonFX);
       v("looks", looks);
     }
   };
@@ -213,6 +221,7 @@ class BuildEnemies {
     Effect speedFX;
     Color ice{0.55f, 0.8f, 1.0f, 1.0f};
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
+    Effect poisonFX;
     std::vector<BossLook> looks;
 
     template <class V>
@@ -223,6 +232,7 @@ class BuildEnemies {
       v("speedFX", speedFX);
       v("ice", ice);
       v("poison", poison);
+      v("poisonFX", poisonFX);
       v("looks", looks);
     }
   };

@@ -10,6 +10,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpwan.h"
+#include "game/enemies/EnemyView.h"
+#include "engine/math/RandomGenerator.h"
 #include "game/enemies/ModelMaterials.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TestManager.h"
@@ -303,6 +305,36 @@ TEST_F(EnemyTest, ThePendingEndOfPoisonDoesNotReachTheNextUse) {
   h.Seconds(4.0f);
   EXPECT_TRUE(again->isPoison);
   EXPECT_EQ(again->modelColor->mesh.front()->sharedMaterial(), again->modelColor->poison);
+}
+
+TEST_F(EnemyTest, TheMonstersOnScreenTestAgreesWithTheRunController) {
+  Camera* camera = Camera::main();
+  RandomGenerator rng(5);
+  int seen = 0;
+  for (int view = 0; view < 3; ++view) {
+    if (view == 1) {  // the play view: orthographic, tilted
+      camera->orthographic(true);
+      camera->orthographicSize(18.0f);
+      camera->transform()->position(Vector3(3.0f, 30.0f, -17.0f));
+      camera->transform()->rotation(Quaternion::Euler(60.0f, 0.0f, 0.0f));
+    } else if (view == 2) {  // moved within the frame: the next test sees it
+      camera->orthographic(false);
+      camera->transform()->position(Vector3(-5.0f, 8.0f, -12.0f));
+      camera->transform()->rotation(Quaternion::Euler(25.0f, 30.0f, 0.0f));
+    }
+    for (int i = 0; i < 2000; ++i) {
+      const Vector3 p(rng.Range(-40.0f, 40.0f), rng.Range(-2.0f, 3.0f), rng.Range(-40.0f, 40.0f));
+      const bool expected = gm->IsInView(p);
+      seen += expected;
+      // Points within a hair of the view's edge may fall either way.
+      const Vector3 v = camera->WorldToViewportPoint(p);
+      const float edge = std::fmin(std::fmin(std::fabs(v.x), std::fabs(v.x - 1.0f)),
+                                   std::fmin(std::fabs(v.y), std::fabs(v.y - 1.0f)));
+      if (edge < 1e-4f) continue;
+      EXPECT_EQ(EnemyView::IsInView(p), expected) << "view " << view << " point " << i;
+    }
+  }
+  EXPECT_GT(seen, 300);
 }
 
 }  // namespace
