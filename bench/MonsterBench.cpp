@@ -31,9 +31,8 @@ namespace swarm {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Frames 600 to 900 of the run, the same stretch of the crowd's approach for every N.
+// Frames before the timing starts: the crowd closes in and every buffer reaches its size.
 constexpr int kWarmFrames = 600;
-constexpr int kTimedFrames = 300;
 
 // The repository's asset folder, found from this file's place unless SWARM_ASSETS says.
 std::string AssetRoot() {
@@ -148,15 +147,11 @@ void RunFrames(benchmark::State& state, bool withHero) {
 // physics step (the off-screen test and relocation clock, the bodies' sync), the navigation
 // step with mutual avoidance and the mesh-animation players.
 void BM_MonsterFrame(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the hero's Update as well: its targeting queries the crowd every frame.
 void BM_MonsterFrameWithHero(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_MonsterFrameWithHero)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(kTimedFrames)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterFrameWithHero)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace swarm

@@ -263,8 +263,8 @@ void Enemy::UpdateStatus() {
       break;
   }
 
-  // Faster far away (up to TempSpeed), 0.8 × MaxSpeed within 4 units. The blend is the angle
-  // blend of the design; for speeds below 180 it is the plain linear one.
+  // Faster far away (up to TempSpeed), 0.8 × MaxSpeed within 4 units. The two speeds are blended
+  // as angles, which for speeds below 180 is the plain linear blend.
   MoveSpeed = Mathf::LerpAngle(TempSpeed, 0.8f * MaxSpeed, 4.0f / distance) * iceMinusSpeed;
 }
 

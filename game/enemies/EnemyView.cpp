@@ -11,7 +11,10 @@ namespace {
 
 struct Snapshot {
   long long frame = -1;
+  // Looked up once a frame; checked at every test, since a frame number may come again in
+  // another scene (the clock restarts with it).
   Handle<Camera> camera;
+  const Transform* eye = nullptr;
   Vector3 position;
   Quaternion rotation;
   float fieldOfView = 0.0f;
@@ -41,6 +44,7 @@ bool Same(const Snapshot& s, const Camera* camera, const Transform* eye) {
 void Take(Snapshot& s, Camera* camera) {
   const Transform* eye = camera->transform();
   s.camera = camera;
+  s.eye = eye;
   s.position = eye->position();
   s.rotation = eye->rotation();
   s.fieldOfView = camera->fieldOfView();
@@ -62,16 +66,15 @@ void Take(Snapshot& s, Camera* camera) {
 
 bool EnemyView::IsInView(const Vector3& p) {
   Snapshot& s = View();
+  const long long frame = Time::frameCount();
   Camera* camera = s.camera.get();
-  if (s.frame != Time::frameCount() || !camera) {
+  if (s.frame != frame || !camera) {
+    s.frame = frame;
     camera = Camera::main();
-    s.frame = Time::frameCount();
-    if (!camera) {
-      s.camera.reset();
-      return false;
-    }
+    s.camera = camera;
+    if (!camera) return false;
     Take(s, camera);
-  } else if (!Same(s, camera, camera->transform())) {
+  } else if (!Same(s, camera, s.eye)) {
     Take(s, camera);
   }
   if (Vector3::Dot(p - s.position, s.forward) <= 0.0f) return false;
