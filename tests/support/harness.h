@@ -34,7 +34,7 @@ struct HarnessOptions {
   TimeSpan utcOffset = TimeSpan::Zero();
   // The device service's figures; unset keeps the local device (headless: no graphics memory,
   // which reads as the weakest class).
-  std::optional<DeviceSpec> device;
+  std::optional<DeviceProfile> device;
   // The asset folder; empty finds it as the game does ($SWARM_ASSETS, beside the executable...).
   std::string assetRoot;
   // Seconds per frame for Frames and Seconds.

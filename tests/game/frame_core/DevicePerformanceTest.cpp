@@ -7,12 +7,12 @@
 namespace swarm {
 namespace {
 
-using test::DeviceSpec;
+using test::DeviceProfile;
 using test::FakeDeviceInfo;
 
 struct DeviceCase {
   const char* name;
-  DeviceSpec spec;
+  DeviceProfile profile;
   DevicePerformanceLevel expected;
 };
 
@@ -20,7 +20,7 @@ class DeviceClass : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(DeviceClass, FollowsTheRulesInOrder) {
   const DeviceCase c = GetParam();
-  EXPECT_EQ(DevicePerformanceUtil::GetDevicePerformanceLevel(FakeDeviceInfo(c.spec)), c.expected);
+  EXPECT_EQ(DevicePerformanceUtil::GetDevicePerformanceLevel(FakeDeviceInfo(c.profile)), c.expected);
 }
 
 constexpr int kArm = 0x13B5;

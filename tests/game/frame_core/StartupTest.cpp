@@ -33,7 +33,7 @@
 namespace swarm {
 namespace {
 
-using test::DeviceSpec;
+using test::DeviceProfile;
 using test::Harness;
 
 constexpr int kArm = 0x13B5;
@@ -248,7 +248,7 @@ TEST(LevelModelCheck, ANegativeLevelMovesToTheFirstLevel) {
 
 TEST(DeviceAtBoot, AStrongDeviceDropsTheShadowAndKeepsLevelTwo) {
   Harness h;
-  h.options().device = DeviceSpec{8, 8192, kArm, 6144};
+  h.options().device = DeviceProfile{8, 8192, kArm, 6144};
   h.Boot();
   EXPECT_EQ(h.Find("shadow"), nullptr);
   EXPECT_EQ(h.root()->shadow.get(), nullptr);
@@ -257,7 +257,7 @@ TEST(DeviceAtBoot, AStrongDeviceDropsTheShadowAndKeepsLevelTwo) {
 
 TEST(DeviceAtBoot, AMidDeviceAlsoGetsLevelTwo) {
   Harness h;
-  h.options().device = DeviceSpec{8, 4096, kArm, 3072};
+  h.options().device = DeviceProfile{8, 4096, kArm, 3072};
   h.Boot();
   EXPECT_EQ(h.Find("shadow"), nullptr);
   EXPECT_EQ(Platform::qualitySettings().GetQualityLevel(), 2);
@@ -265,7 +265,7 @@ TEST(DeviceAtBoot, AMidDeviceAlsoGetsLevelTwo) {
 
 TEST(DeviceAtBoot, AFourCoreDeviceKeepsTheShadowWithReducedSettings) {
   Harness h;
-  h.options().device = DeviceSpec{4, 8192, kArm, 6144};
+  h.options().device = DeviceProfile{4, 8192, kArm, 6144};
   h.Boot();
   EXPECT_NE(h.Find("shadow"), nullptr);
   const QualitySettings& quality = Platform::qualitySettings();
