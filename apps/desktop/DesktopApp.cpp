@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "apps/desktop/SceneSource.h"
@@ -99,6 +100,18 @@ bool ConfigurePlatform(std::string& error) {
 
 double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
+}
+
+// Processor time of the calling thread, or of the whole process (clock). A software GL shades
+// vertices and sets up triangles on the thread that draws and fills pixels on its own threads,
+// so the two split a frame into its serial share and the parallel fill.
+double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+double ThreadSeconds() {
+  return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 }  // namespace
@@ -328,34 +341,60 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
 
 int DesktopApp::RunBenchmark() {
   constexpr int kWarmup = 60, kFrames = 300;
-  std::vector<double> render, frame;
+  // Two passes over the same moving scene. First as the game loop runs: tick, draw, swap, and
+  // the driver rasterises one frame while the next is being built; the time from one frame's
+  // end to the next is what the player sees. Then each draw is waited for (glFinish), which
+  // gives the whole cost of one frame on its own, and how much of it the drawing thread spends
+  // shading vertices and setting up triangles, and all threads together (processor time, which
+  // a busy machine does not inflate as it does the wall clock).
+  std::vector<double> interval, render, thread;
+  interval.reserve(kFrames);
   render.reserve(kFrames);
-  frame.reserve(kFrames);
-  for (int i = 0; i < kWarmup + kFrames; ++i) {
+  thread.reserve(kFrames);
+  bool quit = false;
+  auto step = [&]() {
     SDL_Event event;
-    bool quit = false;
     while (SDL_PollEvent(&event)) HandleEvent(event, quit);
-    if (quit) break;
-    const auto t0 = std::chrono::steady_clock::now();
     lastFrameSeconds_ = kFixedFrame;
     scene_->Tick(kFixedFrame);
-    const auto t1 = std::chrono::steady_clock::now();
+  };
+  auto last = std::chrono::steady_clock::now();
+  for (int i = 0; i < kWarmup + kFrames && !quit; ++i) {
+    step();
     DrawFrame();
-    // llvmpipe renders on the CPU; Finish makes the timing include the rasterising.
+    window_.Swap();
+    // Hands the frame to the rasteriser now, as a window system's swap does.
+    gl::Flush();
+    const auto now = std::chrono::steady_clock::now();
+    if (i >= kWarmup) interval.push_back(Seconds(last, now) * 1000.0);
+    last = now;
+  }
+  gl::Finish();
+  const double drained = Seconds(last, std::chrono::steady_clock::now()) * 1000.0;
+  if (!interval.empty()) interval.back() += drained;
+  double intervalSum = 0.0;
+  for (double ms : interval) intervalSum += ms;
+  const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  for (int i = 0; i < kFrames && !quit; ++i) {
+    step();
+    const auto t1 = std::chrono::steady_clock::now();
+    const double c1 = ThreadSeconds();
+    DrawFrame();
     gl::Finish();
+    const double c2 = ThreadSeconds();
     const auto t2 = std::chrono::steady_clock::now();
-    if (i == kWarmup + kFrames - 1 && !options_.screenshot.empty()) {
+    render.push_back(Seconds(t1, t2) * 1000.0);
+    thread.push_back((c2 - c1) * 1000.0);
+    if (i == kFrames - 1 && !options_.screenshot.empty()) {
       std::string error;
       const RenderContext::Viewport& v = window_.viewport();
       if (!Screenshot::WritePng(options_.screenshot, v.x, v.y, v.width, v.height, error))
         std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     }
     window_.Swap();
-    if (i >= kWarmup) {
-      render.push_back(Seconds(t1, t2) * 1000.0);
-      frame.push_back(Seconds(t0, t2) * 1000.0);
-    }
   }
+  const double cpuPerFrame =
+      render.empty() ? 0.0 : (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) * 1000.0 / render.size();
   auto pct = [](std::vector<double> v, double q) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -368,11 +407,14 @@ int DesktopApp::RunBenchmark() {
   std::printf(
       "{\"bench\":\"render\",\"width\":%d,\"height\":%d,\"gl\":\"%s\",\"frames\":%zu,"
       "\"renderers\":%d,\"particles\":%d,\"texts\":%d,\"mesh_instances\":%d,\"billboards\":%d,"
-      "\"draw_calls\":%d,\"render_median_ms\":%.3f,\"render_p99_ms\":%.3f,"
-      "\"frame_median_ms\":%.3f,\"frame_p99_ms\":%.3f}\n",
+      "\"draw_calls\":%d,\"frame_median_ms\":%.3f,\"frame_p99_ms\":%.3f,\"frame_mean_ms\":%.3f,"
+      "\"render_median_ms\":%.3f,\"render_p99_ms\":%.3f,\"render_thread_median_ms\":%.3f,"
+      "\"cpu_per_frame_ms\":%.3f}\n",
       window_.viewport().width, window_.viewport().height, window_.glDescription().c_str(),
-      render.size(), c.renderers, c.particles, c.texts, s.meshInstances, s.billboards, s.drawCalls,
-      pct(render, 0.5), pct(render, 0.99), pct(frame, 0.5), pct(frame, 0.99));
+      interval.size(), c.renderers, c.particles, c.texts, s.meshInstances, s.billboards,
+      s.drawCalls, pct(interval, 0.5), pct(interval, 0.99),
+      interval.empty() ? 0.0 : intervalSum / interval.size(), pct(render, 0.5), pct(render, 0.99),
+      pct(thread, 0.5), cpuPerFrame);
   scene_->ApplicationQuit();
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/sim/AutoBot.h"
 #include "apps/sim/SimOptions.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "game/frame/UIPanelType.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
+#include "game/skills/SkillManager.h"
 
 namespace swarm::sim {
 namespace {
@@ -61,13 +63,25 @@ void PrintText(const Json& out) {
                 out["kills"].get<int>(), out["mostAlive"].get<int>(), out["bossAt"].dump().c_str(),
                 out["eliteAt"].dump().c_str());
   }
+  if (out.contains("result")) {
+    std::printf("result %s after %.1f game seconds, %d cards taken\n",
+                out["result"].get<std::string>().c_str(), out["gameSeconds"].get<double>(),
+                out["cards"].get<int>());
+    std::string skills;
+    for (const auto& t : out["skills"])
+      skills += (skills.empty() ? "" : ", ") + std::to_string(t["id"].get<int>()) + " Lv." +
+                std::to_string(t["level"].get<int>());
+    std::printf("skills: %s\n", skills.c_str());
+  }
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
 }  // namespace
 
 int RunScriptedRun(const SimOptions& o) {
-  const int total = o.frames >= 0 ? o.frames : static_cast<int>(o.seconds / o.frameTime + 0.5f);
+  const bool bot = o.bot == "auto";
+  const float seconds = bot && !o.lengthGiven ? SimOptions::kBotSeconds : o.seconds;
+  const int total = o.frames >= 0 ? o.frames : static_cast<int>(seconds / o.frameTime + 0.5f);
   try {
     Platform::Configure(PlatformSettings::Load());
     // Vibration, analytics and ad events stay in memory: a scripted run writes nothing.
@@ -77,6 +91,9 @@ int RunScriptedRun(const SimOptions& o) {
     Time::Reset();
     Input::Reset();
     Random::InitState(o.seed);
+    // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
+    // seed always plays the same run.
+    SkillManager::seedSource = [next = o.seed * 7919] () mutable { return next += 104729; };
 
     Json out;
     {
@@ -110,15 +127,26 @@ int RunScriptedRun(const SimOptions& o) {
       for (float t = 0.0f; t < kStartSeconds && tick(); t += o.frameTime) {
       }
 
-      const RunSteering steering;
-      const int w = Screen::width();
-      const int h = Screen::height();
-      const Vector2 press = steering.Press(w, h);
-      Input::QueuePointerDown(press.x, press.y);
-      const float pressedAt = Time::time();
-      while (tick()) {
-        const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
-        Input::QueuePointerMove(p.x, p.y);
+      AutoBot player(scene);
+      if (bot) {
+        // To the level's end: a few frames after the run is decided, so its panel is up.
+        int after = 0;
+        while (after < 3) {
+          player.Step();
+          if (!tick()) break;
+          if (gm->gameOver) ++after;
+        }
+      } else {
+        const RunSteering steering;
+        const int w = Screen::width();
+        const int h = Screen::height();
+        const Vector2 press = steering.Press(w, h);
+        Input::QueuePointerDown(press.x, press.y);
+        const float pressedAt = Time::time();
+        while (tick()) {
+          const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
+          Input::QueuePointerMove(p.x, p.y);
+        }
       }
 
       const PlayerController* hero = PlayerController::instance;
@@ -144,6 +172,13 @@ int RunScriptedRun(const SimOptions& o) {
         out["mostAlive"] = record.mostAlive;
         out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
         out["eliteAt"] = record.eliteAt;
+      }
+      if (bot) {
+        out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
+        Json taken = Json::array();
+        for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
+        out["skills"] = taken;
+        out["cards"] = player.cardsTaken();
       }
       out["hash"] = hash;
       scene.ApplicationQuit();

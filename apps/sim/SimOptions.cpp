@@ -42,8 +42,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       o.progress = false;
     } else if (a == "--seconds") {
       if (!value(v) || !ToFloat(v, o.seconds)) return bad("not a number of seconds");
+      o.lengthGiven = true;
     } else if (a == "--frames") {
       if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return bad("not a frame count");
+      o.lengthGiven = true;
     } else if (a == "--store") {
       if (!value(v) || v.empty()) return bad("not a store");
       o.store = v;
@@ -52,6 +54,9 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       o.locale = v;
     } else if (a == "--level") {
       if (!value(v) || !ToInt(v, o.level)) return bad("not a level index");
+    } else if (a == "--bot") {
+      if (!value(v) || v != "auto") return bad("not a bot (auto)");
+      o.bot = v;
     } else if (a == "--seed") {
       if (!value(v) || !ToInt(v, o.seed)) return bad("not an integer");
     } else if (a == "--frame-time") {

@@ -22,6 +22,12 @@ struct SimOptions {
   std::string locale;
   // run: the level index to play (clamped to the level table by the run's start).
   int level = 0;
+  // run: who plays: "" the scripted thumb circling, "auto" the AutoBot (plays to the level's
+  // end, at most kBotSeconds of game time unless --seconds or --frames says otherwise).
+  std::string bot;
+  // --seconds or --frames was given.
+  bool lengthGiven = false;
+  static constexpr float kBotSeconds = 1200.0f;
 };
 
 // Parses argv; false with a message in `error` on a bad or unknown option.

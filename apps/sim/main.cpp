@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                  "[--frame-time T] [--json] [--no-progress]\n"
                  "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
                  "[--locale L] [--seed K] [--frame-time T] [--json]\n"
-                 "       swarmblade-sim run [--level L] [--seconds S | --frames N] [--seed K] "
+                 "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
                  "[--frame-time T] [--json]\n");
     return 2;
   }

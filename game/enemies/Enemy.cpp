@@ -16,6 +16,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/enemies/EnemyView.h"
@@ -274,7 +275,7 @@ void Enemy::AttackFunc() {
   if (timer < AttackTime) return;
   timer = 0.0f;
   PlayAttack();
-  // SoundManager (sound effects) is not written yet: clip_attack plays here once it exists.
+  if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_attack, false);
   Transform* hero = player.get();
   distance = hero ? Vector3::Distance(self_->position(), hero->position())
                   : std::numeric_limits<float>::infinity();

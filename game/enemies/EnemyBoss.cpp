@@ -13,6 +13,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemySpwan.h"
@@ -195,7 +196,7 @@ void EnemyBoss::AttackStep() {
   if (!animator || !animator->GetBool("atk")) {
     SetAnimatorBool("atk", true);
     if (animator) animator->Play("Attack02");
-    // SoundManager (sound effects) is not written yet: clip_attack plays here once it exists.
+    if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_attack, false);
     if (EnemyAttack* weapon = farAttack.get()) weapon->Fire(Attack, nearAttack ? kNearDelay : kFarDelay);
     SetAnimatorBool("atk", false);
   }
@@ -261,7 +262,7 @@ void EnemyBoss::OnSkillEnd() {
       spawner->DropDefault(position);
   }
   // The bar manager is not written yet: the life bar is handed back here once it exists.
-  // SoundManager is not written yet: clip_die plays here once it exists.
+  if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_die, false);
   SetAnimatorBool("Run", false);
   SetAnimatorBool("atk", false);
   if (animator) animator->SetTrigger("Die");

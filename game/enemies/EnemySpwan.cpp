@@ -15,6 +15,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/LevelPercentBar.h"
 #include "game/frame/GameManager.h"
@@ -86,7 +87,7 @@ void EnemySpwan::StartCreat(const LevelData& level) {
   killPoint = 50;
   StopAllCoroutines();
   runing = false;
-  // SoundManager: Boss(false) once the sound manager exists.
+  if (SoundManager::_instance) SoundManager::_instance->Boss(false);
   GameTimer = Bufftimer = Time::time();
   timeDiffer = 0.0f;
   dropSkillCount = 0;
@@ -281,7 +282,7 @@ void EnemySpwan::SendBoss() {
     record.bossAt = Time::time() - GameTimer;
   }
   groupIndex += kBossGroupStep;
-  // SoundManager: Boss(true) once the sound manager exists.
+  if (SoundManager::_instance) SoundManager::_instance->Boss(true);
 }
 
 int EnemySpwan::GetEnemyName(int level, bool boss) const {
@@ -423,7 +424,7 @@ void EnemySpwan::LoadBack() {
   }
   stop = false;
   runing = false;
-  // SoundManager: Boss(false) once the sound manager exists.
+  if (SoundManager::_instance) SoundManager::_instance->Boss(false);
   if (GameManager* gm = GameManager::instance) gm->mStatus = GameStatus::playing;
   killCount = 0;
   CurrySize = 0;

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/MapManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameData.h"
 #include "game/frame/ObjectPool.h"
@@ -133,7 +134,7 @@ void GameManager::ApplyStatus(GameStatus status) {
       isWin = false;
       if (GameObject* go = skillButtonFx.get()) go->SetActive(false);
       // AdManager: the banner is hidden here once the ad wrapper exists.
-      // SoundManager: Idle() once the sound manager exists.
+      if (SoundManager::_instance) SoundManager::_instance->Idle();
       RenderSettings::fogColor(fogColor_Idle);
       if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
       ShowJoystick(false);
@@ -221,7 +222,7 @@ void GameManager::StartGame() {
 Routine GameManager::BattleStart() {
   while (ActiveNamed("LevelUpPanel(Clone)")) co_await NextFrame();
   while (ActiveNamed("BuffPanel(Clone)")) co_await NextFrame();
-  // SoundManager: MinusBGM() once the sound manager exists.
+  if (SoundManager::_instance) SoundManager::_instance->MinusBGM();
   if (GameObject* go = flyFX.get()) go->SetActive(true);
   if (CameraFllow* camera = CameraFllow::instance) camera->lookAt = true;
   if (MapManager* map = MapManager::instance) map->LoadLevel();
@@ -361,7 +362,8 @@ void GameManager::ToHome() {
   // The routines that would have lifted the curtain are stopped; left up (white in the middle
   // of a fade) it would cover the home screen.
   if (mask != nullptr) mask->gameObject()->SetActive(false);
-  // SoundManager: Boss(false); the hero's CleanThunder(); MagicAttack: StopAttack();
+  if (SoundManager::_instance) SoundManager::_instance->Boss(false);
+  // The hero's CleanThunder(); MagicAttack: StopAttack();
   // BuffManager: its object's scale 0 — each once that class exists.
 }
 

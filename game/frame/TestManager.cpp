@@ -10,6 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/devtools/TestSkillItem.h"
+#include "game/player/PlayerController.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillMsg2.h"
 
 namespace swarm {
 
@@ -131,6 +138,80 @@ void TestManager::HidePanel() {
 void TestManager::OnMonsterSizeChanged(float value) {
   PlayerPrefs::SetInt(kMonsterSizeKey, static_cast<int>(std::lround(value)));
   if (text_MonsterSize) text_MonsterSize->text(NumberText::Fixed(value, 0));
+}
+
+void TestManager::AddItem() {
+  if (static_cast<int>(skillItems.size()) >= kMaxSkillItems) return;
+  Transform* parent = root ? root->transform() : transform();
+  GameObject* go = Instantiate(skillItem, parent);
+  TestSkillItem* row = go ? go->GetComponent<TestSkillItem>() : nullptr;
+  if (!row) {
+    Debug::LogError("TestManager: the test-skill row template has no TestSkillItem");
+    if (go) Destroy(go);
+    return;
+  }
+  skillItems.push_back(row);
+  RenumberSkillItems();
+  go->SetActive(true);
+  LayoutSkillList();
+}
+
+void TestManager::RemoveItem(int index) {
+  if (index < 0 || index >= static_cast<int>(skillItems.size())) return;
+  TestSkillItem* row = skillItems[static_cast<std::size_t>(index)];
+  skillItems.erase(skillItems.begin() + index);
+  // Destroy is deferred: hide the row now so the rebuilt layout below does not count it.
+  row->gameObject()->SetActive(false);
+  Destroy(row->gameObject());
+  RenumberSkillItems();
+  LayoutSkillList();
+}
+
+void TestManager::RenumberSkillItems() {
+  for (std::size_t i = 0; i < skillItems.size(); ++i) {
+    TestSkillItem* row = skillItems[i];
+    row->id = static_cast<int>(i);
+    // The rows are laid out top-down by position.
+    if (RectTransform* rt = RectTransform::Of(row->gameObject()))
+      rt->anchoredPosition(Vector2(0.0f, -kSkillRowHeight * (static_cast<float>(i) + 0.5f)));
+  }
+}
+
+void TestManager::LayoutSkillList() {
+  if (!root) return;
+  const float height = kSkillRowHeight * static_cast<float>(skillItems.size()) + kSkillRowHeight;
+  root->sizeDelta(Vector2(root->sizeDelta().x, height));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  if (scrollView) scrollView->verticalNormalizedPosition(1.0f);
+}
+
+bool TestManager::GiveRow(const TestSkillItem* row) {
+  std::shared_ptr<SkillMsg2> skill = row->GetSkill();
+  PlayerController* player = PlayerController::instance;
+  if (!skill || !player) return false;
+  const int times = skill->level + 1;
+  skill->level = 0;
+  for (int i = 0; i < times; ++i) player->AddMagic(skill);
+  return true;
+}
+
+void TestManager::TakeSkillToPlayer() {
+  if (PlayerController* player = PlayerController::instance) player->CleanAllSkill();
+  StartCoroutine(NextSkill());
+}
+
+void TestManager::Next() {
+  for (const TestSkillItem* row : skillItems) GiveRow(row);
+}
+
+Routine TestManager::NextSkill() {
+  co_await WaitForSecondsRealtime(0.1f);
+  // By position, checked each step: a row may be removed while the hand-over waits.
+  for (std::size_t i = 0; i < skillItems.size(); ++i) {
+    if (!GiveRow(skillItems[i])) continue;
+    co_await NextFrame();
+  }
+  if (SkillManager* catalogue = SkillManager::_instance) catalogue->Init();
 }
 
 }  // namespace swarm

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/resources/Prefab.h"
+#include "engine/routine/Routine.h"
 
 namespace swarm {
 
@@ -65,6 +67,11 @@ class TestManager : public Component {
   std::vector<TestSkillItem*> skillItems;
   RectTransform* root = nullptr;
   ScrollRect* scrollView = nullptr;
+  // The row template AddItem copies under `root` (a TestSkillItem on its root object).
+  Prefab skillItem;
+  // Height of one row of the list, in canvas units.
+  static constexpr float kSkillRowHeight = 90.0f;
+  static constexpr int kMaxSkillItems = 20;
 
   // True while the test-skill list exists and holds at least one row (a row left without a
   // chosen skill counts). Runs then start with the listed skills and level-ups offer nothing.
@@ -88,8 +95,23 @@ class TestManager : public Component {
   // Monster-size slider: stores the value and shows it without decimals.
   void OnMonsterSizeChanged(float value);
 
+  // The test-skill list's operations: a new row (at most 20), removing row `index`, and handing
+  // the listed skills to the hero (after clearing the hero's skills, over a few frames;
+  // Next() does it at once).
+  void AddItem();
+  void RemoveItem(int index);
+  void TakeSkillToPlayer();
+  void Next();
+
  private:
   static void WritePanelDefaults();
+  // Content height 90 x rows + 90, layout rebuilt at once, scrolled to the top.
+  void LayoutSkillList();
+  void RenumberSkillItems();
+  // Hands one row's skill to the hero, one AddMagic per level; false when the row has none.
+  static bool GiveRow(const TestSkillItem* row);
+  // The hand-over: 0.1 s of real time, one row per frame, then a fresh skill catalogue.
+  Routine NextSkill();
   void Forget();
 };
 

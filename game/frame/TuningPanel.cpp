@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/frame/TestManager.h"
+#include "game/devtools/TestSkillItem.h"
 #include "game/frame/TestUIEvent.h"
 #include "game/frame/panels/PanelWidgets.h"
 
@@ -54,6 +56,44 @@ GameObject* AddSwitchRow(Transform* page, const std::string& name, const std::st
   return t->gameObject();
 }
 
+// One row of the test-skill list: skill drop-down, level text, plus, minus and remove.
+void BuildSkillRow(GameObject* go) {
+  go->layer(5);
+  RectTransform* rt = RectTransform::Ensure(go);
+  rt->SetLayout(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(0.5f, 0.5f),
+                Vector2(-20.0f, TestManager::kSkillRowHeight - 6.0f),
+                Vector2(0.0f, -TestManager::kSkillRowHeight * 0.5f));
+  go->AddComponent<Image>()->color(Color(0.15f, 0.16f, 0.22f, 1.0f));
+  Transform* row = go->transform();
+  const Vector2 left(0.0f, 0.5f);
+
+  GameObject* drop =
+      PanelWidgets::Element(row, "dropdown_Nam", left, Vector2(300.0f, 64.0f), Vector2(165.0f, 0.0f));
+  drop->AddComponent<Image>()->color(Color(0.9f, 0.9f, 0.92f, 1.0f));
+  GameObject* icon = PanelWidgets::Element(drop->transform(), "Image", left, Vector2(52.0f, 52.0f),
+                                           Vector2(32.0f, 0.0f));
+  Image* iconImage = icon->AddComponent<Image>();
+  iconImage->raycastTarget(false);
+  Text* caption = PanelWidgets::AddLabel(drop->transform(), "Label", "选择技能", 24, left,
+                                         Vector2(230.0f, 60.0f), Vector2(175.0f, 0.0f));
+  caption->color(Color::black());
+  auto* dropdown = drop->AddComponent<Dropdown>();
+  dropdown->captionText(caption);
+  dropdown->captionImage(iconImage);
+
+  auto* item = go->AddComponent<TestSkillItem>();
+  item->dropdown_Nam = dropdown;
+  item->text_Level = PanelWidgets::AddLabel(row, "text_Level", "等级", 24, left,
+                                            Vector2(120.0f, 60.0f), Vector2(390.0f, 0.0f));
+  item->button_Minus = PanelWidgets::AddButton(row, "button_Minus", "-", left, Vector2(60.0f, 60.0f),
+                                               Vector2(485.0f, 0.0f));
+  item->button_Add = PanelWidgets::AddButton(row, "button_Add", "+", left, Vector2(60.0f, 60.0f),
+                                             Vector2(555.0f, 0.0f));
+  item->button_Remove =
+      PanelWidgets::AddButton(row, "button_Remove", "X", Vector2(1.0f, 0.5f), Vector2(50.0f, 60.0f),
+                              Vector2(-35.0f, 0.0f), Color(0.6f, 0.25f, 0.25f, 1.0f));
+}
+
 void AddSkillList(Transform* page, TestManager* manager) {
   GameObject* view = PanelWidgets::Element(page, "skillList", Vector2(0.5f, 0.0f),
                                            Vector2(660.0f, 220.0f), Vector2(0.0f, 150.0f));
@@ -66,9 +106,19 @@ void AddSkillList(Transform* page, TestManager* manager) {
                 Vector2(0.0f, 0.0f));
   ScrollRect* scroll = view->AddComponent<ScrollRect>();
   scroll->content(rt);
+  scroll->viewport(RectTransform::Of(view));
   scroll->horizontal(false);
   manager->root = rt;
   manager->scrollView = scroll;
+  manager->skillItem = Prefab{"TestSkillItem", BuildSkillRow};
+
+  Button* add = PanelWidgets::AddButton(page, "button_AddSkill", "+ skill", Vector2(0.5f, 0.0f),
+                                        Vector2(200.0f, 60.0f), Vector2(0.0f, 295.0f),
+                                        Color(0.3f, 0.55f, 0.35f, 1.0f));
+  Handle<TestManager> self(manager);
+  add->onClick.Add([self] {
+    if (TestManager* m = self.get()) m->AddItem();
+  });
 }
 }  // namespace
 

@@ -1,20 +1,36 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/player/PlayerStatus.h"
+#include "game/skills/SkillData.h"
 
 namespace swarm {
 
 class Animator;
 class CharacterController;
 class GameObject;
+class Material;
 class NavMeshAgent;
 class ParticleSystem;
+class Renderer;
+class RevolveManager;
+class SkillFX;
+class SkillReleaser;
+class ThunderSwords;
 class Transform;
+struct Prefab;
+struct SkillMsg2;
 
 // The hero: moved with the joystick through its character controller, turned towards the
 // nearest enemy every frame, keeping the run's hit points and coins, protected for a moment
@@ -92,6 +108,74 @@ class PlayerController : public Component {
   // animation events set and clear it.
   bool throwing = false;
 
+  // Skills of the run. One releaser per owned catalogue skill, the trial releasers, the
+  // catalogue skills taken in order, and the stat skills of the older level-up panel.
+  std::map<int, SkillReleaser*> skillReleaser;
+  std::vector<SkillReleaser*> TempReleasers;
+  std::vector<SkillMsg2*> currySkills;
+  std::vector<SkillData> skills;
+  // Records whose SkillID raises an offered record's level by one each (scene-set; the game
+  // itself never fills it).
+  std::vector<SkillMsg2*> magicSkills;
+  // Raised when the owned skills change; when a combined skill replaces its ingredients.
+  Event<> onSkillChanged;
+  Event<> OnSkillCombined;
+  int swordFly = 0;
+  // Thrown-sword templates: normal, rage, fire; the one in use.
+  std::array<const Prefab*, 3> swords{};
+  const Prefab* currentSword = nullptr;
+  // Thunder swords circling the hero.
+  const Prefab* thunderSwords = nullptr;
+  std::vector<Handle<GameObject>> ThunderSwordsList;
+  int thunderCount = 0;
+  float thunderRange = 2.5f;
+  bool hasThunder = false;
+  // Rage looks.
+  Renderer* bodyRender = nullptr;
+  std::shared_ptr<Material> body_Def;
+  std::shared_ptr<Material> body_Rage;
+  ParticleSystem* particle_Rage = nullptr;
+  RevolveManager* revolve = nullptr;
+  SkillFX* skillFX = nullptr;
+  // Target and callback of the running ultimate skill.
+  Handle<Transform> boss;
+  std::function<void()> bossAction;
+
+  int swordCount() const { return swct; }
+  void swordCount(int value) { swct = value; }
+
+  // One more level of a catalogue skill (the record stays owned by the caller: the run
+  // catalogue, or the overload below).
+  void AddMagic(SkillMsg2* skill);
+  // The same for a record nobody else keeps (the test skills' copies): the hero keeps it alive
+  // until CleanAllSkill.
+  void AddMagic(std::shared_ptr<SkillMsg2> skill);
+  // A trial of `skill` for `tim` seconds, or `tim` more seconds of a running trial.
+  void AddMagicTemp(SkillMsg2* skill, float tim);
+  // End of a trial (the trial releaser's callback).
+  void TrEnd(SkillReleaser* releaser, int index);
+  // Level of an owned catalogue skill counted from 1, or -1.
+  int GetSkillLevel(int id) const;
+  SkillReleaser* GetReleaser(int id) const;
+  // A stat skill of the older level-up panel.
+  void AddSkill(const SkillData& skill);
+  // A stat effect by skill type (Skilltype 0..19).
+  void AddBuff(int type, float value);
+  // One sword throw (the attack animation's event).
+  void AttackAnim(int index);
+  void SetDefSwords();
+  void ChangeMaterials(bool show);
+  void AddThunder();
+  void CleanThunder();
+  // The ultimate skill, anchored at `pos`; `action` runs when its animation ends.
+  void PlaySkill(Transform* pos, std::function<void()> action);
+  void SkillEnd();
+  void AddSpeed(float add);
+  void AddHp(int add);
+  void CleanAllSkill();
+  // tempName of the highest-level owned skills joined by "/", for analytics.
+  std::string highest_skill() const;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -155,6 +239,8 @@ class PlayerController : public Component {
 
   Coroutine invincible_;
   bool subscribed_ = false;
+  // Records handed over by AddMagic(shared_ptr), alive until CleanAllSkill.
+  std::vector<std::shared_ptr<SkillMsg2>> keptRecords_;
 };
 
 }  // namespace swarm

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
@@ -76,6 +77,7 @@ void DropItem::Arrive() {
       // BuffManager is not written yet: its getCoinBuff() (2 while double coins run) multiplies
       // the coins here.
       hero->Coin_Count(hero->Coin_Count() + size);
+      if (SoundManager::_instance) SoundManager::_instance->AddCoin();
     }
   }
   if (trail) trail->Clear();

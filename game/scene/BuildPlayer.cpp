@@ -22,6 +22,7 @@
 #include "engine/data/Json.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/CameraFllow.h"
@@ -31,11 +32,15 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDamage.h"
+#include "game/skills/RevolveManager.h"
 
 namespace swarm {
 namespace {
 
 constexpr int kUiLayer = 5;
+// The thrown-sword templates in the order of PlayerController::swords: normal, rage, fire.
+constexpr const char* kSwordTemplates[3] = {"Skill/Swords/Normal", "Skill/Swords/Rage",
+                                            "Skill/Swords/Fire"};
 
 GameObject* FindRoot(const std::string& name) {
   Scene* scene = Scene::current();
@@ -170,6 +175,16 @@ PlayerController* BuildHero(const BuildPlayer::Hero& v) {
   player->die = AddEffect(t, "die", v.die);
   player->level = AddEffect(t, "level", v.level);
   player->OffLineFx = AddEffect(t, "OffLineFx", v.OffLineFx);
+  player->particle_Rage = AddEffect(t, "particle_Rage", v.rage);
+  player->bodyRender = body;
+  player->body_Def = body->sharedMaterial();
+  player->body_Rage = MaterialOf(v.body, "hero_body_rage");
+  player->body_Rage->color(v.rageColor);
+  player->revolve = go->AddComponent<RevolveManager>();
+  for (std::size_t i = 0; i < player->swords.size(); ++i)
+    player->swords[i] = Resources::LoadPrefab(kSwordTemplates[i]);
+  player->currentSword = player->swords[0];
+  player->thunderSwords = Resources::LoadPrefab("Skill/ThunderSwords");
   player->maxHP = player->curryHp = v.maxHP;
   player->defSpeed = player->moveSpeed = v.defSpeed;
   player->invincibleTimer = v.invincibleTimer;

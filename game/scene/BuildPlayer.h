@@ -114,6 +114,9 @@ class BuildPlayer {
     Effect die;
     Effect level;
     Effect OffLineFx;
+    // The rage form: the body's colour and the burning effect around the hero.
+    Color rageColor{1.0f, 0.3f, 0.2f, 1.0f};
+    Effect rage;
     bool takeIK = true;
     bool Head = true;
     bool foot = false;
@@ -146,6 +149,8 @@ class BuildPlayer {
       v("die", die);
       v("level", level);
       v("OffLineFx", OffLineFx);
+      v("rageColor", rageColor);
+      v("rage", rage);
       v("takeIK", takeIK);
       v("Head", Head);
       v("foot", foot);

@@ -30,13 +30,20 @@
 #include "game/frame/panels/PanelTemplates.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/player/Joystick.h"
+#include "game/player/PlayerController.h"
 #include "game/scene/BuildArena.h"
 #include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
+#include "game/scene/BuildSkillBullets.h"
 #include "game/scene/BuildSkills.h"
+#include "game/scene/BuildSound.h"
 #include "game/scene/BuildSpawner.h"
+#include "game/scene/BuildSwords.h"
 #include "game/scene/SceneValues.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillMessage.h"
 
 namespace swarm {
 namespace {
@@ -114,6 +121,8 @@ SceneValues GameScene::LoadValues(const GameSceneOptions& options) {
 void GameScene::RegisterTemplates() {
   RegisterPanelTemplates();
   BuildEnemies::RegisterTemplates();
+  BuildSwords::RegisterTemplates();
+  BuildSkillBullets::RegisterTemplates();
 }
 
 GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
@@ -145,9 +154,11 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
+  BuildSound::Build();
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);
-  BuildPlayer::Build();
+  PlayerController* hero = BuildPlayer::Build();
+  hero->skillFX = BuildSkillBullets::BuildSkillFX();
   BuildArena::Build();
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
@@ -165,6 +176,9 @@ void GameScene::ResetGameState() {
   SetInfo::ResetStatics();
   SetInfo::UseLevelTable(nullptr, nullptr);
   LanguageManager::ResetStatics();
+  Joystick::ResetStatics();
+  SkillMessage::ResetStatics();
+  SkillManager::ResetStatics();
   Screen::Reset();
 }
 

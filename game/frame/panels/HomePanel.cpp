@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundManager.h"
 #include "game/frame/TestManager.h"
 
 namespace swarm {
@@ -13,10 +14,12 @@ void HomePanel::Awake() {
   Handle<HomePanel> self(this);
   if (button_Start)
     button_Start->onClick.Add([self] {
+      if (SoundManager::_instance) SoundManager::_instance->ClickButton();
       if (HomePanel* p = self.get()) p->OnStartClicked();
     });
   if (testskill)
     testskill->onClick.Add([self] {
+      if (SoundManager::_instance) SoundManager::_instance->ClickButton();
       if (HomePanel* p = self.get()) p->OpenTestPanel();
     });
 }

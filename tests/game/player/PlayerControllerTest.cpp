@@ -22,6 +22,7 @@
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/persist/SetInfo.h"
+#include "engine/anim/Screen.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDamage.h"
 #include "tests/support/harness.h"
@@ -37,10 +38,22 @@ class HeroRun : public ::testing::Test {
     ASSERT_NE(GameManager::instance, nullptr);
     ASSERT_TRUE(h.Tap("Canvas/HomePanel(Clone)/button_Start"));
     h.Seconds(0.5f);
+    PressScreen();
     ASSERT_EQ(GameManager::instance->mStatus, GameStatus::playing);
     hero = PlayerController::instance;
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->isdie);
+  }
+
+  // The battle screen keeps the run frozen (at the start and after a revive) until the screen
+  // is pressed once.
+  void PressScreen() {
+    const float x = Screen::width() * 0.5f;
+    const float y = Screen::height() * 0.4f;
+    h.PointerDown(x, y);
+    h.Frames(1);
+    h.PointerUp(x, y);
+    h.Frames(1);
   }
 
   int Failures() const {
@@ -157,6 +170,7 @@ TEST_F(HeroRun, ReviveRestoresLifeWithThreeSecondsOfProtection) {
   EXPECT_EQ(hero->curryHp, hero->maxHP);
   EXPECT_TRUE(hero->relife);
   EXPECT_TRUE(hero->shield->activeSelf());
+  PressScreen();  // the revived run waits for a press
   h.Seconds(2.9f);
   EXPECT_TRUE(hero->relife);
   h.Seconds(0.2f);

@@ -78,7 +78,7 @@ TEST_F(ExperienceTest, ExperienceAboveTheNextThresholdWaitsForTheNextCall) {
   h.Seconds(1.0f);
   EXPECT_EQ(TopPanel(), "NewLevelUpPanel");
   EXPECT_EQ(OnStack(UIPanelType::NewLevelUpPanel), 1);
-  EXPECT_EQ(gm->needToUpdateLevel, 2);
+  EXPECT_EQ(gm->needToUpdateLevel, 1);  // the panel's first offer used one of them
 }
 
 TEST_F(ExperienceTest, IgnoredOutsidePlayAfterTheEndAndWhileTheHeroIsDead) {

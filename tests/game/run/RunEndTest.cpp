@@ -59,6 +59,7 @@ TEST_F(RunEndTest, VictoryRaisesTheFurthestLevelOnlyFromTheFurthestLevel) {
     gm->levelIndex = c.played;
     gm->StartGame();
     h.Seconds(0.25f);
+    Resume();
     ASSERT_EQ(gm->mStatus, GameStatus::playing);
     gm->GameEnd(true);
     EXPECT_TRUE(gm->isWin);

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/time/Time.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
@@ -35,12 +37,26 @@ class RunTest : public ::testing::Test {
     ASSERT_NE(gm, nullptr);
   }
 
-  // Presses the home panel's start button and lets the battle start sequence finish.
+  // Presses the home panel's start button, lets the battle start sequence finish and presses
+  // the screen once, which is what lets play run.
   void StartRun() {
     ASSERT_TRUE(h.Tap(kStartButton));
     h.Seconds(0.25f);
     ASSERT_EQ(gm->mStatus, GameStatus::playing);
     ASSERT_EQ(TopPanel(), "GamePanel");
+    Resume();
+    ASSERT_EQ(Time::timeScale(), 1.0f);
+  }
+
+  // The battle screen keeps the run frozen until the screen is pressed: one press and release
+  // on the arena, clear of the buttons.
+  void Resume() {
+    const float x = Screen::width() * 0.5f;
+    const float y = Screen::height() * 0.4f;
+    h.PointerDown(x, y);
+    h.Frames(1);
+    h.PointerUp(x, y);
+    h.Frames(1);
   }
 
   // Member name of the top panel's type, "" on an empty stack.

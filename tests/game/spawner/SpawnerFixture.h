@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,14 @@ class SpawnerTest : public ::testing::Test {
     gm->levelIndex = levelIndex;
     ASSERT_TRUE(h.Tap(kStartButton));
     h.Seconds(0.25f);
+    // The battle screen keeps the run frozen until the screen is pressed once.
+    const float x = Screen::width() * 0.5f;
+    const float y = Screen::height() * 0.4f;
+    h.PointerDown(x, y);
+    h.Frames(1);
+    h.PointerUp(x, y);
+    h.Frames(1);
+    ASSERT_EQ(Time::timeScale(), 1.0f);
     ASSERT_EQ(gm->mStatus, GameStatus::playing);
     // The run controller hands the spawner its level at the end of the battle start sequence;
     // until that call is wired the test makes it, as the sequence would.

@@ -1,0 +1,249 @@
+#include "apps/sim/AutoBot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include "engine/time/Time.h"
+
+#include "engine/anim/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/battle_ui/GamePanel.h"
+#include "game/enemies/Enemy.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/ObjectPool.h"
+#include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
+#include "game/player/PlayerController.h"
+#include "game/progression/DropItem.h"
+#include "game/progression/NewLevelUpPanel.h"
+#include "game/skills/SkillMsg2.h"
+
+namespace swarm::sim {
+namespace {
+
+// The thumb goes down here (a share of the screen from the bottom left): low, away from the
+// buttons at the screen's top and the skill button.
+constexpr float kThumbX = 0.5f;
+constexpr float kThumbY = 0.35f;
+constexpr float kOrbRange = 25.0f;
+
+template <class T>
+T* TopPanelAs(UIPanelType type) {
+  UIManager& ui = UIManager::Instance();
+  BasePanel* top = ui.TopPanel();
+  if (top == nullptr) return nullptr;
+  const auto it = ui.panelDict.find(type);
+  if (it == ui.panelDict.end() || it->second.get() != top) return nullptr;
+  return dynamic_cast<T*>(top);
+}
+
+}  // namespace
+
+int AutoBot::CardScore(int id, int level, float lifeShare) {
+  if (id >= 116 && id <= 121) return 100;
+  if (id == 113) return lifeShare < 0.5f ? 90 : 1;
+  if (id == 100) return 70;
+  if (id == 114 || id == 200) return 2;
+  if (level > 0) return 50 - level;  // owned: the lowest level first
+  return 30;
+}
+
+void AutoBot::Step() {
+  Record();
+  if (std::getenv("BOT_TRACE") && PlayerController::instance && GameManager::instance) {
+    static int last = -1;
+    const int now = static_cast<int>(Time::time());
+    if (now != last && now >= 295) {
+      last = now;
+      const PlayerController* hero = PlayerController::instance;
+      std::string bosses;
+      for (const Handle<GameObject>& h : GameManager::instance->enemis)
+        if (const GameObject* g = h.get())
+          if (const auto* e = g->GetComponent<Enemy>())
+            if (e->isBoss)
+              bosses += " boss d=" + std::to_string((g->transform()->position() - hero->transform()->position()).magnitude()) + " hp=" + std::to_string(e->curryHP) + "/" + std::to_string(e->hp);
+      std::fprintf(stderr, "t=%d hp=%d swords=%d n=%zu%s\n", now, hero->curryHp, hero->swct, GameManager::instance->enemis.size(), bosses.c_str());
+    }
+  }
+  if (cardPressed_) {
+    Input::QueuePointerUp(cardAt_.x, cardAt_.y);
+    cardPressed_ = false;
+    return;
+  }
+  GameManager* gm = GameManager::instance;
+  if (gm == nullptr || gm->gameOver) {
+    ThumbUp();
+    return;
+  }
+  if (HandleLevelUp()) return;
+  if (TopPanelAs<GamePanel>(UIPanelType::GamePanel) == nullptr) {
+    // Another panel is over the battle screen: hands off.
+    ThumbUp();
+    return;
+  }
+  Steer();
+}
+
+void AutoBot::Record() {
+  const PlayerController* hero = PlayerController::instance;
+  if (hero == nullptr) return;
+  // A new run starts a new list of the hero's skills.
+  if (hero->currySkills.size() < seen_) seen_ = 0;
+  for (; seen_ < hero->currySkills.size(); ++seen_) {
+    const SkillMsg2* skill = hero->currySkills[seen_];
+    if (skill == nullptr) continue;
+    taken_.push_back({skill->SkillID, skill->level + 1});
+  }
+}
+
+bool AutoBot::HandleLevelUp() {
+  auto* panel = TopPanelAs<NewLevelUpPanel>(UIPanelType::NewLevelUpPanel);
+  if (panel == nullptr) return false;
+  ThumbUp();
+  const PlayerController* hero = PlayerController::instance;
+  const float life =
+      hero && hero->maxHP > 0 ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
+                              : 1.0f;
+  int best = -1;
+  int bestScore = -1;
+  const std::size_t cards = std::min(panel->msg2s.size(), panel->buttons.size());
+  for (std::size_t i = 0; i < cards; ++i) {
+    const SkillMsg2* offer = panel->msg2s[i];
+    Button* button = panel->buttons[i];
+    if (offer == nullptr || button == nullptr || !button->interactable() ||
+        !button->gameObject()->activeInHierarchy())
+      continue;
+    const int level = hero ? hero->GetSkillLevel(offer->SkillID) : -1;
+    const int score = CardScore(offer->SkillID, level, life);
+    if (score > bestScore) {
+      bestScore = score;
+      best = static_cast<int>(i);
+    }
+  }
+  if (best < 0) return true;  // the cards are not ready yet
+  Vector2 at;
+  if (!RectTransformUtility::ScreenCenter(panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
+    return true;
+  Input::QueuePointerDown(at.x, at.y);
+  cardAt_ = at;
+  cardPressed_ = true;
+  ++cards_;
+  return true;
+}
+
+void AutoBot::Steer() {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  if (!thumbDown_) {
+    ThumbDown(Vector2(kThumbX * w, kThumbY * h));
+    return;
+  }
+  Vector3 d = SteerDirection();
+  if (std::getenv("BOT_FIXED")) d = Vector3(0.0f, 0.0f, 1.0f);
+  const Vector2 at(thumbOrigin_.x + d.x * kStickRadius, thumbOrigin_.y + d.z * kStickRadius);
+  if (at.x != thumbAt_.x || at.y != thumbAt_.y) {
+    Input::QueuePointerMove(at.x, at.y);
+    thumbAt_ = at;
+  }
+}
+
+Vector3 AutoBot::SteerDirection() const {
+  const PlayerController* hero = PlayerController::instance;
+  const GameManager* gm = GameManager::instance;
+  if (hero == nullptr || gm == nullptr) return Vector3::zero();
+  const Vector3 me = hero->transform()->position();
+  // Monsters close by push, the closer the harder (1/d²).
+  Vector3 danger;
+  int near = 0;
+  for (const Handle<GameObject>& h : gm->enemis) {
+    const GameObject* enemy = h.get();
+    if (enemy == nullptr) continue;
+    Vector3 away = me - enemy->transform()->position();
+    away.y = 0.0f;
+    const float distance = away.magnitude();
+    if (distance > kThreatRange) break;  // nearest first
+    if (near++ >= 24) break;
+    const float d = std::max(distance, 0.5f);
+    danger += away.normalized() / (d * d);
+  }
+  // Bosses and elites hit hard and from afar: they push from kBigThreatRange on, linearly.
+  for (const Handle<GameObject>& h : gm->enemis) {
+    const GameObject* enemy = h.get();
+    if (enemy == nullptr) continue;
+    const auto* e = enemy->GetComponent<Enemy>();
+    if (e == nullptr || e->isDie || e->enemyType == enemyType::Normal) continue;
+    Vector3 away = me - enemy->transform()->position();
+    away.y = 0.0f;
+    const float distance = away.magnitude();
+    if (distance > kBigThreatRange) continue;
+    danger += away.normalized() * (kBigThreatWeight * (1.0f - distance / kBigThreatRange));
+  }
+  // The best experience orb: near, and not inside the crowd (each monster within 3 units of it
+  // counts as 4 units more to walk).
+  Vector3 toOrb;
+  float best = kOrbRange;
+  if (ObjectPool* pool = ObjectPool::instance) {
+    for (const auto& [key, copies] : pool->cache) {
+      for (const Handle<GameObject>& c : copies) {
+        const GameObject* go = c.get();
+        if (go == nullptr || !go->activeInHierarchy()) continue;
+        const auto* drop = go->GetComponent<DropItem>();
+        if (drop == nullptr || drop->type == DropType::coin || drop->fly) continue;
+        const Vector3 at = go->transform()->position();
+        Vector3 to = at - me;
+        to.y = 0.0f;
+        float cost = to.magnitude();
+        if (cost >= best) continue;
+        int crowd = 0;
+        for (const Handle<GameObject>& h : gm->enemis) {
+          const GameObject* enemy = h.get();
+          if (enemy == nullptr) continue;
+          Vector3 gap = enemy->transform()->position() - at;
+          gap.y = 0.0f;
+          if (gap.sqrMagnitude() < 9.0f) ++crowd;
+          if (crowd >= 6) break;
+        }
+        cost += (std::getenv("BOT_CROWD") ? std::atof(std::getenv("BOT_CROWD")) : 4.0f) * static_cast<float>(crowd);
+        if (cost < best) {
+          best = cost;
+          toOrb = to;
+        }
+      }
+    }
+  }
+  static const float kDanger = std::getenv("BOT_DANGER") ? std::atof(std::getenv("BOT_DANGER")) : 6.0f;
+  static const float kCrowd = std::getenv("BOT_CROWD") ? std::atof(std::getenv("BOT_CROWD")) : 4.0f;
+  (void)kCrowd;
+  Vector3 push = danger * kDanger;
+  // Capped, so that the pull back to the centre below can win against a crowd.
+  if (push.magnitude() > kMaxDanger) push = push.normalized() * kMaxDanger;
+  if (toOrb.sqrMagnitude() > 1e-6f) push += toOrb.normalized();
+  Vector3 flat(me.x, 0.0f, me.z);
+  // Beyond kHomeRange the centre pulls harder the farther out: the hero must not be pinned
+  // against the arena's edge.
+  const float out = flat.magnitude() - kHomeRange;
+  if (out > 0.0f) push += -flat.normalized() * (out / kHomeSoftness);
+  if (push.magnitude() < 1e-4f) return Vector3::zero();
+  return push.normalized();
+}
+
+void AutoBot::ThumbDown(const Vector2& at) {
+  Input::QueuePointerDown(at.x, at.y);
+  thumbDown_ = true;
+  thumbOrigin_ = at;
+  thumbAt_ = at;
+}
+
+void AutoBot::ThumbUp() {
+  if (!thumbDown_) return;
+  Input::QueuePointerUp(thumbAt_.x, thumbAt_.y);
+  thumbDown_ = false;
+}
+
+}  // namespace swarm::sim

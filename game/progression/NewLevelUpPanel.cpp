@@ -1,0 +1,329 @@
+#include "game/progression/NewLevelUpPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/NumberText.h"
+#include "engine/platform/AdMediation.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle_ui/GamePanel.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/UIManager.h"
+#include "game/persist/LanguageKey.h"
+#include "game/persist/LanguageManager.h"
+#include "game/persist/SetInfo.h"
+#include "game/player/Joystick.h"
+#include "game/player/PlayerController.h"
+#include "game/skills/SkillItem.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillMessage.h"
+#include "game/skills/SkillMsg2.h"
+
+namespace swarm {
+namespace {
+
+constexpr float kCardGap = 220.0f;
+
+// Row of the skill text table that names each of the skills 100..115.
+constexpr int kTextRow[16] = {3, 7, 8, 9, 10, 15, 19, 18, 16, 0, 1, 2, 4, 5, 6, 17};
+
+std::string DescribeText(int row) {
+  const auto& datas = SkillMessage::datas;
+  if (row < 0 || row >= static_cast<int>(datas.size())) return "Coin";
+  const auto& describe = datas[static_cast<std::size_t>(row)].describe;
+  const int column = LanguageManager::index;
+  if (column >= 0 && column < static_cast<int>(describe.size()) &&
+      !describe[static_cast<std::size_t>(column)].empty())
+    return describe[static_cast<std::size_t>(column)];
+  return describe.empty() ? std::string() : describe.front();
+}
+
+const std::string& RewardUnit() { return Platform::settings().RewardID; }
+
+void SwitchJoystick(bool on) {
+  if (Joystick* joystick = Joystick::instance) joystick->ActiveJoystick(on);
+}
+
+void ShowButton(Button* button, bool show) {
+  if (!button) return;
+  button->gameObject()->SetActive(show);
+  button->interactable(show);
+}
+
+}  // namespace
+
+std::string NewLevelUpPanel::GetSkillMsg(int id, int /*level*/) {
+  if (id >= 100 && id <= 114) {
+    const std::string text = DescribeText(kTextRow[id - 100]);
+    return text.substr(0, text.find('&'));
+  }
+  if (id == 115) return DescribeText(kTextRow[15]);
+  LanguageKey key;
+  switch (id) {
+    case 116: key = LanguageKey::技能名_1; break;
+    case 117: key = LanguageKey::技能名_4; break;
+    case 118: key = LanguageKey::技能名_5; break;
+    case 119: key = LanguageKey::技能名_2; break;
+    case 120: key = LanguageKey::技能名_3; break;
+    case 121: key = LanguageKey::技能名_0; break;
+    case 122: key = LanguageKey::技能名_7; break;
+    case 123: key = LanguageKey::技能名_8; break;
+    case 200: key = LanguageKey::技能名_6; break;
+    default: return "Coin";
+  }
+  return LanguageManager::GetTextByKey(key);
+}
+
+std::string NewLevelUpPanel::LevelLine(int id, int level) {
+  switch (id) {
+    case 113: return "+20%";
+    case 114: return "+10%";
+    case 200: return "+200";
+    case 123:
+      if (level <= 0) return "+1%/s";
+      if (level == 1) return "+1.5%/s";
+      if (level == 2) return "+2%/s";
+      if (level == 3) return "+2.5%/s";
+      if (level == 4) return "+3%/s";
+      break;
+    default:
+      break;
+  }
+  return level < 0 ? "Lv.1" : "Lv." + std::to_string(level + 1);
+}
+
+void NewLevelUpPanel::Awake() {
+  BasePanel::Awake();
+  Handle<NewLevelUpPanel> self(this);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (!buttons[i]) continue;
+    const int index = static_cast<int>(i);
+    buttons[i]->onClick.Add([self, index] {
+      if (NewLevelUpPanel* p = self.get()) p->OnItemClicked(index);
+    });
+  }
+  if (button_All)
+    button_All->onClick.Add([self] {
+      if (NewLevelUpPanel* p = self.get()) p->OnAllClicked();
+    });
+  if (button_ReLoad)
+    button_ReLoad->onClick.Add([self] {
+      if (NewLevelUpPanel* p = self.get()) p->OnReLoadClicked();
+    });
+
+  // The ad service outlives scenes, so these go through a handle and are never removed. A
+  // reward is ours only while a request of ours is pending; a failed or closed ad forgets it,
+  // so another requester's video is never taken for ours.
+  AdMediation& ads = Platform::ads();
+  ads.OnRewardedAdReceivedReward.Add(
+      [self](const std::string& unit, const AdReward&, const AdInfo&) {
+        NewLevelUpPanel* p = self.get();
+        if (p && unit == RewardUnit()) p->OnRewardReceived();
+      });
+  ads.OnRewardedAdHidden.Add([self](const std::string&, const AdInfo&) {
+    if (NewLevelUpPanel* p = self.get()) p->pendingVideo_ = -1;
+  });
+  ads.OnRewardedAdDisplayFailed.Add(
+      [self](const std::string&, const AdErrorInfo&, const AdInfo&) {
+        if (NewLevelUpPanel* p = self.get()) p->pendingVideo_ = -1;
+      });
+  ads.OnRewardedAdDisplayed.Add([](const std::string&, const AdInfo&) {});
+
+  SetInfo::OnGemChanged.Add([self](int oldCount, int newCount) {
+    if (NewLevelUpPanel* p = self.get()) p->ChangeGem(oldCount, newCount);
+  }, this);
+  gemSubscribed_ = true;
+  // The run status notification carries nothing this panel acts on.
+}
+
+void NewLevelUpPanel::UnsubscribeGem() {
+  if (!gemSubscribed_) return;
+  gemSubscribed_ = false;
+  SetInfo::OnGemChanged.RemoveOwner(this);
+}
+
+void NewLevelUpPanel::OnDestroy() { UnsubscribeGem(); }
+
+NewLevelUpPanel::~NewLevelUpPanel() { UnsubscribeGem(); }
+
+void NewLevelUpPanel::OnEnter() {
+  BasePanel::OnEnter();
+  if (GameManager* gm = GameManager::instance) gm->needToUpdateLevel -= 1;
+  RandomSkill();
+  ShowButton(button_All, true);
+  ShowButton(button_ReLoad, true);
+  // Attribution: _2_show_all_award_video_button_click, once its event token is configured.
+  SetCardsInteractable(true);
+  SwitchJoystick(false);
+  if (text_Gem) text_Gem->text(std::to_string(SetInfo::Gem_Count()));
+  if (GameObject* g = skillPanel.get()) g->SetActive(true);
+  if (GameObject* g = doublePanel.get()) g->SetActive(false);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SkillItem* card = items[i];
+    if (!card) continue;
+    Transform* t = card->transform();
+    t->localScale(Vector3::one());
+    card->gameObject()->SetActive(true);
+    const Vector3 at = t->localPosition();
+    t->localPosition(Vector3(-kCardGap + kCardGap * static_cast<float>(i), at.y, at.z));
+  }
+  // Tutorial: GuideTool::ShowGuide(1, first card, GuideSkillEnd) and, failing that,
+  // ShowGuide(2, button_All, GuideAllEnd) answer here once the tutorial exists; until then no
+  // step is shown, which leaves both video buttons up.
+  if (Platform::ads().IsRewardedAdReady(RewardUnit())) {
+    // UploadTool::UploadNivoADEvent("广告模块_展示按钮", RELOAD_SKILL, "0,RELOAD_SKILL") and the
+    // same for TAKEALL_SKILL, once the native analytics reports exist.
+  }
+}
+
+void NewLevelUpPanel::OnExit() {
+  BasePanel::OnExit();
+  GameManager* gm = GameManager::instance;
+  if (gm) gm->Push();
+  if (gm && (gm->mStatus == GameStatus::playing || gm->mStatus == GameStatus::win))
+    SwitchJoystick(true);
+  MLog::Log("显示合成==>" + NumberText::Bool(showAnim));
+  if (showAnim) {
+    GamePanel::ShowAnim();
+    showAnim = false;
+  } else {
+    // RevivewTool::StartReviwe() asks for a store review (Platform::review()) once the review
+    // prompt exists.
+  }
+}
+
+void NewLevelUpPanel::SetCardsInteractable(bool value) {
+  for (Button* b : buttons)
+    if (b) b->interactable(value);
+}
+
+void NewLevelUpPanel::RandomSkill() {
+  SkillManager* catalogue = SkillManager::_instance;
+  if (!catalogue) {
+    Debug::LogError("NewLevelUpPanel: no skill catalogue, nothing to offer");
+    msg2s.clear();
+    return;
+  }
+  msg2s = catalogue->GetSkills();
+  const std::size_t cards = std::min(msg2s.size(), items.size());
+  for (std::size_t i = 0; i < cards; ++i) ShowItem(msg2s[i], items[i]);
+  // UploadTool::UploadSkill(skill_item_show, id) for every offered skill, once the reports exist.
+}
+
+void NewLevelUpPanel::ShowItem(const SkillMsg2* record, SkillItem* card) {
+  if (!record || !card) return;
+  const int id = record->SkillID;
+  const int level = PlayerController::instance ? PlayerController::instance->GetSkillLevel(id) : -1;
+  card->Init(record->IconName(), GetSkillMsg(id), id, LevelLine(id, level));
+  card->ShowGroup(record->combines, record->combinesLevel, record->IconName());
+}
+
+void NewLevelUpPanel::OnItemClicked(int index) {
+  // The buttons go non-interactable at the first take; a second tap of the same frame (or a
+  // late tutorial callback) must not grant again.
+  if (index < 0 || index >= static_cast<int>(msg2s.size())) return;
+  if (index < static_cast<int>(buttons.size()) && buttons[static_cast<std::size_t>(index)] &&
+      !buttons[static_cast<std::size_t>(index)]->interactable())
+    return;
+  SetCardsInteractable(false);
+  TempSkill = index;
+  SkillMsg2* record = msg2s[static_cast<std::size_t>(index)];
+  PlayerController* player = PlayerController::instance;
+  if (player) player->AddMagic(record);
+  // UploadTool::UploadSkill(skill_item_choose, id), once the reports exist.
+  if (SkillManager* catalogue = SkillManager::_instance) {
+    const auto combined = catalogue->CombineSkill(record->SkillID);
+    if (combined && !combined->empty()) {
+      for (SkillMsg2* c : *combined) {
+        if (player) player->AddMagic(c);
+        MLog::Log("添加合成技能到玩家");
+      }
+      showAnim = true;
+    }
+  }
+  Continue();
+}
+
+void NewLevelUpPanel::ClickedAll() {
+  if (button_All) button_All->interactable(false);
+  if (button_ReLoad) button_ReLoad->interactable(false);
+  if (PlayerController* player = PlayerController::instance)
+    for (std::size_t i = 0; i < msg2s.size() && i < 3; ++i) player->AddMagic(msg2s[i]);
+  // Granted while hidden (a reward that arrives after the panel was closed): nothing to close
+  // and no offer to present.
+  if (gameObject()->activeInHierarchy()) Continue();
+}
+
+void NewLevelUpPanel::Continue() {
+  const GameManager* gm = GameManager::instance;
+  if (!gm || gm->needToUpdateLevel <= 0)
+    ClosePage();
+  else
+    OnEnter();
+}
+
+void NewLevelUpPanel::ClosePage() {
+  // Only our own place: popping while another panel lies over this one would close that one.
+  UIManager& ui = UIManager::Instance();
+  if (ui.TopPanel() == this) ui.PopPanel();
+}
+
+void NewLevelUpPanel::OnAllClicked() {
+  RequestVideo(TAKEALL_SKILL);
+  // UploadTool::UploadNivoADEvent("广告模块_点击按钮", TAKEALL_SKILL, "0,TAKEALL_SKILL") and the
+  // attribution event _2_all_award_video_button_click, once the reports exist.
+}
+
+void NewLevelUpPanel::OnReLoadClicked() {
+  RequestVideo(RELOAD_SKILL);
+  // UploadTool::UploadNivoADEvent("广告模块_点击按钮", RELOAD_SKILL, "0,RELOAD_SKILL") and the
+  // attribution events _2_click_change_act, _2_show_click_change_act, once the reports exist.
+}
+
+void NewLevelUpPanel::RequestVideo(int purpose) {
+  AdMediation& ads = Platform::ads();
+  const std::string& unit = RewardUnit();
+  if (!ads.IsRewardedAdReady(unit)) {
+    // Nothing comes back: the panel keeps waiting for another choice. The load makes a later
+    // press find a video.
+    ads.LoadRewardedAd(unit);
+    return;
+  }
+  pendingVideo_ = purpose;
+  ads.ShowRewardedAd(unit);
+}
+
+void NewLevelUpPanel::OnRewardReceived() {
+  const int purpose = pendingVideo_;
+  pendingVideo_ = -1;
+  if (purpose >= 0) RewardVideoComplete(purpose);
+}
+
+void NewLevelUpPanel::RewardVideoComplete(int purpose) {
+  if (purpose == RELOAD_SKILL) {
+    if (!gameObject()->activeInHierarchy()) return;
+    RandomSkill();
+    SetCardsInteractable(true);
+    // UploadTool::Upload(video_success, levelup_change) and the attribution event
+    // _2_click_play_change_video_act, once the reports exist.
+  } else if (purpose == TAKEALL_SKILL) {
+    ClickedAll();
+    // UploadTool::Upload(video_success, levelup_all) and the attribution event
+    // _2_all_award_screen_video_button_click, once the reports exist.
+  }
+}
+
+void NewLevelUpPanel::ChangeGem(int /*oldCount*/, int newCount) {
+  if (text_Gem) text_Gem->text(std::to_string(newCount));
+}
+
+void NewLevelUpPanel::GuideSkillEnd() { OnItemClicked(0); }
+
+void NewLevelUpPanel::GuideAllEnd() { ClickedAll(); }
+
+}  // namespace swarm

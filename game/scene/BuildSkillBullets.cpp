@@ -1,0 +1,347 @@
+#include "game/scene/BuildSkillBullets.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Material.h"
+#include "engine/anim/Mesh.h"
+#include "engine/anim/MeshFilter.h"
+#include "engine/anim/MeshKind.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/data/DataError.h"
+#include "engine/data/Json.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/resources/Resources.h"
+#include "game/skills/Bulltes.h"
+#include "game/skills/MoveBase.h"
+#include "game/skills/MoveType.h"
+#include "game/skills/SkillFX.h"
+#include "game/skills/SwordsRain.h"
+#include "game/skills/ThunderSwords.h"
+
+namespace swarm {
+namespace {
+
+using Values = BuildSkillBullets::Values;
+using Look = BuildSkillBullets::Look;
+using Effect = BuildSkillBullets::Effect;
+using Trail = BuildSkillBullets::Trail;
+
+constexpr const char* kHitPrefix = "Skill/Hit/";
+
+std::optional<Values>& LastValues() {
+  static std::optional<Values> values;
+  return values;
+}
+
+const char* const kMoveTypes[] = {"forward", "traceCurve", "traceLine", "round",
+                                  "popupScreen", "popupTarget", "moveCurve"};
+
+bool MoveTypeFromName(const std::string& name, MoveType& out) {
+  for (int i = 0; i < 7; ++i)
+    if (name == kMoveTypes[i]) {
+      out = static_cast<MoveType>(i);
+      return true;
+    }
+  return false;
+}
+
+GameObject* Child(Transform* parent, const std::string& name, const Vector3& localPosition = {}) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  go->transform()->localPosition(localPosition);
+  return go;
+}
+
+std::shared_ptr<Material> MakeMaterial(const Look& look, const std::string& name) {
+  auto material = std::make_shared<Material>(look.shader);
+  material->name(name);
+  material->color(look.color);
+  if (!look.texture.empty()) material->mainTexture(look.texture);
+  return material;
+}
+
+MeshRenderer* AddModel(Transform* parent, const std::string& name, const Look& look,
+                       std::shared_ptr<Material> material) {
+  MeshKind kind = MeshKind::None;
+  MeshKindFromName(look.mesh, kind);  // checked by Load
+  GameObject* go = Child(parent, name, look.position);
+  go->AddComponent<MeshFilter>(Mesh(kind, look.size, look.mesh));
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  renderer->sharedMaterial(std::move(material));
+  return renderer;
+}
+
+std::shared_ptr<Material> EffectMaterial(const Effect& e, const std::string& name) {
+  auto material = std::make_shared<Material>(e.shader);
+  material->name(name);
+  material->mainTexture(e.texture);
+  material->color(e.color);
+  return material;
+}
+
+// The effect on `go` itself; `material` null: one of its own.
+ParticleSystem* AddEffectOn(GameObject* go, const std::string& name, const Effect& e,
+                            std::shared_ptr<Material> material = nullptr) {
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main.duration = e.duration;
+  ps->main.loop = e.loop;
+  ps->main.playOnAwake = e.playOnAwake;
+  ps->main.startLifetime = e.lifetime;
+  ps->main.startSpeed = e.speed;
+  ps->main.startSize = e.size;
+  ps->main.startColor = e.color;
+  ps->main.gravityModifier = e.gravity;
+  ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+  ps->shape.angle = e.coneAngle;
+  ps->emission.rateOverTime = e.rateOverTime;
+  ps->emission.bursts.clear();
+  if (e.burst > 0) {
+    ParticleSystem::Burst burst;
+    burst.count = e.burst;
+    ps->emission.bursts.push_back(burst);
+  }
+  ps->sharedMaterial(material ? std::move(material) : EffectMaterial(e, name));
+  return ps;
+}
+
+// The effect on a child of its own.
+ParticleSystem* AddEffect(Transform* parent, const std::string& name, const Effect& e,
+                          std::shared_ptr<Material> material = nullptr) {
+  return AddEffectOn(Child(parent, name, e.position), name, e, std::move(material));
+}
+
+void AddTrail(GameObject* go, const Trail& t, const std::shared_ptr<Material>& material) {
+  if (t.time <= 0.0f) return;
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->time(t.time);
+  trail->startWidth(t.width);
+  trail->endWidth(0.0f);
+  trail->startColor(t.color);
+  trail->endColor(Color(t.color.r, t.color.g, t.color.b, 0.0f));
+  trail->sharedMaterial(material);
+}
+
+void AddTrigger(GameObject* go, float radius) {
+  if (radius <= 0.0f) return;
+  auto* trigger = go->AddComponent<SphereCollider>();
+  trigger->isTrigger(true);
+  trigger->radius(radius);
+}
+
+// What a projectile copy shares with every other copy of its template.
+struct BulletShared {
+  BuildSkillBullets::Bullet values;
+  MoveType moveType = MoveType::forward;
+  int layer = 0;
+  std::shared_ptr<Material> model;
+  std::shared_ptr<Material> trail;
+  std::shared_ptr<Material> particles;
+};
+
+void BuildBullet(GameObject* go, const BulletShared& s) {
+  const auto& v = s.values;
+  go->layer(s.layer);
+  AddTrigger(go, v.radius);
+  AddModel(go->transform(), "model", v.look, s.model);
+  AddTrail(go, v.trail, s.trail);
+  if (v.hasParticles) AddEffect(go->transform(), "particles", v.particles, s.particles);
+
+  auto* move = go->AddComponent<MoveBase>();
+  move->moveType = s.moveType;
+  move->angleSpeed = v.angleSpeed;
+  Bulltes* b = v.kind == "swordsRain" ? go->AddComponent<SwordsRain>() : go->AddComponent<Bulltes>();
+  b->move = move;
+  b->moveType = s.moveType;
+  b->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab(kHitPrefix + v.fx);
+  b->ice = v.ice;
+  b->pois = v.pois;
+  b->thund = v.thund;
+  b->hitBack = v.hitBack;
+  b->frozen = v.frozen;
+  b->stand = v.stand;
+}
+
+struct SwordShared {
+  BuildSkillBullets::ThunderSword values;
+  int layer = 0;
+  std::shared_ptr<Material> model;
+  std::shared_ptr<Material> trail;
+};
+
+void BuildThunderSword(GameObject* go, const SwordShared& s) {
+  const auto& v = s.values;
+  go->layer(s.layer);
+  AddTrigger(go, v.radius);
+  AddModel(go->transform(), "model", v.look, s.model);
+  AddTrail(go, v.trail, s.trail);
+  auto* sword = go->AddComponent<ThunderSwords>();
+  sword->movespeed = v.movespeed;
+  sword->rotatrSpeed = v.rotatrSpeed;
+  sword->coolingTimer = v.coolingTimer;
+  sword->AddAttack = v.AddAttack;
+  sword->fx2 = v.fx2.empty() ? nullptr : Resources::LoadPrefab(kHitPrefix + v.fx2);
+  sword->clip = v.clip.empty() ? nullptr : Resources::Load<AudioClip>(v.clip);
+}
+
+std::string Indexed(const char* list, std::size_t i) {
+  return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+void CheckLook(const Look& look, const std::string& file, const std::string& record) {
+  MeshKind kind;
+  if (!MeshKindFromName(look.mesh, kind))
+    throw DataError(file, record, "mesh", "unknown mesh kind \"" + look.mesh + "\"");
+}
+
+void CheckFx(const std::string& fx, const std::set<std::string>& effects, const std::string& file,
+             const std::string& record, const char* field) {
+  if (!fx.empty() && !effects.count(fx))
+    throw DataError(file, record, field, "no hit effect named \"" + fx + "\"");
+}
+
+void CheckValues(const Values& v, const std::string& file) {
+  if (LayerMask::NameToLayer(v.layer) < 0)
+    throw DataError(file, "", "layer", "unknown layer \"" + v.layer + "\"");
+  std::set<std::string> effects;
+  for (std::size_t i = 0; i < v.effects.size(); ++i) {
+    if (v.effects[i].name.empty())
+      throw DataError(file, Indexed("effects", i), "name", "a hit effect needs a name");
+    effects.insert(v.effects[i].name);
+  }
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < v.bullets.size(); ++i) {
+    const auto& b = v.bullets[i];
+    const std::string record = Indexed("bullets", i);
+    if (b.name.empty()) throw DataError(file, record, "name", "a projectile needs a name");
+    if (!names.insert(b.name).second)
+      throw DataError(file, record, "name", "a second projectile named \"" + b.name + "\"");
+    if (b.kind != "bullet" && b.kind != "swordsRain")
+      throw DataError(file, record, "kind", "expected \"bullet\" or \"swordsRain\", found \"" + b.kind + "\"");
+    MoveType type;
+    if (!MoveTypeFromName(b.moveType, type))
+      throw DataError(file, record, "moveType", "unknown path \"" + b.moveType + "\"");
+    if (static_cast<int>(b.ice) + static_cast<int>(b.pois) + static_cast<int>(b.thund) > 1)
+      throw DataError(file, record, "thund", "at most one of ice, pois and thund");
+    if (b.radius < 0.0f) throw DataError(file, record, "radius", "a radius cannot be negative");
+    if (b.stand < 0.0f) throw DataError(file, record, "stand", "a stand time cannot be negative");
+    CheckFx(b.fx, effects, file, record, "fx");
+    CheckLook(b.look, file, record + ".look");
+  }
+  CheckFx(v.thunderSwords.fx2, effects, file, "thunderSwords", "fx2");
+  CheckLook(v.thunderSwords.look, file, "thunderSwords.look");
+  CheckLook(v.skillFX.ring, file, "skillFX.ring");
+  CheckLook(v.skillFX.sword, file, "skillFX.sword");
+  if (v.skillFX.swordCount < 0)
+    throw DataError(file, "skillFX", "swordCount", "a sword count cannot be negative");
+}
+
+std::shared_ptr<Material> TrailMaterial(const Trail& t, const std::string& name) {
+  auto material = std::make_shared<Material>("Particles/Additive");
+  material->name(name + "Trail");
+  material->color(t.color);
+  return material;
+}
+
+}  // namespace
+
+BuildSkillBullets::Values BuildSkillBullets::Load(const std::string& path) {
+  const TextAsset asset = AssetFiles::Load(path);
+  Values values = ReadJson<Values>(asset.text, path);
+  CheckValues(values, path);
+  return values;
+}
+
+void BuildSkillBullets::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+
+void BuildSkillBullets::RegisterTemplates(const Values& values) {
+  LastValues() = values;
+  // Projectiles meet the monsters only: never each other (a crowd of them would pair by the
+  // thousand), the hero, the ground or the trees.
+  const int layer = LayerMask::NameToLayer(values.layer);
+  const int enemy = LayerMask::NameToLayer("Enemy");
+  for (int other = 0; other < 32; ++other)
+    Physics::IgnoreLayerCollision(layer, other, other != enemy);
+
+  for (const auto& hit : values.effects) {
+    const Effect effect = hit.effect;
+    const std::string name = hit.name;
+    auto material = EffectMaterial(effect, name);
+    Resources::Register(kHitPrefix + name, Prefab{name, [effect, name, material](GameObject* go) {
+                                                    // One object per hit: the crowds make many.
+                                                    AddEffectOn(go, name, effect, material);
+                                                  }});
+  }
+
+  for (const auto& bullet : values.bullets) {
+    auto shared = std::make_shared<BulletShared>();
+    shared->values = bullet;
+    MoveTypeFromName(bullet.moveType, shared->moveType);
+    shared->layer = layer;
+    shared->model = MakeMaterial(bullet.look, "Skill" + bullet.name);
+    shared->trail = TrailMaterial(bullet.trail, "Skill" + bullet.name);
+    shared->particles = EffectMaterial(bullet.particles, "Skill" + bullet.name + "Particles");
+    Resources::Register("Skill/Bullets/" + bullet.name,
+                        Prefab{bullet.name, [shared](GameObject* go) { BuildBullet(go, *shared); }});
+  }
+
+  auto sword = std::make_shared<SwordShared>();
+  sword->values = values.thunderSwords;
+  sword->layer = layer;
+  sword->model = MakeMaterial(values.thunderSwords.look, "ThunderSwords");
+  sword->trail = TrailMaterial(values.thunderSwords.trail, "ThunderSwords");
+  Resources::Register("Skill/ThunderSwords",
+                      Prefab{"ThunderSwords", [sword](GameObject* go) { BuildThunderSword(go, *sword); }});
+}
+
+SkillFX* BuildSkillBullets::BuildSkillFX() {
+  if (!LastValues()) LastValues() = Load();
+  return BuildSkillFX(*LastValues());
+}
+
+SkillFX* BuildSkillBullets::BuildSkillFX(const Values& values) {
+  const UltimateValues& v = values.skillFX;
+  GameObject* go = GameObject::Create("SkillFX");
+  Transform* root = go->transform();
+  auto* fx = go->AddComponent<SkillFX>();
+  fx->animator = go->AddComponent<Animator>();
+  fx->build = AddEffect(root, "build", v.build);
+  fx->drop = AddEffect(root, "drop", v.drop);
+  // The ring mesh has radius 1; the drop's scale (range / 10) makes it the zone's edge.
+  AddModel(fx->drop->transform(), "ring", v.ring, MakeMaterial(v.ring, "SkillFXRing"));
+  fx->down = AddEffect(root, "down", v.down)->gameObject();
+  fx->finish = AddEffect(root, "finish", v.finish)->gameObject();
+
+  GameObject* swords = Child(root, "swords");
+  fx->material = MakeMaterial(v.sword, "SkillFXSword");
+  for (int i = 0; i < v.swordCount; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(v.swordCount);
+    MeshRenderer* model = AddModel(swords->transform(), "sword" + std::to_string(i), v.sword, fx->material);
+    Transform* t = model->transform();
+    t->localPosition(Vector3(v.swordRadius * std::cos(angle), v.swordHeight, v.swordRadius * std::sin(angle)));
+    // Point down, blade first, as they fall.
+    t->localRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  }
+  fx->swords = swords;
+  fx->points.push_back(Child(root, "point0")->transform());
+  fx->color_Light = v.color_Light;
+  fx->color_Def = v.color_Def;
+  fx->color_Emission = v.color_Emission;
+  fx->color_ = v.color_;
+  go->SetActive(false);
+  return fx;
+}
+
+}  // namespace swarm
