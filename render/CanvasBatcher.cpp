@@ -28,9 +28,7 @@ uniform sampler2D uTexture;
 uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-  vec4 t = texture(uTexture, vUV);
-  t = mix(t, vec4(t.r), uCoverage);
-  fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+  fragColor = texture(uTexture, vUV) * vColor;
 }
 )";
 
@@ -139,7 +137,7 @@ void CanvasBatcher::Flush(int viewportX, int viewportY) {
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_BLEND);
-  gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
   if (vertices_.size() > capacity_) capacity_ = vertices_.size() + vertices_.size() / 2 + 1024;

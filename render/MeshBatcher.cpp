@@ -12,8 +12,8 @@ namespace swarm {
 namespace {
 
 // Every face of a flat-shaded model has one normal, so its lighting is the same at its three
-// corners: lighting, rim and fog run per vertex and the fragment stage only blends in the fog,
-// which keeps a full screen of models cheap on a software rasteriser.
+// corners: lighting, rim and fog run per vertex and the fragment stage only passes the colour
+// on, which keeps a full screen of models cheap on a software rasteriser.
 const char* kVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -31,8 +31,8 @@ uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
 out vec4 vColor;
-out float vFog;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 world = m * vec4(aPos, 1.0);
@@ -48,19 +48,18 @@ void main() {
   // gives an elite a clear gold outline.
   vec3 hue = iEmission.rgb / max(max(iEmission.r, max(iEmission.g, iEmission.b)), 1e-3);
   c += iEmission.a * rim * rim * hue;
-  vColor = vec4(c, iColor.a);
-  vFog = FogAmount(dot(uViewDepth, world));
+  // Fog per vertex too: depth is linear across a face, so this only differs from a per-pixel
+  // blend where a face crosses the fog's start or end.
+  vColor = vec4(mix(c, uFogColor, FogAmount(dot(uViewDepth, world))), iColor.a);
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* kFragment = R"(
 in vec4 vColor;
-in float vFog;
-uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(mix(vColor.rgb, uFogColor, vFog), vColor.a);
+  fragColor = vColor;
 }
 )";
 

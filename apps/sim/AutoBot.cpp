@@ -1,10 +1,7 @@
 #include "apps/sim/AutoBot.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include "engine/time/Time.h"
+
 
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
@@ -56,21 +53,6 @@ int AutoBot::CardScore(int id, int level, float lifeShare) {
 
 void AutoBot::Step() {
   Record();
-  if (std::getenv("BOT_TRACE") && PlayerController::instance && GameManager::instance) {
-    static int last = -1;
-    const int now = static_cast<int>(Time::time());
-    if (now != last && now >= 295) {
-      last = now;
-      const PlayerController* hero = PlayerController::instance;
-      std::string bosses;
-      for (const Handle<GameObject>& h : GameManager::instance->enemis)
-        if (const GameObject* g = h.get())
-          if (const auto* e = g->GetComponent<Enemy>())
-            if (e->isBoss)
-              bosses += " boss d=" + std::to_string((g->transform()->position() - hero->transform()->position()).magnitude()) + " hp=" + std::to_string(e->curryHP) + "/" + std::to_string(e->hp);
-      std::fprintf(stderr, "t=%d hp=%d swords=%d n=%zu%s\n", now, hero->curryHp, hero->swct, GameManager::instance->enemis.size(), bosses.c_str());
-    }
-  }
   if (cardPressed_) {
     Input::QueuePointerUp(cardAt_.x, cardAt_.y);
     cardPressed_ = false;
@@ -133,7 +115,6 @@ bool AutoBot::HandleLevelUp() {
   Input::QueuePointerDown(at.x, at.y);
   cardAt_ = at;
   cardPressed_ = true;
-  ++cards_;
   return true;
 }
 
@@ -144,8 +125,7 @@ void AutoBot::Steer() {
     ThumbDown(Vector2(kThumbX * w, kThumbY * h));
     return;
   }
-  Vector3 d = SteerDirection();
-  if (std::getenv("BOT_FIXED")) d = Vector3(0.0f, 0.0f, 1.0f);
+  const Vector3 d = SteerDirection();
   const Vector2 at(thumbOrigin_.x + d.x * kStickRadius, thumbOrigin_.y + d.z * kStickRadius);
   if (at.x != thumbAt_.x || at.y != thumbAt_.y) {
     Input::QueuePointerMove(at.x, at.y);
@@ -209,7 +189,7 @@ Vector3 AutoBot::SteerDirection() const {
           if (gap.sqrMagnitude() < 9.0f) ++crowd;
           if (crowd >= 6) break;
         }
-        cost += (std::getenv("BOT_CROWD") ? std::atof(std::getenv("BOT_CROWD")) : 4.0f) * static_cast<float>(crowd);
+        cost += kCrowdCost * static_cast<float>(crowd);
         if (cost < best) {
           best = cost;
           toOrb = to;
@@ -217,10 +197,7 @@ Vector3 AutoBot::SteerDirection() const {
       }
     }
   }
-  static const float kDanger = std::getenv("BOT_DANGER") ? std::atof(std::getenv("BOT_DANGER")) : 6.0f;
-  static const float kCrowd = std::getenv("BOT_CROWD") ? std::atof(std::getenv("BOT_CROWD")) : 4.0f;
-  (void)kCrowd;
-  Vector3 push = danger * kDanger;
+  Vector3 push = danger * kDangerWeight;
   // Capped, so that the pull back to the centre below can win against a crowd.
   if (push.magnitude() > kMaxDanger) push = push.normalized() * kMaxDanger;
   if (toOrb.sqrMagnitude() > 1e-6f) push += toOrb.normalized();

@@ -40,6 +40,9 @@ class AutoBot {
   static constexpr float kMaxDanger = 4.0f;
   static constexpr float kBigThreatRange = 16.0f;
   static constexpr float kBigThreatWeight = 3.0f;
+  static constexpr float kDangerWeight = 3.0f;
+  // Each monster within 3 units of an orb counts as this many units more to walk.
+  static constexpr float kCrowdCost = 4.0f;
   // Joystick reach, pixels from where the thumb went down.
   static constexpr float kStickRadius = 120.0f;
 
@@ -49,7 +52,6 @@ class AutoBot {
   void Step();
 
   const std::vector<Taken>& taken() const { return taken_; }
-  int cardsTaken() const { return cards_; }
 
   // Score of offering skill `id` to a hero at `level` (from 1, -1 when not owned) with
   // `lifeShare` of its hit points left; the higher the better.
@@ -66,7 +68,6 @@ class AutoBot {
   Scene& scene_;
   std::vector<Taken> taken_;
   std::size_t seen_ = 0;
-  int cards_ = 0;
   bool thumbDown_ = false;
   Vector2 thumbOrigin_;
   Vector2 thumbAt_;

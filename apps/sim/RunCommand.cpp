@@ -64,9 +64,8 @@ void PrintText(const Json& out) {
                 out["eliteAt"].dump().c_str());
   }
   if (out.contains("result")) {
-    std::printf("result %s after %.1f game seconds, %d cards taken\n",
-                out["result"].get<std::string>().c_str(), out["gameSeconds"].get<double>(),
-                out["cards"].get<int>());
+    std::printf("result %s after %.1f game seconds\n", out["result"].get<std::string>().c_str(),
+                out["gameSeconds"].get<double>());
     std::string skills;
     for (const auto& t : out["skills"])
       skills += (skills.empty() ? "" : ", ") + std::to_string(t["id"].get<int>()) + " Lv." +
@@ -178,7 +177,6 @@ int RunScriptedRun(const SimOptions& o) {
         Json taken = Json::array();
         for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
         out["skills"] = taken;
-        out["cards"] = player.cardsTaken();
       }
       out["hash"] = hash;
       scene.ApplicationQuit();

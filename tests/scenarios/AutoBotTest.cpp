@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "apps/sim/AutoBot.h"
+#include "engine/anim/Screen.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/time/Time.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/UIManager.h"
+#include "game/player/PlayerController.h"
+#include "tests/support/harness.h"
+
+namespace swarm {
+namespace {
+
+using sim::AutoBot;
+
+TEST(AutoBotTest, CardScoresFollowTheWrittenRule) {
+  const struct {
+    int id, level;
+    float life;
+    int expected;
+  } cases[] = {{116, -1, 1.0f, 100}, {121, 2, 1.0f, 100}, {113, -1, 0.4f, 90},
+               {113, -1, 0.9f, 1},   {100, 3, 1.0f, 70},  {101, 2, 1.0f, 48},
+               {101, -1, 1.0f, 30},  {200, -1, 1.0f, 2},  {114, -1, 1.0f, 2}};
+  for (const auto& c : cases)
+    EXPECT_EQ(AutoBot::CardScore(c.id, c.level, c.life), c.expected) << c.id;
+}
+
+// A minute of level 0 played by the bot on the real scene: it gets past the tap-to-continue,
+// keeps the run going, takes a card at every level-up and records what the hero received.
+TEST(AutoBotTest, PlaysARunTakingACardAtEveryLevelUp) {
+  test::Harness h;
+  h.Boot(3);
+  GameManager* gm = GameManager::instance;
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(h.Tap("Canvas/HomePanel(Clone)/button_Start"));
+  h.Seconds(0.25f);
+  AutoBot bot(*Scene::current());
+  const float start = Time::time();
+  int frames = 0;
+  while (Time::time() - start < 60.0f && frames < 20000 && !gm->gameOver) {
+    bot.Step();
+    h.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(gm->mStatus, GameStatus::playing);
+  EXPECT_GE(gm->level, 1);  // a minute of play levels up at least once
+  EXPECT_EQ(gm->needToUpdateLevel, 0);
+  // The default weapon, then one skill per level-up (combined skills may add more).
+  ASSERT_GE(bot.taken().size(), static_cast<std::size_t>(1 + gm->level));
+  EXPECT_EQ(bot.taken()[0].id, 100);
+  EXPECT_EQ(bot.taken()[0].level, 1);
+  EXPECT_EQ(PlayerController::instance->currySkills.size(), bot.taken().size());
+}
+
+}  // namespace
+}  // namespace swarm
