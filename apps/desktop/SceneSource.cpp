@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "engine/anim/Screen.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "game/battle_ui/GamePanel.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/UIManager.h"
 #include "game/scene/GameScene.h"
 
 namespace swarm {
@@ -14,13 +18,34 @@ void BuildStartScene(Scene& scene, int level) {
   GameScene::Build(scene, options);
   if (level < 0) return;
   // A run of the given level starts once start-up has shown the home screen, as if the start
-  // button had been pressed.
-  auto hook = std::make_shared<int>(0);
-  *hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, hook] {
-    if (!GameManager::instance) return;
-    GameManager::instance->levelIndex = level;  // the stored progress is left alone
-    GameManager::instance->StartGame();
-    scene.RemoveHook(*hook);
+  // button had been pressed; then one tap on the arena, as the battle screen waits for before
+  // play runs.
+  struct Start {
+    int hook = 0;
+    bool started = false;
+    bool pressed = false;
+  };
+  auto state = std::make_shared<Start>();
+  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, state] {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    if (!state->started) {
+      gm->levelIndex = level;  // the stored progress is left alone
+      gm->StartGame();
+      state->started = true;
+      return;
+    }
+    const float x = static_cast<float>(Screen::width()) * 0.5f;
+    const float y = static_cast<float>(Screen::height()) * 0.4f;
+    if (state->pressed) {
+      Input::QueuePointerUp(x, y);
+      scene.RemoveHook(state->hook);
+      return;
+    }
+    auto* battle = dynamic_cast<GamePanel*>(UIManager::Instance().TopPanel());
+    if (battle == nullptr || !battle->push) return;
+    Input::QueuePointerDown(x, y);
+    state->pressed = true;
   });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/time/Time.h"
@@ -54,18 +55,23 @@ std::uint32_t RoutineScheduler::Start(Component* owner, Routine routine) {
     t = &tasks_.back();
   }
   *t = RoutineTask{};
-  t->id = nextId_++;
-  if (nextId_ == 0) nextId_ = 1;
+  // An id is never 0: skip the start numbers whose low half is 0.
+  if (static_cast<std::uint32_t>(nextSeq_) == 0) ++nextSeq_;
+  t->seq = nextSeq_++;
+  t->id = static_cast<std::uint32_t>(t->seq);
   t->owner = owner;
   t->object = owner ? owner->gameObject() : nullptr;
   t->root = routine.release();
   t->root.promise().task = t;
   t->leaf = t->root;
   active_.push_back(t);
+  owners_.Add(t->owner, t);
+  objects_.Add(t->object, t);
   ++live_;
   const std::uint32_t id = t->id;
   Run(*t);
-  return IsRunning(id) ? id : 0;
+  // An ended task is only recycled by Resume, so the entry still tells whether this one lives.
+  return t->id == id ? id : 0;
 }
 
 void RoutineScheduler::Run(RoutineTask& t) {
@@ -77,54 +83,61 @@ void RoutineScheduler::Run(RoutineTask& t) {
 }
 
 void RoutineScheduler::Finish(RoutineTask& t) {
-  // Destroying the outermost frame destroys the nested ones it holds.
-  if (t.root) t.root.destroy();
-  t.root = {};
+  if (!t.id) return;
+  owners_.Remove(t.owner, &t);
+  objects_.Remove(t.object, &t);
   t.id = 0;
   t.owner = nullptr;
   t.object = nullptr;
   --live_;
   holes_ = true;  // the entry is recycled once Resume has dropped it from the active list
+  // Unlisted first: destructors in the frame may stop routines of the same owner. Destroying
+  // the outermost frame destroys the nested ones it holds.
+  if (Routine::handle_type root = std::exchange(t.root, {})) root.destroy();
+}
+
+RoutineTask* RoutineScheduler::Lookup(std::uint32_t id) const {
+  if (!id) return nullptr;
+  // The latest start number ending in `id`; the active list is in start-number order.
+  const std::uint64_t last = nextSeq_ - 1;
+  const std::uint32_t back = static_cast<std::uint32_t>(last) - id;
+  if (back > last) return nullptr;
+  const std::uint64_t seq = last - back;
+  auto it = std::lower_bound(active_.begin(), active_.end(), seq,
+                             [](const RoutineTask* t, std::uint64_t s) { return t->seq < s; });
+  if (it == active_.end() || (*it)->seq != seq || (*it)->id != id) return nullptr;
+  return *it;
 }
 
 void RoutineScheduler::Stop(std::uint32_t id) {
-  if (!id) return;
-  for (RoutineTask* t : active_)
-    if (t->id == id) {
-      if (t->running)
-        t->stopRequested = true;  // it is on the stack; finish once it suspends
-      else
-        Finish(*t);
-      return;
-    }
+  RoutineTask* t = Lookup(id);
+  if (!t) return;
+  if (t->running)
+    t->stopRequested = true;  // it is on the stack; finish once it suspends
+  else
+    Finish(*t);
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
-  for (RoutineTask* t : active_)
-    if (t->id && t->owner == owner) {
-      if (t->running)
-        t->stopRequested = true;
-      else
-        Finish(*t);
+void RoutineScheduler::StopListed(const RoutineIndex& index, RoutineLinks RoutineTask::*links,
+                                  const void* key) {
+  // From the front each time: ending a routine runs destructors in its frame, which may start
+  // or stop others of the same key. Running ones (on the stack) end once they suspend.
+  for (;;) {
+    RoutineTask* t = index.First(key);
+    while (t && t->running) {
+      t->stopRequested = true;
+      t = (t->*links).next;
     }
+    if (!t) return;
+    Finish(*t);
+  }
 }
 
-void RoutineScheduler::StopAllOf(const GameObject* object) {
-  for (RoutineTask* t : active_)
-    if (t->id && t->object == object) {
-      if (t->running)
-        t->stopRequested = true;
-      else
-        Finish(*t);
-    }
-}
+void RoutineScheduler::StopAll(const Component* owner) { StopListed(owners_, &RoutineTask::byOwner, owner); }
 
-bool RoutineScheduler::IsRunning(std::uint32_t id) const {
-  if (!id) return false;
-  for (const RoutineTask* t : active_)
-    if (t->id == id) return true;
-  return false;
-}
+void RoutineScheduler::StopAllOf(const GameObject* object) { StopListed(objects_, &RoutineTask::byObject, object); }
+
+bool RoutineScheduler::IsRunning(std::uint32_t id) const { return Lookup(id) != nullptr; }
 
 void RoutineScheduler::Resume() {
   const long long frame = Time::frameCount();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineIndex.h"
 
 namespace swarm {
 
@@ -14,11 +15,8 @@ class GameObject;
 // One running routine: its outermost frame, the innermost frame currently suspended, and the
 // wait it is suspended on. Tasks are pooled and keep a stable address while alive.
 struct RoutineTask {
+  // What the per-frame check reads comes first.
   std::uint32_t id = 0;  // 0 when the entry is free
-  Component* owner = nullptr;
-  GameObject* object = nullptr;
-  Routine::handle_type root;
-  coro::coroutine_handle<> leaf;
   WaitKind wait = WaitKind::None;
   bool expected = true;
   bool running = false;
@@ -27,9 +25,18 @@ struct RoutineTask {
   float resumeAt = 0.0f;
   void* predicate = nullptr;
   bool (*call)(void*) = nullptr;
+  coro::coroutine_handle<> leaf;
+  Routine::handle_type root;
+  Component* owner = nullptr;
+  GameObject* object = nullptr;
+  std::uint64_t seq = 0;  // start number; `id` is its low 32 bits. Kept after the task ends.
+  RoutineLinks byOwner;
+  RoutineLinks byObject;
 };
 
-// Runs the routines of one scene in the order they were started.
+// Runs the routines of one scene in the order they were started. Starting, stopping and the
+// per-owner and per-object stops cost the same however many other routines are waiting (a
+// lookup by id is a binary search); Resume visits every routine once.
 class RoutineScheduler {
  public:
   RoutineScheduler() = default;
@@ -51,11 +58,16 @@ class RoutineScheduler {
  private:
   void Run(RoutineTask& t);
   void Finish(RoutineTask& t);
+  // The task that `id` was given to, if it is still in the active list (running or not).
+  RoutineTask* Lookup(std::uint32_t id) const;
+  void StopListed(const RoutineIndex& index, RoutineLinks RoutineTask::*links, const void* key);
 
   std::deque<RoutineTask> tasks_;
   std::vector<RoutineTask*> free_;
   std::vector<RoutineTask*> active_;  // start order; finished entries removed after Resume
-  std::uint32_t nextId_ = 1;
+  RoutineIndex owners_{&RoutineTask::byOwner};
+  RoutineIndex objects_{&RoutineTask::byObject};
+  std::uint64_t nextSeq_ = 1;
   std::size_t live_ = 0;
   int resumeDepth_ = 0;
   bool holes_ = false;
