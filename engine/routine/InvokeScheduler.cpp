@@ -85,9 +85,9 @@ void InvokeScheduler::RunDue() {
   }
   --depth_;
   if (depth_ == 0)
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.dead; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+        entries_.end());
 }
 
 }  // namespace swarm

@@ -12,7 +12,8 @@ struct RoutineTask;
 // A timed routine: a coroutine returning Routine, started with Component::StartCoroutine.
 //
 //   Routine Blink() {
-//     for (int i = 0; i < 3; ++i) { Show(); co_await WaitForSeconds(0.1f); Hide(); co_await NextFrame(); }
+//     for (int i = 0; i < 3; ++i) { Show(); co_await WaitForSeconds(0.1f); Hide(); co_await
+//     NextFrame(); }
 //   }
 //
 // It runs synchronously up to its first wait. `co_await Other()` runs a nested routine to its

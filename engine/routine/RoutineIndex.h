@@ -6,46 +6,42 @@
 
 namespace swarm {
 
-struct RoutineTask;
-
-// Where a task sits in one of its per-key lists.
-struct RoutineLinks {
-  RoutineTask* prev = nullptr;
-  RoutineTask* next = nullptr;
-};
-
-// The live tasks of each key (a component or an object), in the order they were added, as
-// intrusive lists threaded through `RoutineTask::*links`. Lookup, add and remove cost the same
-// whatever the number of other keys and tasks; the table only allocates when it grows.
+// The tasks of each key (a component or an object), by task slot, in the order they were added:
+// intrusive lists whose links live here, one pair per slot. Lookup, add and remove cost the
+// same whatever the number of other keys and tasks; storage only grows, so a steady state
+// allocates nothing.
 class RoutineIndex {
  public:
-  explicit RoutineIndex(RoutineLinks RoutineTask::*links) : links_(links) {}
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
-  void Add(const void* key, RoutineTask* task);
-  // `task` must have been added under `key` and not removed since.
-  void Remove(const void* key, RoutineTask* task);
-  // The oldest task still listed under `key`, or null.
-  RoutineTask* First(const void* key) const;
-  std::size_t keys() const { return used_ + (nullHead_ ? 1 : 0); }
+  void Add(const void* key, std::uint32_t slot);
+  // `slot` must have been added under `key` and not removed since.
+  void Remove(const void* key, std::uint32_t slot);
+  // The oldest slot still listed under `key`, or kNone.
+  std::uint32_t First(const void* key) const;
+  std::uint32_t Next(std::uint32_t slot) const { return links_[slot].next; }
 
  private:
-  struct Slot {
-    const void* key = nullptr;  // null: empty
-    RoutineTask* head = nullptr;
-    RoutineTask* tail = nullptr;
+  struct Links {
+    std::uint32_t prev = kNone;
+    std::uint32_t next = kNone;
+  };
+  struct List {
+    const void* key = nullptr;  // null: an empty table entry
+    std::uint32_t head = kNone;
+    std::uint32_t tail = kNone;
   };
   std::size_t Home(const void* key) const;
-  static constexpr std::size_t kNone = ~std::size_t{0};
-  // The slot holding `key`, or kNone.
-  std::size_t Find(const void* key) const;
+  // The table entry of `key` (or of the null key), or null.
+  List* Find(const void* key);
+  const List* Find(const void* key) const;
   void Grow();
 
-  RoutineLinks RoutineTask::*links_;
-  std::vector<Slot> slots_;  // open addressing, linear probing; size a power of two
+  std::vector<Links> links_;
+  std::vector<List> table_;  // open addressing, linear probing; size a power of two
   std::size_t used_ = 0;
-  // Tasks without an owner, kept apart because a null key marks an empty slot.
-  RoutineTask* nullHead_ = nullptr;
-  RoutineTask* nullTail_ = nullptr;
+  // The list of tasks without an owner, kept apart because a null key marks an empty entry.
+  List null_;
 };
 
 }  // namespace swarm

@@ -26,8 +26,8 @@ coro::coroutine_handle<> Routine::await_suspend(handle_type awaiting) noexcept {
 }
 
 namespace detail {
-void SuspendTask(RoutineTask* t, WaitKind kind, float seconds, void* predicate,
-                 bool (*call)(void*), bool expected) {
+void SuspendTask(RoutineTask* t, WaitKind kind, float seconds, void* predicate, bool (*call)(void*),
+                 bool expected) {
   if (!t) return;
   t->wait = kind;
   t->suspendFrame = Time::frameCount();
@@ -53,20 +53,25 @@ std::uint32_t RoutineScheduler::Start(Component* owner, Routine routine) {
   } else {
     tasks_.emplace_back();
     t = &tasks_.back();
+    t->slot = static_cast<std::uint32_t>(tasks_.size() - 1);
+    holders_.emplace_back();
   }
+  const std::uint32_t slot = t->slot;
   *t = RoutineTask{};
+  t->slot = slot;
   // An id is never 0: skip the start numbers whose low half is 0.
   if (static_cast<std::uint32_t>(nextSeq_) == 0) ++nextSeq_;
-  t->seq = nextSeq_++;
-  t->id = static_cast<std::uint32_t>(t->seq);
-  t->owner = owner;
-  t->object = owner ? owner->gameObject() : nullptr;
+  Holder& holder = holders_[slot];
+  holder.seq = nextSeq_++;
+  holder.owner = owner;
+  holder.object = owner ? owner->gameObject() : nullptr;
+  t->id = static_cast<std::uint32_t>(holder.seq);
   t->root = routine.release();
   t->root.promise().task = t;
   t->leaf = t->root;
   active_.push_back(t);
-  owners_.Add(t->owner, t);
-  objects_.Add(t->object, t);
+  owners_.Add(holder.owner, slot);
+  objects_.Add(holder.object, slot);
   ++live_;
   const std::uint32_t id = t->id;
   Run(*t);
@@ -84,11 +89,12 @@ void RoutineScheduler::Run(RoutineTask& t) {
 
 void RoutineScheduler::Finish(RoutineTask& t) {
   if (!t.id) return;
-  owners_.Remove(t.owner, &t);
-  objects_.Remove(t.object, &t);
+  Holder& holder = holders_[t.slot];
+  owners_.Remove(holder.owner, t.slot);
+  objects_.Remove(holder.object, t.slot);
+  holder.owner = nullptr;
+  holder.object = nullptr;
   t.id = 0;
-  t.owner = nullptr;
-  t.object = nullptr;
   --live_;
   holes_ = true;  // the entry is recycled once Resume has dropped it from the active list
   // Unlisted first: destructors in the frame may stop routines of the same owner. Destroying
@@ -103,9 +109,10 @@ RoutineTask* RoutineScheduler::Lookup(std::uint32_t id) const {
   const std::uint32_t back = static_cast<std::uint32_t>(last) - id;
   if (back > last) return nullptr;
   const std::uint64_t seq = last - back;
-  auto it = std::lower_bound(active_.begin(), active_.end(), seq,
-                             [](const RoutineTask* t, std::uint64_t s) { return t->seq < s; });
-  if (it == active_.end() || (*it)->seq != seq || (*it)->id != id) return nullptr;
+  auto it = std::lower_bound(
+      active_.begin(), active_.end(), seq,
+      [this](const RoutineTask* t, std::uint64_t s) { return holders_[t->slot].seq < s; });
+  if (it == active_.end() || holders_[(*it)->slot].seq != seq || (*it)->id != id) return nullptr;
   return *it;
 }
 
@@ -118,26 +125,31 @@ void RoutineScheduler::Stop(std::uint32_t id) {
     Finish(*t);
 }
 
-void RoutineScheduler::StopListed(const RoutineIndex& index, RoutineLinks RoutineTask::*links,
-                                  const void* key) {
+void RoutineScheduler::StopListed(const RoutineIndex& index, const void* key) {
   // From the front each time: ending a routine runs destructors in its frame, which may start
   // or stop others of the same key. Running ones (on the stack) end once they suspend.
   for (;;) {
-    RoutineTask* t = index.First(key);
-    while (t && t->running) {
-      t->stopRequested = true;
-      t = (t->*links).next;
+    std::uint32_t slot = index.First(key);
+    while (slot != RoutineIndex::kNone && tasks_[slot].running) {
+      tasks_[slot].stopRequested = true;
+      slot = index.Next(slot);
     }
-    if (!t) return;
-    Finish(*t);
+    if (slot == RoutineIndex::kNone) return;
+    Finish(tasks_[slot]);
   }
 }
 
-void RoutineScheduler::StopAll(const Component* owner) { StopListed(owners_, &RoutineTask::byOwner, owner); }
+void RoutineScheduler::StopAll(const Component* owner) {
+  StopListed(owners_, owner);
+}
 
-void RoutineScheduler::StopAllOf(const GameObject* object) { StopListed(objects_, &RoutineTask::byObject, object); }
+void RoutineScheduler::StopAllOf(const GameObject* object) {
+  StopListed(objects_, object);
+}
 
-bool RoutineScheduler::IsRunning(std::uint32_t id) const { return Lookup(id) != nullptr; }
+bool RoutineScheduler::IsRunning(std::uint32_t id) const {
+  return Lookup(id) != nullptr;
+}
 
 void RoutineScheduler::Resume() {
   const long long frame = Time::frameCount();

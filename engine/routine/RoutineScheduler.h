@@ -13,25 +13,21 @@ class Component;
 class GameObject;
 
 // One running routine: its outermost frame, the innermost frame currently suspended, and the
-// wait it is suspended on. Tasks are pooled and keep a stable address while alive.
-struct RoutineTask {
-  // What the per-frame check reads comes first.
+// wait it is suspended on. Tasks are pooled and keep a stable address while alive. One task is
+// one cache line: a frame's resume pass reads nothing else of the scheduler's.
+struct alignas(64) RoutineTask {
   std::uint32_t id = 0;  // 0 when the entry is free
+  float resumeAt = 0.0f;
+  long long suspendFrame = 0;
   WaitKind wait = WaitKind::None;
   bool expected = true;
   bool running = false;
   bool stopRequested = false;
-  long long suspendFrame = 0;
-  float resumeAt = 0.0f;
+  std::uint32_t slot = 0;  // place in the scheduler's task store, fixed for the entry's life
   void* predicate = nullptr;
   bool (*call)(void*) = nullptr;
   coro::coroutine_handle<> leaf;
   Routine::handle_type root;
-  Component* owner = nullptr;
-  GameObject* object = nullptr;
-  std::uint64_t seq = 0;  // start number; `id` is its low 32 bits. Kept after the task ends.
-  RoutineLinks byOwner;
-  RoutineLinks byObject;
 };
 
 // Runs the routines of one scene in the order they were started. Starting, stopping and the
@@ -60,13 +56,21 @@ class RoutineScheduler {
   void Finish(RoutineTask& t);
   // The task that `id` was given to, if it is still in the active list (running or not).
   RoutineTask* Lookup(std::uint32_t id) const;
-  void StopListed(const RoutineIndex& index, RoutineLinks RoutineTask::*links, const void* key);
+  void StopListed(const RoutineIndex& index, const void* key);
+
+  // What only starting and stopping need, by task slot.
+  struct Holder {
+    Component* owner = nullptr;
+    GameObject* object = nullptr;
+    std::uint64_t seq = 0;  // start number; the id is its low 32 bits. Kept after the task ends.
+  };
 
   std::deque<RoutineTask> tasks_;
   std::vector<RoutineTask*> free_;
   std::vector<RoutineTask*> active_;  // start order; finished entries removed after Resume
-  RoutineIndex owners_{&RoutineTask::byOwner};
-  RoutineIndex objects_{&RoutineTask::byObject};
+  std::vector<Holder> holders_;
+  RoutineIndex owners_;
+  RoutineIndex objects_;
   std::uint64_t nextSeq_ = 1;
   std::size_t live_ = 0;
   int resumeDepth_ = 0;

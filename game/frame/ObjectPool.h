@@ -35,16 +35,20 @@ class ObjectPool : public Component {
   ~ObjectPool() override;
 
   // A ready, active copy: the first inactive copy of `key` in creation order, or a new copy of
-  // `prefab` made under the pool. The copy is placed at the world position and rotation,
-  // activated, and then OnReset runs on each IResetable component of its root object. Null (with
-  // an error line) only when a new copy is needed and `prefab` is null.
+  // `prefab` made under the pool. Finding the inactive copy does not walk the key's list: each
+  // copy carries a small watcher component that notes when it goes inactive. The copy is placed at
+  // the world position and rotation, activated, and then OnReset runs on each IResetable component
+  // of its root object. Null (with an error line) only when a new copy is needed and `prefab` is
+  // null.
   GameObject* CreateObject(const std::string& key, const Prefab* prefab, const Vector3& position,
                            const Quaternion& rotation);
   GameObject* CreateObject(const std::string& key, const Prefab& prefab, const Vector3& position,
                            const Quaternion& rotation);
   // Returns a copy after `delay` scaled seconds (at the earliest in the next frame): OnDestorys
   // on each IOnDestory component of its root object, then it is deactivated and becomes usable.
-  // Runs as a routine of the pool. Nothing happens if by then the copy is gone, or if it has been
+  // Pending returns wait in one queue served by a single routine of the pool, so they stop, like
+  // any routine of the pool, when its object is deactivated. Nothing happens if by then the copy
+  // is gone, or if it has been
   // handed out again in the meantime (its hand-out count changed): a late return must not hide a
   // copy that is now in use elsewhere.
   void CollectObject(GameObject* object, float delay = 0.0f);
@@ -63,11 +67,36 @@ class ObjectPool : public Component {
   std::uint32_t UseCount(const GameObject* object) const;
 
  private:
-  Routine CollectRoutine(Handle<GameObject> object, float delay, std::uint32_t use);
+  class CopyWatch;
+  // Indices into a key's list of the copies that may be usable, smallest first, and which
+  // indices are in it. Every inactive copy of the key is in it; a listed one is checked when
+  // taken out, because it may have been activated again by other code.
+  struct FreeCopies {
+    std::vector<std::uint32_t> heap;
+    std::vector<bool> queued;
+  };
+  struct PendingReturn {
+    float due;        // scaled time
+    long long frame;  // asked for in this frame; returned in a later one
+    std::uint64_t order;
+    Handle<GameObject> object;
+    std::uint32_t use;
+  };
+  static bool Later(const PendingReturn& a, const PendingReturn& b);
+
   GameObject* HandOut(GameObject* copy, const Vector3& position, const Quaternion& rotation);
+  void MarkUsable(const std::string& key, std::uint32_t index);
+  Routine ReturnDue();
+  void Return(const PendingReturn& r);
 
   // Instance id of a copy -> number of hand-outs (the instance id is never reused).
   std::unordered_map<std::int64_t, std::uint32_t> uses_;
+  std::unordered_map<std::string, FreeCopies> free_;
+  std::vector<PendingReturn> returns_;  // a heap, earliest due first
+  std::vector<PendingReturn> dueNow_;
+  std::vector<PendingReturn> held_;
+  std::uint64_t nextOrder_ = 0;
+  Coroutine collector_;
 };
 
 }  // namespace swarm

@@ -187,6 +187,37 @@ TEST_F(Pool, ClearAllDestroysEveryCopyWithoutTidyingAndNewRequestsMakeNewCopies)
   EXPECT_EQ(pool->UseCount(fresh), 1u);
 }
 
+// However copies went back (returned, hidden by their user, hidden and shown again), the next
+// hand-outs take the hidden ones in creation order before a new copy is made.
+TEST_F(Pool, HandOutsTakeTheHiddenCopiesInCreationOrder) {
+  std::vector<GameObject*> c;
+  for (int i = 0; i < 5; ++i) c.push_back(Take("Coin", coin));
+  pool->CollectObject(c[3], 0.0f);
+  c[4]->SetActive(false);
+  c[1]->SetActive(false);
+  c[2]->SetActive(false);
+  c[2]->SetActive(true);  // its user took it back
+  Frames(2);
+  EXPECT_EQ(Take("Coin", coin), c[1]);
+  EXPECT_EQ(Take("Coin", coin), c[3]);
+  EXPECT_EQ(Take("Coin", coin), c[4]);
+  GameObject* fresh = Take("Coin", coin);
+  EXPECT_EQ(pool->cache["Coin"].size(), 6u);
+  EXPECT_EQ(pool->cache["Coin"].back().get(), fresh);
+}
+
+TEST_F(Pool, HidingThePoolCancelsPendingReturns) {
+  GameObject* a = Take("Coin", coin);
+  pool->CollectObject(a, 0.2f);
+  pool->gameObject()->SetActive(false);
+  pool->gameObject()->SetActive(true);
+  Seconds(0.5f);
+  EXPECT_TRUE(a->activeSelf());
+  pool->CollectObject(a, 0.2f);  // returns asked for afterwards still work
+  Seconds(0.5f);
+  EXPECT_FALSE(a->activeSelf());
+}
+
 TEST_F(Pool, ACopyDestroyedByOtherCodeIsSkipped) {
   GameObject* a = Take("Coin", coin);
   a->SetActive(false);
