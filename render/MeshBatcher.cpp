@@ -1,7 +1,6 @@
 #include "render/MeshBatcher.h"
 
 #include <string>
-#include <cstdlib>
 
 #include "render/FogGlsl.h"
 #include "render/MeshData.h"
@@ -184,8 +183,6 @@ void MeshBatcher::DrawBuckets(const RenderView& view, BlendMode blend) {
     const int index = s * kBlendModeCount + static_cast<int>(blend);
     const auto& bucket = buckets_[index];
     if (bucket.empty() || ranges_[s].count == 0) continue;
-    static const long skipMask = getenv("XSKIP") ? atol(getenv("XSKIP")) : 0;
-    if (skipMask & (1L << s)) continue;
     const std::size_t base = offsets_[index] * sizeof(MeshInstance);
     for (GLuint c = 0; c < 4; ++c)
       gl::VertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, kStride,

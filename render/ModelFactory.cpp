@@ -57,16 +57,19 @@ void Monster(MeshBuilder& b) {
   b.Push(Place({0.0f, 0.45f, 0.0f}, {}, {1.0f, 0.85f, 1.0f}));
   b.Icosphere({}, 0.44f, 1);
   b.Pop();
+  // Hundreds of monsters share the screen, and a software rasteriser pays for every triangle,
+  // hidden or not: the horns' bases sit inside the body and go uncapped, and the eyes are
+  // six-sided gems, which read the same at the size a monster is drawn.
   b.Fixed(Palette::horn);
   b.Push(Place({-0.2f, 0.74f, 0.02f}, {0, 0, 28}));
-  b.Frustum(0.0f, 0.24f, 0.07f, 0.0f, 5, true, false);
+  b.Frustum(0.0f, 0.24f, 0.07f, 0.0f, 5, false, false);
   b.Pop();
   b.Push(Place({0.2f, 0.74f, 0.02f}, {0, 0, -28}));
-  b.Frustum(0.0f, 0.24f, 0.07f, 0.0f, 5, true, false);
+  b.Frustum(0.0f, 0.24f, 0.07f, 0.0f, 5, false, false);
   b.Pop();
   b.Fixed(Palette::monsterEye);
-  b.Sphere({-0.14f, 0.53f, 0.33f}, 0.1f, 3, 6);
-  b.Sphere({0.14f, 0.53f, 0.33f}, 0.1f, 3, 6);
+  b.Sphere({-0.14f, 0.53f, 0.33f}, 0.1f, 2, 6);
+  b.Sphere({0.14f, 0.53f, 0.33f}, 0.1f, 2, 6);
   b.Fixed(Palette::pupil);
   b.Sphere({-0.13f, 0.53f, 0.42f}, 0.048f, 2, 4);
   b.Sphere({0.13f, 0.53f, 0.42f}, 0.048f, 2, 4);
@@ -233,7 +236,9 @@ MeshData ModelFactory::Build(MeshShape shape) {
       Projectile(b);
       break;
     case MeshShape::Orb:
-      b.Icosphere({}, 0.5f, 1);
+      // Drops come by the hundred and are small on screen: the plain icosahedron, sized so it
+      // spans the unit box like the other primitives (its corners lie off the axes).
+      b.Icosphere({}, 0.5878f, 0);
       break;
     case MeshShape::GroundTile:
       GroundTile(b);

@@ -6,26 +6,32 @@ namespace swarm {
 
 // The colours of Swarmblade's look, in one place.
 //
-// The style is flat-shaded low poly under one warm key light, on a calm dusk arena: the ground
-// is a muted blue-green, the fog and the sky share one soft violet-blue, so the far edge of the
-// arena dissolves rather than ending. Everything that matters in play is told apart at a glance
-// on a phone held at arm's length by value, hue and glow, never by fine detail:
+// The style is flat-shaded low poly under one warm key light, on a sunny grass arena (its tile
+// colours live with the arena's data; groundA/B here are the same greens for scenes without
+// it) under a soft violet-blue fog and sky, so the far edge of the arena dissolves rather than
+// ending. Everything that matters in play is told apart at a glance on a phone held at arm's
+// length by value, hue and glow, never by fine detail:
 //   - the hero is the brightest warm-white body with an azure trim, the only thing on screen in
 //     that combination, so the thumb's owner is found instantly in a crowd;
-//   - ordinary monsters are mid-value, slightly desaturated reds and purples (a swarm reads as a
-//     mass, not as noise), each with pale eyes so its facing reads;
-//   - elites keep their base colour but gain a gold rim glow;
-//   - bosses are large, deep crimson with an ember-orange emission;
-//   - drops glow and never take a monster hue: experience is mint, skill drops violet, buffs gold;
-//   - the hero's projectiles and blades are cyan-white and additive; hostile shots are orange.
+//   - ordinary monsters are warm and mid-value: corals, tangerines, brick and wine reds,
+//     raspberry, rose and warm plum (the monster looks' colours in the enemy data). Warm hues
+//     sit opposite the green ground, so a swarm reads as one mass against it, and none is cyan
+//     or gold, the colours of the pickups; each has pale eyes so its facing reads;
+//   - bosses, and the elites made from the same looks, are the dark ones: deep violet, indigo,
+//     midnight blue, crimson-black, under an ember-orange crown, so they stand out of a warm
+//     crowd by value before their size registers; elites may add a gold rim glow;
+//   - drops glow and never take a monster hue: experience is mint to cyan, coins and buffs
+//     gold, skill drops violet;
+//   - the hero's projectiles and blades are cyan-white and additive; hostile shots are a hot,
+//     unlit orange-red, brighter than any monster.
 // Values are display colours (the renderer does no sRGB conversion), 0..1.
 struct Palette {
   // Environment
   static constexpr Color sky{0.36f, 0.42f, 0.60f, 1.0f};  // also the fog colour
   static constexpr Color letterbox{0.07f, 0.08f, 0.11f, 1.0f};
-  static constexpr Color groundA{0.30f, 0.47f, 0.43f, 1.0f};
-  static constexpr Color groundB{0.27f, 0.43f, 0.40f, 1.0f};
-  static constexpr Color groundEdge{0.20f, 0.31f, 0.31f, 1.0f};
+  static constexpr Color groundA{0.42f, 0.62f, 0.33f, 1.0f};
+  static constexpr Color groundB{0.38f, 0.58f, 0.30f, 1.0f};
+  static constexpr Color groundEdge{0.26f, 0.40f, 0.22f, 1.0f};
   static constexpr Color treeLeaf{0.25f, 0.55f, 0.36f, 1.0f};
   static constexpr Color treeTrunk{0.45f, 0.32f, 0.24f, 1.0f};
   static constexpr Color rock{0.55f, 0.56f, 0.60f, 1.0f};
@@ -42,12 +48,12 @@ struct Palette {
   static constexpr Color skin{0.98f, 0.80f, 0.66f, 1.0f};
   static constexpr Color steel{0.86f, 0.90f, 0.96f, 1.0f};
   static constexpr Color leather{0.30f, 0.22f, 0.20f, 1.0f};
-  static constexpr Color monster{0.80f, 0.33f, 0.35f, 1.0f};
-  static constexpr Color monsterAlt{0.56f, 0.36f, 0.70f, 1.0f};
+  static constexpr Color monster{0.88f, 0.38f, 0.32f, 1.0f};     // coral
+  static constexpr Color monsterAlt{0.93f, 0.55f, 0.25f, 1.0f};  // tangerine
   static constexpr Color monsterEye{1.00f, 0.97f, 0.85f, 1.0f};
   static constexpr Color pupil{0.08f, 0.06f, 0.08f, 1.0f};
   static constexpr Color eliteRim{1.00f, 0.78f, 0.25f, 1.0f};
-  static constexpr Color boss{0.58f, 0.10f, 0.16f, 1.0f};
+  static constexpr Color boss{0.38f, 0.20f, 0.55f, 1.0f};  // deep violet
   static constexpr Color bossGlow{1.00f, 0.45f, 0.12f, 1.0f};
   static constexpr Color horn{0.95f, 0.88f, 0.74f, 1.0f};
 

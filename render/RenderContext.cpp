@@ -1,8 +1,6 @@
 #include "render/RenderContext.h"
 
 #include "render/Gl.h"
-#include <cstdlib>
-static long XS() { static long m = getenv("XSKIP") ? atol(getenv("XSKIP")) : 0; return m; }
 
 namespace swarm {
 
@@ -33,14 +31,21 @@ void RenderContext::Begin(const Viewport& vp, const Color& clear, const Color& l
   gl::Disable(GL_SCISSOR_TEST);
   gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl::DepthMask(GL_TRUE);
-  gl::ClearColor(letterbox.r, letterbox.g, letterbox.b, 1.0f);
+  // Dithering is a no-op at 8 bits a channel; off, it cannot cost a software rasteriser anything.
+  gl::Disable(GL_DITHER);
+  const bool bars = vp.x > 0 || vp.y > 0 || vp.width < vp.drawableWidth ||
+                    vp.height < vp.drawableHeight;
+  const Color& first = bars ? letterbox : clear;
+  gl::ClearColor(first.r, first.g, first.b, 1.0f);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The game area gets its own clear, so bars around it keep the letterbox colour.
-  gl::Enable(GL_SCISSOR_TEST);
-  gl::Scissor(vp.x, vp.y, vp.width, vp.height);
-  gl::ClearColor(clear.r, clear.g, clear.b, 1.0f);
-  gl::Clear(GL_COLOR_BUFFER_BIT);
-  gl::Disable(GL_SCISSOR_TEST);
+  if (bars) {
+    // The game area gets its own clear, so bars around it keep the letterbox colour.
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(vp.x, vp.y, vp.width, vp.height);
+    gl::ClearColor(clear.r, clear.g, clear.b, 1.0f);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    gl::Disable(GL_SCISSOR_TEST);
+  }
   gl::Viewport(vp.x, vp.y, vp.width, vp.height);
 }
 
@@ -55,12 +60,12 @@ void RenderContext::Draw3D(const RenderView& view) {
   gl::FrontFace(GL_CW);
   meshes_.DrawOpaque(view);
   gl::Disable(GL_CULL_FACE);
-  if (!(XS() & (1L<<20))) billboards_.DrawShadows(view);
+  billboards_.DrawShadows(view);
   gl::Enable(GL_CULL_FACE);
   meshes_.DrawBlended(view);
   gl::Disable(GL_CULL_FACE);
   ribbons_.Draw(view);
-  if (!(XS() & (1L<<21))) billboards_.Draw(view, &sprites_->texture());
+  billboards_.Draw(view, &sprites_->texture());
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
   stats_.meshInstances = meshes_.instanceCount();
@@ -69,7 +74,7 @@ void RenderContext::Draw3D(const RenderView& view) {
 }
 
 void RenderContext::DrawCanvas() {
-  if (!(XS() & (1L<<22))) canvas_.Flush(viewport_.x, viewport_.y);
+  canvas_.Flush(viewport_.x, viewport_.y);
   stats_.canvasVertices = canvas_.vertexCount();
   stats_.drawCalls = meshes_.drawCalls() + canvas_.drawCalls();
   gl::Disable(GL_BLEND);

@@ -241,7 +241,8 @@ void TextPainter::Draw(CanvasBatcher& batch, const Block& b, const UiFrame& fram
         const float k = px / bake;
         float x0 = pen + g->left * k + offset.x;
         float yTop = baseline - g->top * k + offset.y;
-        if (snap && std::fabs(k - 1.0f) < 1e-3f) {
+        const bool exact = snap && std::fabs(k - 1.0f) < 1e-3f;
+        if (exact) {
           // Whole pixels keep small text crisp when nothing rotates it.
           const Vector2 at = frame.At(x0, yTop);
           x0 += std::round(at.x) - at.x;
@@ -267,7 +268,10 @@ void TextPainter::Draw(CanvasBatcher& batch, const Block& b, const UiFrame& fram
                                 frame.At(x1 + dx + shear * (yTop - baseline), yTop),
                                 frame.At(x0 + dx + shear * (yTop - baseline), yTop)};
           const Vector2 uv[4] = {{g->u0, g->v1}, {g->u1, g->v1}, {g->u1, g->v0}, {g->u0, g->v0}};
-          batch.Quad(&atlas_.texture(), p, uv, c);
+          // Snapped and unscaled, each texel covers one pixel unless shear or a fractional
+          // bold shift moves it.
+          batch.Quad(&atlas_.texture(), p, uv, c,
+                     exact && shear == 0.0f && dx == std::round(dx));
         }
       }
       pen += it.advance;
