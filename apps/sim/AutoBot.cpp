@@ -64,9 +64,19 @@ void AutoBot::Step() {
     return;
   }
   if (HandleLevelUp()) return;
-  if (TopPanelAs<GamePanel>(UIPanelType::GamePanel) == nullptr) {
+  const GamePanel* battle = TopPanelAs<GamePanel>(UIPanelType::GamePanel);
+  if (battle == nullptr) {
     // Another panel is over the battle screen: hands off.
     ThumbUp();
+    return;
+  }
+  if (battle->push) {
+    // The battle screen waits for a tap: a tap of its own, then the thumb goes down to steer
+    // (the joystick ignores a press the waiting screen takes). One pointer event per frame: a
+    // release and a press in the same frame would read as one press at the old place.
+    if (ThumbUp()) return;
+    Tap(Vector2(kThumbX * static_cast<float>(Screen::width()),
+                kThumbY * static_cast<float>(Screen::height())));
     return;
   }
   Steer();
@@ -87,7 +97,7 @@ void AutoBot::Record() {
 bool AutoBot::HandleLevelUp() {
   auto* panel = TopPanelAs<NewLevelUpPanel>(UIPanelType::NewLevelUpPanel);
   if (panel == nullptr) return false;
-  ThumbUp();
+  if (ThumbUp()) return true;
   const PlayerController* hero = PlayerController::instance;
   const float life =
       hero && hero->maxHP > 0 ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
@@ -112,10 +122,14 @@ bool AutoBot::HandleLevelUp() {
   Vector2 at;
   if (!RectTransformUtility::ScreenCenter(panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
     return true;
+  Tap(at);
+  return true;
+}
+
+void AutoBot::Tap(const Vector2& at) {
   Input::QueuePointerDown(at.x, at.y);
   cardAt_ = at;
   cardPressed_ = true;
-  return true;
 }
 
 void AutoBot::Steer() {
@@ -217,10 +231,11 @@ void AutoBot::ThumbDown(const Vector2& at) {
   thumbAt_ = at;
 }
 
-void AutoBot::ThumbUp() {
-  if (!thumbDown_) return;
+bool AutoBot::ThumbUp() {
+  if (!thumbDown_) return false;
   Input::QueuePointerUp(thumbAt_.x, thumbAt_.y);
   thumbDown_ = false;
+  return true;
 }
 
 }  // namespace swarm::sim

@@ -19,8 +19,8 @@ namespace swarm::sim {
 //   elites from kBigThreatRange on), towards the
 //   nearest orb that is not inside the crowd, and back towards the arena's centre beyond
 //   kHomeRange;
-// - when the battle screen waits for a tap, the thumb goes down (that press resumes play and
-//   starts steering at once);
+// - when the battle screen waits for a tap, it taps once (down, up in the next frame), and
+//   then puts the thumb down to steer;
 // - on the level-up panel it lifts the thumb and taps one card, chosen by CardScore: a combined
 //   skill first, then healing when the hero's life is below half, then one more sword (100), then
 //   a skill the hero already owns (the lowest level first, so combinations come sooner), then any
@@ -43,8 +43,9 @@ class AutoBot {
   static constexpr float kDangerWeight = 3.0f;
   // Each monster within 3 units of an orb counts as this many units more to walk.
   static constexpr float kCrowdCost = 4.0f;
-  // Joystick reach, pixels from where the thumb went down.
-  static constexpr float kStickRadius = 120.0f;
+  // Joystick reach, pixels from where the thumb went down: inside the stick's radius on any
+  // screen, so the floating base never follows the thumb.
+  static constexpr float kStickRadius = 60.0f;
 
   explicit AutoBot(Scene& scene) : scene_(scene) {}
 
@@ -62,8 +63,11 @@ class AutoBot {
   bool HandleLevelUp();
   void Steer();
   Vector3 SteerDirection() const;
+  // Down now, up in the next frame.
+  void Tap(const Vector2& at);
   void ThumbDown(const Vector2& at);
-  void ThumbUp();
+  // Lifts the thumb if it is down; true when it was (the frame's pointer event is used).
+  bool ThumbUp();
 
   Scene& scene_;
   std::vector<Taken> taken_;
@@ -71,7 +75,7 @@ class AutoBot {
   bool thumbDown_ = false;
   Vector2 thumbOrigin_;
   Vector2 thumbAt_;
-  // A card press waiting for its release in the next frame.
+  // A tap (a card, the continue tap) waiting for its release in the next frame.
   bool cardPressed_ = false;
   Vector2 cardAt_;
 };
