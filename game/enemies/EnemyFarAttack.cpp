@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/player/PlayerController.h"
 
 namespace swarm {
@@ -40,7 +41,7 @@ Routine EnemyFarAttack::Shot(float waitTime) {
   }
   if (fire) fire->Play();
   if (bullet) bullet->Play();
-  // SoundManager (sound effects) is not written yet: clip_fire plays here once it exists.
+  if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_fire, false);
   const Vector3 muzzle = fire ? fire->transform()->position() : transform()->position();
   float t = 0.0f;
   while (true) {
@@ -53,7 +54,7 @@ Routine EnemyFarAttack::Shot(float waitTime) {
   if (bullet) bullet->Stop();
   PlaceAtTarget();
   if (Boom) Boom->Play();
-  // SoundManager is not written yet: clip_boom plays here once it exists.
+  if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_boom, false);
   ShowRange(false);
   if (PlayerController* hero = PlayerController::instance)
     if (Vector3::Distance(hero->transform()->position(), target) <= HitRange)

@@ -15,6 +15,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/anim/TrailRenderer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,12 @@
 
 namespace swarm {
 namespace {
+
+// A clip the sound set-up synthesised, or null for an empty name (the copy stays silent). Copies
+// are made after the scene's sound set-up, so the clip exists by then.
+AudioClip* SoundClip(const std::string& name) {
+  return name.empty() ? nullptr : Resources::Load<AudioClip>("Sound/" + name);
+}
 
 using Values = BuildEnemies::Values;
 using Look = BuildEnemies::Look;
@@ -199,6 +206,9 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
   enemy->AttackTime = enemy->timer = m.AttackTime;
   enemy->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
   enemy->Poison = AddDebuff(go, m.poisonFX);
+  enemy->clip_attack = SoundClip(m.sounds.attack);
+  enemy->clip_die = SoundClip(m.sounds.die);
+  enemy->clip_hit = SoundClip(m.sounds.hit);
   if (s.look.textureAnimated) {
     auto* tool = go->AddComponent<AnimatorTool>();
     tool->mesh = renderer;
@@ -241,6 +251,9 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   boss->track_Distance = b.track_Distance;
   boss->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
   boss->Poison = AddDebuff(go, b.poisonFX);
+  boss->clip_attack = SoundClip(b.sounds.attack);
+  boss->clip_die = SoundClip(b.sounds.die);
+  boss->clip_hit = SoundClip(b.sounds.hit);
   boss->speedFX = AddEffect(go->transform(), "speedFX", b.speedFX);
 }
 
@@ -293,6 +306,8 @@ void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
     artillery->Boom = AddEffect(go->transform(), "Boom", v.boom);
     artillery->HitRange = v.HitRange;
     artillery->flySpeed = v.flySpeed;
+    artillery->clip_fire = SoundClip(v.sounds.fire);
+    artillery->clip_boom = SoundClip(v.sounds.boom);
   } else if (v.kind == "drop") {
     auto* drop = go->AddComponent<EnemyAttackDrop>();
     drop->bullet = bullet;

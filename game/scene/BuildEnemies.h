@@ -80,6 +80,24 @@ class BuildEnemies {
     }
   };
 
+  // Sound clips by recipe name (registered as "Sound/<name>" by the sound set-up); empty: none.
+  struct Sounds {
+    std::string attack;
+    std::string die;
+    std::string hit;
+    std::string fire;
+    std::string boom;
+
+    template <class V>
+    void Fields(V& v) {
+      v("attack", attack);
+      v("die", die);
+      v("hit", hit);
+      v("fire", fire);
+      v("boom", boom);
+    }
+  };
+
   struct Agent {
     float radius = 0.5f;
     float height = 2.0f;
@@ -180,6 +198,7 @@ class BuildEnemies {
     float HitTimer = 0.2f;
     // Played at every poison tick, on the "Debuff" child.
     Effect poisonFX;
+    Sounds sounds;
     std::vector<MonsterLook> looks;
 
     template <class V>
@@ -194,6 +213,7 @@ class BuildEnemies {
       v("atlas", atlas);
       v("HitTimer", HitTimer);
       v("poisonFX", poisonFX);
+      v("sounds", sounds);
       v("looks", looks);
     }
   };
@@ -222,6 +242,7 @@ class BuildEnemies {
     Color ice{0.55f, 0.8f, 1.0f, 1.0f};
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
     Effect poisonFX;
+    Sounds sounds;
     std::vector<BossLook> looks;
 
     template <class V>
@@ -233,6 +254,7 @@ class BuildEnemies {
       v("ice", ice);
       v("poison", poison);
       v("poisonFX", poisonFX);
+      v("sounds", sounds);
       v("looks", looks);
     }
   };
@@ -284,6 +306,7 @@ class BuildEnemies {
     std::vector<Key> curve;       // near: leap height profile
     float addHeight = 0.0f;       // near, laser, shoot
     std::string bullet;           // drop, laser, shoot: a bullet's name
+    Sounds sounds;                // far: fire and boom
     int bulletSize = 1;           // drop, laser
     float bulletDistance = 3.0f;  // drop, laser
     float waitTimer = 1.0f;       // drop, laser
@@ -314,6 +337,7 @@ class BuildEnemies {
       v("curve", curve);
       v("addHeight", addHeight);
       v("bullet", bullet);
+      v("sounds", sounds);
       v("bulletSize", bulletSize);
       v("bulletDistance", bulletDistance);
       v("waitTimer", waitTimer);

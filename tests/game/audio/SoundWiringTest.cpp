@@ -120,5 +120,16 @@ TEST_F(EnemySoundTest, MonstersPlayTheirAttackClipAndABossItsDeathClip) {
   EXPECT_EQ(mixer.TimesOf(&death).size(), 1u);
 }
 
+TEST_F(EnemySoundTest, TheShippedTemplatesCarryTheirSynthesisedClips) {
+  Enemy* e = Monster(Vector3(5.0f, 0.0f, 0.0f));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->clip_attack, Resources::Load<AudioClip>("Sound/hit_1"));
+  EnemyBoss* b = Boss(Vector3(0.0f, 0.0f, 9.0f), false);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b->clip_die, nullptr);
+  EXPECT_EQ(b->clip_die, Resources::Load<AudioClip>("Sound/boss_boom"));
+  EXPECT_GT(b->clip_die->samples(), 0);
+}
+
 }  // namespace
 }  // namespace swarm
