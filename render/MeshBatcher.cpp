@@ -17,10 +17,9 @@ const char* kVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
 in vec4 aPaint;
-in vec4 iM0;
-in vec4 iM1;
-in vec4 iM2;
-in vec4 iM3;
+in vec4 iR0;  // the model matrix's top three rows (it is affine)
+in vec4 iR1;
+in vec4 iR2;
 in vec4 iColor;
 in vec4 iEmission;
 uniform mat4 uViewProj;
@@ -33,11 +32,13 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 out vec4 vColor;
 void main() {
-  mat4 m = mat4(iM0, iM1, iM2, iM3);
-  vec4 world = m * vec4(aPos, 1.0);
+  vec4 p = vec4(aPos, 1.0);
+  vec4 world = vec4(dot(iR0, p), dot(iR1, p), dot(iR2, p), 1.0);
   // Inverse-transpose for rotation * scale: divide by the squared axis scales.
-  vec3 s2 = vec3(dot(iM0.xyz, iM0.xyz), dot(iM1.xyz, iM1.xyz), dot(iM2.xyz, iM2.xyz));
-  vec3 n = normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
+  vec3 c0 = vec3(iR0.x, iR1.x, iR2.x), c1 = vec3(iR0.y, iR1.y, iR2.y), c2 = vec3(iR0.z, iR1.z, iR2.z);
+  vec3 s2 = vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2));
+  vec3 k = aNormal / max(s2, vec3(1e-8));
+  vec3 n = normalize(c0 * k.x + c1 * k.y + c2 * k.z);
   vec3 albedo = mix(iColor.rgb * aPaint.rgb, aPaint.rgb, aPaint.a);
   float diffuse = max(dot(n, uLightDir), 0.0);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
@@ -78,12 +79,11 @@ bool MeshBatcher::Init(std::string& error) {
                       {{0, "aPos"},
                        {1, "aNormal"},
                        {2, "aPaint"},
-                       {3, "iM0"},
-                       {4, "iM1"},
-                       {5, "iM2"},
-                       {6, "iM3"},
-                       {7, "iColor"},
-                       {8, "iEmission"}},
+                       {3, "iR0"},
+                       {4, "iR1"},
+                       {5, "iR2"},
+                       {6, "iColor"},
+                       {7, "iEmission"}},
                       error))
     return false;
   u_ = {program_.Uniform("uViewProj"), program_.Uniform("uViewDepth"),
@@ -110,7 +110,7 @@ bool MeshBatcher::Init(std::string& error) {
   gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(12));
   gl::EnableVertexAttribArray(2);
   gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, vs, reinterpret_cast<void*>(24));
-  for (GLuint a = 3; a <= 8; ++a) {
+  for (GLuint a = 3; a <= 7; ++a) {
     gl::EnableVertexAttribArray(a);
     gl::VertexAttribDivisor(a, 1);
   }
@@ -184,11 +184,9 @@ void MeshBatcher::DrawBuckets(const RenderView& view, BlendMode blend) {
     const auto& bucket = buckets_[index];
     if (bucket.empty() || ranges_[s].count == 0) continue;
     const std::size_t base = offsets_[index] * sizeof(MeshInstance);
-    for (GLuint c = 0; c < 4; ++c)
-      gl::VertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, kStride,
-                              reinterpret_cast<void*>(base + c * 16));
-    gl::VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(base + 64));
-    gl::VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(base + 80));
+    for (GLuint r = 0; r < 5; ++r)
+      gl::VertexAttribPointer(3 + r, 4, GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<void*>(base + r * 16));
     gl::DrawArraysInstanced(GL_TRIANGLES, ranges_[s].first, ranges_[s].count,
                             static_cast<GLsizei>(bucket.size()));
     ++drawCalls_;

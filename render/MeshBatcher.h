@@ -12,10 +12,12 @@ namespace swarm {
 
 struct RenderView;
 
-// Per-instance data of the lit instanced path: model matrix (column-major), colour (alpha used
-// by blended batches), emission rgb plus a rim-glow strength in emission[3].
+// Per-instance data of the lit instanced path: the model matrix's top three rows (row-major;
+// models are affine, so the fourth row is always 0 0 0 1 and is left out, which saves the
+// vertex stage a fetch), colour (alpha used by blended batches), emission rgb plus a rim-glow
+// strength in emission[3].
 struct MeshInstance {
-  float model[16];
+  float rows[12];
   float color[4];
   float emission[4];
 };

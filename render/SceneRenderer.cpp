@@ -222,7 +222,8 @@ void SceneRenderer::DrawModels(Scene& scene, const Camera& camera) {
     const Look& look = LookOf(mats.empty() ? nullptr : mats.front().get(), BlendMode::Opaque);
     const Mat4 posed = world * ProceduralPose::For(r);
     MeshInstance& inst = meshes.Add(shape, look.blend);
-    for (int i = 0; i < 16; ++i) inst.model[i] = posed.m[i];
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 4; ++c) inst.rows[r * 4 + c] = posed(r, c);
     if (look.unlit) {
       Fill(inst.color, {0.0f, 0.0f, 0.0f, look.color.a});
       Fill(inst.emission, {look.color.r, look.color.g, look.color.b, 0.0f});
