@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "game/devtools/TestSkillItem.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TestManager.h"
+#include "game/frame/UIManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/skills/SkillManager.h"
@@ -165,6 +167,31 @@ TEST_F(TestSkillList, ARowWithoutASkillStillMakesTheListCount) {
   EXPECT_TRUE(TestManager::UseTempSkill());
   manager->RemoveItem(0);
   EXPECT_FALSE(TestManager::UseTempSkill());
+}
+
+TEST_F(TestSkillList, ARunWithAListStartsWithExactlyItsSkillsAndLevelUpsOfferNothing) {
+  Add()->SetItem(102, 2);
+  manager->HidePanel();
+  GameManager* gm = GameManager::instance;
+  gm->StartGame();
+  h.Seconds(0.5f);
+  EXPECT_EQ(Grants(), (std::vector<int>{102, 102}));  // no default weapon
+  EXPECT_EQ(hero->GetSkillLevel(100), -1);
+  EXPECT_EQ(hero->GetSkillLevel(102), 2);
+
+  // The battle screen waits for a tap before play runs.
+  const float x = Screen::width() * 0.5f;
+  const float y = Screen::height() * 0.4f;
+  h.PointerDown(x, y);
+  h.Frames(1);
+  h.PointerUp(x, y);
+  h.Frames(1);
+  ASSERT_EQ(gm->mStatus, GameStatus::playing);
+  gm->AddExp(gm->GetMaxExp());
+  h.Seconds(1.5f);
+  EXPECT_EQ(gm->needToUpdateLevel, 0);
+  EXPECT_NE(UIManager::Instance().TopPanel()->gameObject()->name().find("GamePanel"),
+            std::string::npos);
 }
 
 }  // namespace
