@@ -1,6 +1,7 @@
 #include "game/battle_ui/GamePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -8,8 +9,12 @@
 #include "game/frame/UIManager.h"
 #include "game/player/CameraFllow.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/CombinePanel.h"
 
 namespace swarm {
+
+Handle<CombinePanel> GamePanel::combinePanel;
+
 namespace {
 
 bool HeroDead() {
@@ -42,10 +47,18 @@ void GamePanel::Awake() {
     });
   if (GameObject* help = help_Panel.get()) help->SetActive(false);
   ShowHint(false);
+  combinePanel = nullptr;
+  if (Transform* child = transform()->Find("CombinePanel"))
+    combinePanel = child->gameObject()->GetComponent<CombinePanel>();
 }
 
 void GamePanel::ShowHint(bool show) {
   if (GameObject* hint = go.get()) hint->SetActive(show);
+}
+
+bool GamePanel::CombineAnimating() {
+  const CombinePanel* combine = combinePanel.get();
+  return combine != nullptr && combine->animing;
 }
 
 bool GamePanel::HelpShown() const {
@@ -55,13 +68,16 @@ bool GamePanel::HelpShown() const {
 
 void GamePanel::Update() {
   if (!push || HelpShown()) return;
-  // The combine animation holds the hint back and ignores presses while it plays; it is built
-  // with the skill-combining feature, so for now nothing is ever animating here.
+  if (CombineAnimating()) {
+    ShowHint(false);
+    return;
+  }
   ShowHint(true);
   if (Input::GetMouseButtonDown(0)) {
     push = false;
     ShowHint(false);
     Time::timeScale(1.0f);
+    if (CombinePanel* combine = combinePanel.get()) combine->gameObject()->SetActive(false);
   }
 }
 
@@ -128,6 +144,8 @@ void GamePanel::OnHelpCloseClicked() {
   if (GameObject* help = help_Panel.get()) help->SetActive(false);
 }
 
-void GamePanel::ShowAnim() {}
+void GamePanel::ShowAnim() {
+  if (CombinePanel* combine = combinePanel.get()) combine->OnEnter();
+}
 
 }  // namespace swarm

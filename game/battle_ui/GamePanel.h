@@ -6,6 +6,7 @@
 namespace swarm {
 
 class Button;
+class CombinePanel;
 class GameObject;
 class SkillButton;
 
@@ -32,8 +33,8 @@ class GamePanel : public BasePanel {
 
   // Wires the buttons and hides the help page (after the base panel set-up).
   void Awake() override;
-  // While `push` and the help page is hidden: shows the hint and resumes play (time scale 1) on
-  // the first press of the primary pointer.
+  // While `push` and the help page is hidden, and the combine animation is not playing: shows
+  // the hint and resumes play (time scale 1) on the first press of the primary pointer.
   void Update() override;
 
   // Start of a run and after a revive: freezes the run and waits for a press.
@@ -54,13 +55,18 @@ class GamePanel : public BasePanel {
   void OnHelpClicked();
   void OnHelpCloseClicked();
 
-  // Starts the combine animation. The combine animation panel is built with the skill-combining
-  // feature; until then there is nothing to show and this does nothing.
+  // The combine animation over the battle screen: the child named "CombinePanel", found at
+  // creation. While it animates the continue hint stays hidden and presses do not resume play;
+  // the press that resumes play hides it.
+  static Handle<CombinePanel> combinePanel;
+
+  // Starts the combine animation (nothing when there is no combine panel).
   static void ShowAnim();
 
  private:
   void ShowHint(bool show);
   bool HelpShown() const;
+  static bool CombineAnimating();
 };
 
 }  // namespace swarm

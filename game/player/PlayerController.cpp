@@ -164,6 +164,9 @@ void PlayerController::Init() {
   invincibleing = false;
   invincibleTimer = 30.0f;
   currySkills.clear();
+  // The test skills' records outlive the releasers that used them (destroyed at the end of the
+  // frame of their clean-up), so they go only with the run's skill list.
+  keptRecords_.clear();
   ThunderSwordsList.clear();
   skills.clear();
   if (animator) {
@@ -843,7 +846,6 @@ void PlayerController::CleanAllSkill() {
   for (SkillReleaser* trial : TempReleasers)
     if (trial) Object::Destroy(trial);
   TempReleasers.clear();
-  keptRecords_.clear();
   onSkillChanged.Invoke();
 }
 

@@ -148,7 +148,7 @@ class PlayerController : public Component {
   // catalogue, or the overload below).
   void AddMagic(SkillMsg2* skill);
   // The same for a record nobody else keeps (the test skills' copies): the hero keeps it alive
-  // until CleanAllSkill.
+  // until the next run starts.
   void AddMagic(std::shared_ptr<SkillMsg2> skill);
   // A trial of `skill` for `tim` seconds, or `tim` more seconds of a running trial.
   void AddMagicTemp(SkillMsg2* skill, float tim);
@@ -239,7 +239,7 @@ class PlayerController : public Component {
 
   Coroutine invincible_;
   bool subscribed_ = false;
-  // Records handed over by AddMagic(shared_ptr), alive until CleanAllSkill.
+  // Records handed over by AddMagic(shared_ptr), alive until the next Init.
   std::vector<std::shared_ptr<SkillMsg2>> keptRecords_;
 };
 

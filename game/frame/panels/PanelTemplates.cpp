@@ -21,6 +21,7 @@
 #include "game/frame/panels/HomePanel.h"
 #include "game/frame/panels/LevelUpPanel.h"
 #include "game/frame/panels/LostPanel.h"
+#include "game/progression/CombinePanel.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/frame/panels/OffLinePanel.h"
 #include "game/frame/panels/PanelWidgets.h"
@@ -274,6 +275,29 @@ SkillButton* AddSkillButton(Transform* root, const LevelUpSceneValues::ButtonVal
   return button;
 }
 
+// The combine animation, over everything else on the battle screen and hidden until a
+// combination is shown. Result images stay narrower than CombinePanel::kSpread so spread-out
+// results never touch.
+void AddCombinePanel(Transform* root) {
+  GameObject* go = PanelWidgets::Element(root, "CombinePanel", kCentre, Vector2::zero(),
+                                         Vector2::zero());
+  PanelWidgets::Stretch(go);
+  // The dim backdrop keeps presses off the battle controls while the animation is up.
+  go->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.55f));
+  Transform* c = go->transform();
+  auto* panel = go->AddComponent<CombinePanel>();
+  const Color icon = Color::white();
+  const Vector2 size(120.0f, 120.0f);
+  panel->term_0 = AddImage(c, "term_0", kCentre, size, Vector2(-200.0f, 60.0f), icon);
+  panel->term_1 = AddImage(c, "term_1", kCentre, size, Vector2(200.0f, 60.0f), icon);
+  for (int i = 0; i < 2; ++i)
+    panel->Combine.push_back(
+        AddImage(c, "Combine_" + std::to_string(i), kCentre, size, Vector2(0.0f, 60.0f), icon));
+  panel->button = PanelWidgets::AddButton(c, "button", "OK", Vector2(0.5f, 0.0f),
+                                          Vector2(240.0f, 90.0f), Vector2(0.0f, 260.0f));
+  go->SetActive(false);
+}
+
 void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
   BuildPanelFrame(go, UIPanelType::GamePanel);
   // The battle screen shows no page title.
@@ -299,6 +323,7 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
   panel->help_Panel = help;
   AddSkillStrip(root, values.SkillMsgUI);
   panel->skillButton = AddSkillButton(root, values.SkillButton);
+  AddCombinePanel(root);
 }
 
 template <class P>
