@@ -261,8 +261,16 @@ SkillButton* AddSkillButton(Transform* root, const LevelUpSceneValues::ButtonVal
   Button* b = PanelWidgets::AddButton(root, "skillButton", "", Vector2(1.0f, 0.0f),
                                       Vector2(150.0f, 150.0f), Vector2(-110.0f, 330.0f),
                                       Color(0.35f, 0.2f, 0.55f, 1.0f));
+  // A round button: the charge sweeps round it as a gold ring behind the skill's badge.
+  if (auto* face = b->GetComponent<Image>()) face->sprite("ui/round_skill_button");
   Image* mask = AddImage(b->transform(), "mask", kCentre, Vector2(150.0f, 150.0f),
                          Vector2::zero(), Color(1.0f, 0.85f, 0.3f, 0.8f));
+  mask->sprite("ui/round_skill_charge");
+  mask->raycastTarget(false);
+  Image* icon = AddImage(b->transform(), "icon", kCentre, Vector2(96.0f, 96.0f), Vector2::zero(),
+                         Color::white());
+  icon->sprite("Skill/ultimate_skill");
+  icon->raycastTarget(false);
   mask->type(Image::Type::Filled);
   mask->fillMethod(Image::FillMethod::Radial360);
   mask->fillOrigin(static_cast<int>(Image::Origin360::Top));
