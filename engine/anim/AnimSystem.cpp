@@ -24,6 +24,29 @@ AnimSystem::~AnimSystem() {
   scene_.RemoveHook(effectsHook_);
 }
 
+namespace {
+// Enough for the hit effects of a busy frame; a buffer larger than an ordinary effect needs is
+// not worth holding on to.
+constexpr std::size_t kMaxSpareBuffers = 1024;
+constexpr std::size_t kMaxSpareCapacity = 256;
+}  // namespace
+
+void AnimSystem::TakeParticleBuffer(std::vector<Particle>& into) {
+  if (spareCount_ == 0) return;
+  std::vector<Particle>& spare = spareBuffers_[--spareCount_];
+  spare.clear();
+  into.swap(spare);
+}
+
+void AnimSystem::GiveBackParticleBuffer(std::vector<Particle>&& buffer) {
+  const std::size_t capacity = buffer.capacity();
+  if (capacity == 0 || capacity > kMaxSpareCapacity || spareCount_ == kMaxSpareBuffers) return;
+  // The slots stay allocated (as empty vectors) once made, so giving back does not allocate
+  // in steady state either.
+  if (spareCount_ == spareBuffers_.size()) spareBuffers_.emplace_back();
+  spareBuffers_[spareCount_++].swap(buffer);
+}
+
 void AnimSystem::AdvanceAnimation(float scaledDeltaTime, float unscaledDeltaTime) {
   animators_.ForEach([&](Animator* a) {
     a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/anim/ComponentList.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Scene.h"
 
 namespace swarm {
 
 class Animator;
 class MeshAnimator;
-class ParticleSystem;
 class TrailRenderer;
 
 // Advances the animation and effect state of one scene. Components register while active and
@@ -34,8 +37,11 @@ class AnimSystem final : public SceneSystem {
   void Remove(Animator* animator) { animators_.Remove(animator); }
   void Add(MeshAnimator* player) { meshAnimators_.Add(player); }
   void Remove(MeshAnimator* player) { meshAnimators_.Remove(player); }
+  // Particle systems are listed while they are playing (see ParticleSystem), not while
+  // merely enabled, so finished effects are not visited.
   void Add(ParticleSystem* system) { particles_.Add(system); }
   void Remove(ParticleSystem* system) { particles_.Remove(system); }
+  bool Contains(const ParticleSystem* system) const { return particles_.Contains(system); }
   void Add(TrailRenderer* trail) { trails_.Add(trail); }
   void Remove(TrailRenderer* trail) { trails_.Remove(trail); }
 
@@ -43,6 +49,12 @@ class AnimSystem final : public SceneSystem {
   void AdvanceAnimation(float scaledDeltaTime, float unscaledDeltaTime);
   // One simulation step for every registered particle system and trail.
   void AdvanceEffects(float scaledDeltaTime, float unscaledDeltaTime);
+
+  // Particle buffers of destroyed systems, kept for the next ones so that creating an effect
+  // does not allocate once the scene has reached its peak. Take swaps a spare buffer (empty,
+  // with capacity) into `into` when there is one; GiveBack keeps `buffer` if there is room.
+  void TakeParticleBuffer(std::vector<Particle>& into);
+  void GiveBackParticleBuffer(std::vector<Particle>&& buffer);
 
   const std::vector<Animator*>& animators() const { return animators_.items(); }
   const std::vector<MeshAnimator*>& meshAnimators() const { return meshAnimators_.items(); }
@@ -55,6 +67,8 @@ class AnimSystem final : public SceneSystem {
   ComponentList<MeshAnimator> meshAnimators_;
   ComponentList<ParticleSystem> particles_;
   ComponentList<TrailRenderer> trails_;
+  std::vector<std::vector<Particle>> spareBuffers_;
+  std::size_t spareCount_ = 0;  // the first spareCount_ of spareBuffers_ hold a buffer
 };
 
 }  // namespace swarm

@@ -26,24 +26,38 @@ float Draw(RandomGenerator& random, const ParticleSystem::MinMax& range) {
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem::~ParticleSystem() {
-  if (system_) system_->Remove(this);
+  if (system_) {
+    system_->Remove(this);
+    system_->GiveBackParticleBuffer(std::move(particles_));
+  }
   if (registry_) registry_->Remove(this);
 }
 
 void ParticleSystem::OnEnable() {
   Scene* scene = gameObject()->scene();
   system_ = &scene->System<AnimSystem>();
-  system_->Add(this);
   registry_ = &scene->System<RenderRegistry>();
   registry_->Add(this);
+  enabled_ = true;
   if (main.playOnAwake) PlaySelf();
+  SyncStepping();
 }
 
 void ParticleSystem::OnDisable() {
-  if (system_) system_->Remove(this);
+  enabled_ = false;
   if (registry_) registry_->Remove(this);
   // A switched-off effect starts over when it comes back.
   StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
+  SyncStepping();
+}
+
+// Only playing systems are stepped: an effect that has finished costs the frame nothing.
+void ParticleSystem::SyncStepping() {
+  if (!system_) return;
+  if (enabled_ && state_ == State::Playing)
+    system_->Add(this);
+  else
+    system_->Remove(this);
 }
 
 template <class Fn>
@@ -74,6 +88,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 void ParticleSystem::Pause(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
     if (ps.state_ == State::Playing) ps.state_ = State::Paused;
+    ps.SyncStepping();
   });
 }
 
@@ -87,6 +102,7 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::PlaySelf() {
   if (state_ == State::Paused) {
     state_ = State::Playing;
+    SyncStepping();
     return;
   }
   if (state_ == State::Playing && emitting_) return;
@@ -97,7 +113,11 @@ void ParticleSystem::PlaySelf() {
   rateCarry_ = 0.0f;
   const std::uint32_t seed = seed_ != 0 ? seed_ : static_cast<std::uint32_t>(GetInstanceID());
   random_.InitState(static_cast<int>(seed));
-  if (particles_.capacity() < kInitialCapacity) particles_.reserve(kInitialCapacity);
+  if (particles_.capacity() < kInitialCapacity) {
+    if (system_) system_->TakeParticleBuffer(particles_);
+    if (particles_.capacity() < kInitialCapacity) particles_.reserve(kInitialCapacity);
+  }
+  SyncStepping();
 }
 
 void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
@@ -105,12 +125,14 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
   if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
   if (state_ == State::Paused) state_ = State::Playing;
   Settle();
+  SyncStepping();
 }
 
 void ParticleSystem::Settle() {
   if (state_ != State::Stopped && !emitting_ && particles_.empty()) {
     state_ = State::Stopped;
     time_ = 0.0f;
+    SyncStepping();
   }
 }
 
@@ -121,6 +143,7 @@ void ParticleSystem::Emit(int count) {
     state_ = State::Playing;
     emitting_ = false;
     time_ = 0.0f;
+    SyncStepping();
   }
   for (int i = 0; i < count; ++i) EmitOne();
   Settle();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/SmallVector.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/RandomGenerator.h"
@@ -79,7 +80,8 @@ class ParticleSystem : public Component {
   struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10.0f;  // particles per second
-    std::vector<Burst> bursts;
+    // Held in place up to two, so that an effect made per hit does not allocate for them.
+    SmallVector<Burst, 2> bursts;
   };
   struct ShapeModule {
     bool enabled = true;
@@ -153,9 +155,11 @@ class ParticleSystem : public Component {
   void EmitOne();
   void EmitOver(float from, float to);
   void Settle();
+  void SyncStepping();
 
   State state_ = State::Stopped;
   bool emitting_ = false;
+  bool enabled_ = false;  // between OnEnable and OnDisable
   float time_ = 0.0f;
   float rateCarry_ = 0.0f;
   std::uint32_t seed_ = 0;

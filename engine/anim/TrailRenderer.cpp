@@ -6,11 +6,8 @@
 #include "engine/core/Transform.h"
 
 namespace swarm {
-namespace {
-constexpr int kDefaultMaxPositions = 256;
-}
 
-TrailRenderer::TrailRenderer() : ring_(kDefaultMaxPositions) {}
+TrailRenderer::TrailRenderer() = default;
 
 TrailRenderer::~TrailRenderer() {
   Unregister();
@@ -19,6 +16,7 @@ TrailRenderer::~TrailRenderer() {
 
 void TrailRenderer::OnEnable() {
   Renderer::OnEnable();
+  self_ = transform();
   system_ = &gameObject()->scene()->System<AnimSystem>();
   system_->Add(this);
 }
@@ -30,17 +28,39 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::maxPositions(int value) {
   if (value < 2) value = 2;
-  std::vector<Point> next(static_cast<std::size_t>(value));
   const int keep = count_ < value ? count_ : value;
-  for (int i = 0; i < keep; ++i) next[static_cast<std::size_t>(i)] = At(count_ - keep + i);
-  ring_.swap(next);
+  std::vector<Point> kept(static_cast<std::size_t>(keep));
+  for (int i = 0; i < keep; ++i) kept[static_cast<std::size_t>(i)] = At(count_ - keep + i);
+  max_ = value;
+  // A trail already on the heap stays there (at most `value` long) while it may outgrow the
+  // object; otherwise the points go back into the object.
+  const int heapSize = static_cast<int>(heap_.size());
+  if (heapSize > 0 && value > kLocalPoints)
+    heap_.resize(static_cast<std::size_t>(value < heapSize ? value : heapSize));
+  else
+    std::vector<Point>().swap(heap_);
+  Point* ring = Ring();
+  for (int i = 0; i < keep; ++i) ring[i] = kept[static_cast<std::size_t>(i)];
   head_ = 0;
   count_ = keep;
 }
 
+int TrailRenderer::Capacity() const {
+  if (!heap_.empty()) return static_cast<int>(heap_.size());
+  return max_ < kLocalPoints ? max_ : kLocalPoints;
+}
+
+void TrailRenderer::Grow(int capacity) {
+  std::vector<Point> next(static_cast<std::size_t>(capacity));
+  for (int i = 0; i < count_; ++i) next[static_cast<std::size_t>(i)] = At(i);
+  heap_.swap(next);
+  head_ = 0;
+}
+
 const TrailRenderer::Point& TrailRenderer::At(int index) const {
-  const int n = static_cast<int>(ring_.size());
-  return ring_[static_cast<std::size_t>((head_ + index) % n)];
+  const int n = Capacity();
+  const int at = head_ + index;
+  return Ring()[at < n ? at : at - n];
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
@@ -67,12 +87,20 @@ void TrailRenderer::Clear() {
 }
 
 void TrailRenderer::AddPosition(const Vector3& position) {
-  const int n = static_cast<int>(ring_.size());
+  int n = Capacity();
   if (count_ == n) {
-    head_ = (head_ + 1) % n;
-    --count_;
+    if (n < max_) {
+      // Only a trail that has filled the object grows (doubling, up to maxPositions), and it
+      // grows to its peak once.
+      Grow(2 * n < max_ ? 2 * n : max_);
+      n = Capacity();
+    } else {
+      if (++head_ == n) head_ = 0;
+      --count_;
+    }
   }
-  ring_[static_cast<std::size_t>((head_ + count_) % n)] = Point{position, clock_};
+  const int at = head_ + count_;
+  Ring()[at < n ? at : at - n] = Point{position, clock_};
   ++count_;
   last_ = position;
   hasLast_ = true;
@@ -80,15 +108,16 @@ void TrailRenderer::AddPosition(const Vector3& position) {
 
 void TrailRenderer::Record(float deltaTime) {
   if (deltaTime > 0.0f) clock_ += deltaTime;
-  const int n = static_cast<int>(ring_.size());
-  while (count_ > 0 && clock_ - ring_[static_cast<std::size_t>(head_)].born > time_) {
-    head_ = (head_ + 1) % n;
+  const int n = Capacity();
+  const Point* ring = Ring();
+  while (count_ > 0 && clock_ - ring[head_].born > time_) {
+    if (++head_ == n) head_ = 0;
     --count_;
   }
   if (!emitting_) return;
   // Measured from the last point recorded, even once it has expired: an object at rest
   // leaves no trail.
-  const Vector3 here = transform()->position();
+  const Vector3 here = (self_ ? self_ : transform())->position();
   if (!hasLast_ || (here - last_).sqrMagnitude() >= minVertexDistance_ * minVertexDistance_)
     AddPosition(here);
 }

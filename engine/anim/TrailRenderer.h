@@ -9,6 +9,7 @@
 namespace swarm {
 
 class AnimSystem;
+class Transform;
 
 // A ribbon left behind a moving object. Each effects step (after LateUpdate) it records the
 // object's world position when it has moved at least minVertexDistance from the last point
@@ -41,7 +42,7 @@ class TrailRenderer : public Renderer {
   void minVertexDistance(float value) { minVertexDistance_ = value > 0.0f ? value : 0.0f; }
   bool emitting() const { return emitting_; }
   void emitting(bool value) { emitting_ = value; }
-  int maxPositions() const { return static_cast<int>(ring_.size()); }
+  int maxPositions() const { return max_; }
   // At least 2; shrinking keeps the newest points.
   void maxPositions(int value);
 
@@ -71,23 +72,35 @@ class TrailRenderer : public Renderer {
     Vector3 position;
     float born = 0.0f;
   };
+  // Points live in the object up to kLocalPoints (a short trail touches no other memory per
+  // step and costs no allocation when made) and in heap_ once the trail has held more.
+  static constexpr int kLocalPoints = 24;
   const Point& At(int index) const;
+  Point* Ring() { return heap_.empty() ? local_ : heap_.data(); }
+  const Point* Ring() const { return heap_.empty() ? local_ : heap_.data(); }
+  int Capacity() const;
+  // Moves the points to the heap, room for `capacity`, oldest first.
+  void Grow(int capacity);
 
+  // What Record reads comes first, so a step touches as few cache lines of the object as it can.
+  float clock_ = 0.0f;
   float time_ = 5.0f;
+  int max_ = 256;
+  int head_ = 0;  // index of the oldest point
+  int count_ = 0;
+  float minVertexDistance_ = 0.1f;
+  bool emitting_ = true;
+  bool hasLast_ = false;
+  Vector3 last_;
+  Transform* self_ = nullptr;  // this object's transform, saving a hop through the object per step
+  std::vector<Point> heap_;
   float startWidth_ = 1.0f;
   float endWidth_ = 1.0f;
   float widthMultiplier_ = 1.0f;
   Color startColor_ = Color::white();
   Color endColor_ = Color::white();
-  float minVertexDistance_ = 0.1f;
-  bool emitting_ = true;
-  float clock_ = 0.0f;
-  std::vector<Point> ring_;
-  int head_ = 0;  // index of the oldest point
-  int count_ = 0;
-  Vector3 last_;
-  bool hasLast_ = false;
   AnimSystem* system_ = nullptr;
+  Point local_[kLocalPoints];
 };
 
 }  // namespace swarm

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/anim/AnimSystem.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/RenderRegistry.h"
 #include "engine/time/Time.h"
+#include "tests/engine/anim/AllocationCounter.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace swarm {
@@ -196,6 +198,57 @@ TEST_F(ParticleSystemTest, SwitchingOffClearsAndPlayOnAwakeStartsAgain) {
   EXPECT_EQ(once->particleCount(), 5);
   Seconds(0.35f);
   EXPECT_TRUE(once->isStopped());
+}
+
+// Finished effects are not visited by the effects step; every way back to playing lists them
+// again, and a stop while paused still lets the live particles finish.
+TEST_F(ParticleSystemTest, OnlyPlayingSystemsAreStepped) {
+  const AnimSystem& anim = scene->System<AnimSystem>();
+  ParticleSystem* ps = Make("Hit", 0.2f, false, 0.0f, 0.3f, 4);
+  EXPECT_FALSE(anim.Contains(ps));
+  ps->Play();
+  EXPECT_TRUE(anim.Contains(ps));
+  Frames(1);
+  ASSERT_EQ(ps->particleCount(), 4);
+
+  ps->Pause();
+  EXPECT_FALSE(anim.Contains(ps));
+  Seconds(1.0f);
+  EXPECT_EQ(ps->particleCount(), 4);
+  ps->Stop();
+  EXPECT_TRUE(anim.Contains(ps));
+  Seconds(0.35f);
+  EXPECT_TRUE(ps->isStopped());
+  EXPECT_FALSE(anim.Contains(ps));
+
+  ps->Emit(2);
+  EXPECT_TRUE(anim.Contains(ps));
+  Seconds(0.35f);
+  EXPECT_TRUE(ps->isStopped());
+  EXPECT_FALSE(anim.Contains(ps));
+
+  // Started while switched off: stepped from when it is switched on.
+  ps->gameObject()->SetActive(false);
+  ps->Play();
+  EXPECT_FALSE(anim.Contains(ps));
+  ps->gameObject()->SetActive(true);
+  EXPECT_TRUE(anim.Contains(ps));
+  Frames(1);
+  EXPECT_EQ(ps->particleCount(), 4);
+}
+
+TEST_F(ParticleSystemTest, AnEffectMadeAfterAnotherIsDestroyedTakesOverItsParticleBuffer) {
+  ParticleSystem* first = Make("Hit", 0.2f, false, 0.0f, 0.3f, 4);
+  first->Play();
+  Frames(1);
+  Destroy(first->gameObject());
+  Frames(1);
+  ParticleSystem* second = Make("Hit", 0.2f, false, 0.0f, 0.3f, 4);
+  const long before = test::AllocationCount();
+  second->Play();
+  Frames(1);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
+  EXPECT_EQ(second->particleCount(), 4);
 }
 
 }  // namespace

@@ -93,6 +93,59 @@ TEST_F(TrailLineTest, TrailKeepsAtMostMaxPositionsNewestLast) {
   EXPECT_FLOAT_EQ(trail->WidthAt(0.5f), 0.25f);
 }
 
+// Long trails outgrow the points held in the object; every limit and every change of limit
+// keeps the newest points in order.
+TEST_F(TrailLineTest, MaxPositionsHoldsTheNewestPointsAcrossGrowthAndResizes) {
+  const auto expectNewest = [](const TrailRenderer* t, int count, int newest) {
+    ASSERT_EQ(t->positionCount(), count);
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(t->GetPosition(i).x, static_cast<float>(newest - count + 1 + i)) << "point " << i;
+  };
+  for (int limit : {2, 5, 24, 25, 48, 100, 256}) {
+    SCOPED_TRACE(limit);
+    auto* trail = GameObject::Create("Long")->AddComponent<TrailRenderer>();
+    if (limit != 256) trail->maxPositions(limit);  // 256 is the default
+    EXPECT_EQ(trail->maxPositions(), limit);
+    for (int i = 0; i < 300; ++i) trail->AddPosition({static_cast<float>(i), 0, 0});
+    expectNewest(trail, limit, 299);
+  }
+
+  auto* trail = GameObject::Create("Resized")->AddComponent<TrailRenderer>();
+  int next = 0;
+  const auto add = [&](int n) {
+    for (int i = 0; i < n; ++i, ++next) trail->AddPosition({static_cast<float>(next), 0, 0});
+  };
+  add(70);  // moves out of the object's points
+  struct Step {
+    int limit;
+    int more;
+    int count;
+  };
+  for (const Step& step : {Step{30, 0, 30}, Step{10, 5, 10}, Step{3, 0, 3}, Step{50, 100, 50},
+                           Step{200, 120, 170}, Step{20, 7, 20}}) {
+    SCOPED_TRACE(step.limit);
+    trail->maxPositions(step.limit);
+    add(step.more);
+    expectNewest(trail, step.count, next - 1);
+  }
+
+  // Growing while the oldest point is not the first one held (expired points went round).
+  auto* moving = GameObject::Create("Moving")->AddComponent<TrailRenderer>();
+  moving->time(0.1f);
+  moving->minVertexDistance(0.05f);
+  Walk(moving->transform(), 40);
+  const int live = moving->positionCount();
+  ASSERT_LT(live, 24);  // still within the points the trail holds in place
+  moving->time(10.0f);
+  Walk(moving->transform(), 60);
+  ASSERT_EQ(moving->positionCount(), live + 60);
+  for (int i = 1; i < moving->positionCount(); ++i) {
+    const float step = moving->GetPosition(i).x - moving->GetPosition(i - 1).x;
+    ASSERT_NEAR(step, 0.1f, 1e-4f) << "point " << i;
+  }
+  EXPECT_EQ(moving->GetPosition(moving->positionCount() - 1), moving->transform()->position());
+}
+
 TEST_F(TrailLineTest, LinePointsWidthsAndSpaces) {
   auto* line = GameObject::Create("Liner_0")->AddComponent<LineRenderer>();
   EXPECT_EQ(line->positionCount(), 2);
