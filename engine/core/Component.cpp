@@ -2,12 +2,46 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlabPool.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace swarm {
+namespace {
+constexpr std::size_t kSizeStep = 32;
+constexpr std::size_t kSizeClasses = 32;  // up to 1 KiB; bigger components are rare
+
+SlabPool* PoolFor(std::size_t size) {
+  if (size == 0 || size > kSizeStep * kSizeClasses) return nullptr;
+  // Never destroyed: scenes held in statics may free their components after this would be.
+  static SlabPool* pools[kSizeClasses] = {};
+  const std::size_t k = (size - 1) / kSizeStep;
+  if (!pools[k]) {
+    const std::size_t block = (k + 1) * kSizeStep;
+    pools[k] = new SlabPool(block, block < 256 ? 128 : 32);
+  }
+  return pools[k];
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+  if (SlabPool* pool = PoolFor(size)) return pool->Allocate(size);
+  return ::operator new(size);
+}
+void* Component::operator new(std::size_t size, std::align_val_t align) {
+  return ::operator new(size, align);
+}
+void Component::operator delete(void* p, std::size_t size) noexcept {
+  if (SlabPool* pool = PoolFor(size))
+    pool->Free(p, size);
+  else
+    ::operator delete(p);
+}
+void Component::operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+  ::operator delete(p, align);
+}
 
 Component::~Component() = default;
 
@@ -59,16 +93,20 @@ void Component::StopCoroutine(Coroutine routine) {
 void Component::StopAllCoroutines() { gameObject_->scene()->routines().StopAll(this); }
 
 void Component::Invoke(const std::string& method, float delay) {
+  invoked_ = true;
   gameObject_->scene()->invokes().Add(this, method, delay, 0.0f, false, nullptr);
 }
 void Component::Invoke(const std::string& method, float delay, std::function<void()> fn) {
+  invoked_ = true;
   gameObject_->scene()->invokes().Add(this, method, delay, 0.0f, false, std::move(fn));
 }
 void Component::InvokeRepeating(const std::string& method, float delay, float period) {
+  invoked_ = true;
   gameObject_->scene()->invokes().Add(this, method, delay, period, true, nullptr);
 }
 void Component::InvokeRepeating(const std::string& method, float delay, float period,
                                 std::function<void()> fn) {
+  invoked_ = true;
   gameObject_->scene()->invokes().Add(this, method, delay, period, true, std::move(fn));
 }
 void Component::CancelInvoke() { gameObject_->scene()->invokes().Cancel(this); }

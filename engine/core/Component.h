@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ struct Coroutine {
 class Component : public Object {
  public:
   ~Component() override;
+  // Storage comes from pools of recycled blocks by size, so templates spawned and destroyed
+  // every frame do not touch the heap once warmed up. Over-aligned classes use the heap.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -115,6 +122,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
   bool startQueued_ = false;
+  bool invoked_ = false;  // Invoke or InvokeRepeating was called at least once
   std::uint8_t phases_ = 0;
   std::uint32_t dispatchIndex_[3] = {0, 0, 0};  // place in the scene's per-phase lists
   std::unique_ptr<std::vector<std::pair<std::string, std::function<void()>>>> methods_;

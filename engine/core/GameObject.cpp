@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlabPool.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -12,10 +13,23 @@ GameObject* GameObject::Create(const std::string& name) {
   return Scene::current()->CreateObject(name);
 }
 
+namespace {
+SlabPool& Pool() {
+  // Never destroyed: scenes held in statics may free their objects after this would be.
+  static SlabPool* pool = new SlabPool(sizeof(GameObject), 256);
+  return *pool;
+}
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return Pool().Allocate(size); }
+void GameObject::operator delete(void* p, std::size_t size) noexcept { Pool().Free(p, size); }
+
 GameObject::GameObject(Scene* scene, const std::string& name) : scene_(scene), name_(name) {}
 
-GameObject::~GameObject() {
-  // Components go in reverse order so the Transform, added first, is the last to go.
+GameObject::~GameObject() { DestroyComponents(); }
+
+void GameObject::DestroyComponents() {
+  // Reverse order so the Transform, added first, is the last to go.
   while (!components_.empty()) components_.pop_back();
 }
 
@@ -66,13 +80,20 @@ void GameObject::PropagateActive(bool active) {
       if (activeInHierarchy_) return;
     }
   }
-  // A copy: callbacks may reparent children.
-  const std::vector<Transform*> kids = transform_->children();
-  for (Transform* t : kids) {
+  if (transform_->children_.empty()) return;
+  // A copy, since callbacks may reparent children; held by the scene so a frame of spawns and
+  // destroys does not allocate. Nested calls append past ours and truncate back.
+  auto& kids = scene_->childScratch_;
+  const std::size_t begin = kids.size();
+  kids.insert(kids.end(), transform_->children_.begin(), transform_->children_.end());
+  const std::size_t end = kids.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    Transform* t = kids[i];
     GameObject* child = t->gameObject();
     if (t->parent() != transform_ || child->dormant_) continue;
     child->PropagateActive(active && child->activeSelf_ && !child->destroyPending_);
   }
+  kids.resize(begin);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases) {

@@ -23,6 +23,10 @@ class GameObject final : public Object {
   // (Scene::BeginConstruction) it stays dormant until the batch ends.
   static GameObject* Create(const std::string& name = "GameObject");
   ~GameObject() override;
+  // Storage comes from a pool of recycled blocks: spawning and destroying in steady state does
+  // not touch the heap. Identity is the slot and generation, never the address.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   const std::string& name() const { return name_; }
   void name(const std::string& value) { name_ = value; }
@@ -77,6 +81,8 @@ class GameObject final : public Object {
   void RefreshActive();
   void PropagateActive(bool active);
   bool ParentActive() const;
+  // Deletes every component, last added first; the list keeps its storage.
+  void DestroyComponents();
 
   Scene* scene_;
   std::string name_;

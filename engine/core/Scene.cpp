@@ -61,6 +61,13 @@ GameObject* Scene::CreateObject(const std::string& name) {
   objects_.push_back(std::move(owned));
   ++liveObjects_;
   go->dormant_ = constructing();
+  if (!spareComponentLists_.empty()) {
+    go->components_ = std::move(spareComponentLists_.back());
+    spareComponentLists_.pop_back();
+  } else {
+    // Most objects carry a handful of components: one allocation instead of a growth per add.
+    go->components_.reserve(4);
+  }
   go->AddComponent<Transform>();
   roots_.push_back(go->transform_);
   if (go->dormant_)
@@ -74,13 +81,18 @@ void Scene::BeginConstruction() { ++constructionDepth_; }
 
 void Scene::EndConstruction() {
   if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
-  std::vector<GameObject*> batch;
-  batch.swap(constructed_);
-  std::vector<Handle<GameObject>> handles(batch.begin(), batch.end());
-  for (GameObject* go : batch) go->dormant_ = false;
-  // Creation order; a child made before its parent wakes when the parent does.
-  for (auto& h : handles)
-    if (GameObject* go = h.get()) go->RefreshActive();
+  const std::size_t begin = objectScratch_.size();
+  for (GameObject* go : constructed_) {
+    go->dormant_ = false;
+    objectScratch_.emplace_back(go);
+  }
+  constructed_.clear();
+  const std::size_t end = objectScratch_.size();
+  // Creation order; a child made before its parent wakes when the parent does. By index: an
+  // Awake that instantiates appends its own batch past ours.
+  for (std::size_t i = begin; i < end; ++i)
+    if (GameObject* go = objectScratch_[i].get()) go->RefreshActive();
+  objectScratch_.resize(begin);
 }
 
 void Scene::Register(Component* c) {
@@ -237,7 +249,8 @@ void Scene::ApplicationQuit() {
 void Scene::Destroy(Object* target, float delay) {
   if (!target) return;
   if (delay > 0.0f) {
-    delayed_.push_back({Handle<Object>(target), Time::time() + delay});
+    delayed_.push_back({Handle<Object>(target), Time::time() + delay, delayedSeq_++});
+    std::push_heap(delayed_.begin(), delayed_.end(), LaterDue);
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(target)) {
@@ -267,28 +280,36 @@ void Object::Destroy(Object* target, float delay) {
   if (scene) scene->Destroy(target, delay);
 }
 
+bool Scene::LaterDue(const Delayed& a, const Delayed& b) {
+  return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+}
+
 void Scene::RunDelayedDestroys() {
-  if (delayed_.empty()) return;
   const float now = Time::time();
-  std::vector<Object*> due;
-  for (auto& d : delayed_)
-    if (d.due <= now) {
-      if (Object* o = d.target.get()) due.push_back(o);
-      d.target.reset();
-    }
-  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                [](const Delayed& d) { return !d.target; }),
-                 delayed_.end());
-  for (Object* o : due) Destroy(o, 0.0f);
+  if (delayed_.empty() || delayed_.front().due > now) return;
+  dueDelayed_.clear();
+  while (!delayed_.empty() && delayed_.front().due <= now) {
+    std::pop_heap(delayed_.begin(), delayed_.end(), LaterDue);
+    dueDelayed_.push_back(delayed_.back());
+    delayed_.pop_back();
+  }
+  std::sort(dueDelayed_.begin(), dueDelayed_.end(),
+            [](const Delayed& a, const Delayed& b) { return a.seq < b.seq; });
+  // Destroy only queues, so nothing here can free a later target before it is looked up.
+  for (const Delayed& d : dueDelayed_)
+    if (Object* o = d.target.get()) Destroy(o, 0.0f);
+  dueDelayed_.clear();
 }
 
 void Scene::FlushDestroyed() {
   bool any = false;
   while (!destroyQueue_.empty()) {
-    std::vector<Handle<Object>> batch;
-    batch.swap(destroyQueue_);
-    for (auto& h : batch) {
-      Object* o = h.get();
+    const std::size_t begin = flushScratch_.size();
+    flushScratch_.insert(flushScratch_.end(), destroyQueue_.begin(), destroyQueue_.end());
+    destroyQueue_.clear();
+    const std::size_t end = flushScratch_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+      Object* o = flushScratch_[i].get();
       if (!o) continue;
       any = true;
       if (auto* go = dynamic_cast<GameObject*>(o))
@@ -296,8 +317,9 @@ void Scene::FlushDestroyed() {
       else
         DestroyComponentNow(static_cast<Component*>(o));
     }
+    flushScratch_.resize(begin);
   }
-  if (any) Compact();
+  if (any) MaybeCompact();
 }
 
 void Scene::DestroyComponentNow(Component* c) {
@@ -305,35 +327,39 @@ void Scene::DestroyComponentNow(Component* c) {
   c->SetActiveState(false);
   if (c->awakened_) c->OnDestroy();
   routines_->StopAll(c);
-  invokes_->Cancel(c);
+  if (c->invoked_) invokes_->Cancel(c);
   for (int l = 0; l < 3; ++l)
     if (c->phases_ & kListOf[l]) {
       dispatch_[l][c->dispatchIndex_[l]] = nullptr;
-      holes_ = true;
+      ++dispatchHoles_[l];
     }
   auto& comps = go->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == c) {
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
-      std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+      if (c->startQueued_)
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
       break;
     }
 }
 
 void Scene::DestroyObjectNow(GameObject* root) {
-  std::vector<const GameObject*> all;
-  detail::CollectHierarchy(root, true, all);
-  std::vector<Handle<GameObject>> handles;
-  for (const GameObject* g : all) {
-    auto* go = const_cast<GameObject*>(g);
+  const std::size_t hierarchyBegin = hierarchyScratch_.size();
+  detail::CollectHierarchy(root, true, hierarchyScratch_);
+  const std::size_t begin = objectScratch_.size();
+  for (std::size_t i = hierarchyBegin; i < hierarchyScratch_.size(); ++i) {
+    auto* go = const_cast<GameObject*>(hierarchyScratch_[i]);
     go->destroyPending_ = true;
-    handles.emplace_back(go);
+    objectScratch_.emplace_back(go);
   }
+  hierarchyScratch_.resize(hierarchyBegin);
+  const std::size_t end = objectScratch_.size();
+  // By index throughout: a callback below may instantiate or flush, appending past `end`.
   // OnDisable of the subtree (and its routines stop), then OnDestroy of what was awakened.
   root->PropagateActive(false);
-  for (auto& h : handles) {
-    GameObject* go = h.get();
+  for (std::size_t i = begin; i < end; ++i) {
+    GameObject* go = objectScratch_[i].get();
     if (!go) continue;
     for (std::size_t k = 0; k < go->components_.size(); ++k) {
       Component* c = go->components_[k].get();
@@ -348,52 +374,72 @@ void Scene::DestroyObjectNow(GameObject* root) {
   auto& siblings = t->Siblings();
   siblings.erase(std::find(siblings.begin(), siblings.end(), t));
   t->parent_ = nullptr;
-  for (auto& h : handles) {
-    GameObject* go = h.get();
+  for (std::size_t i = begin; i < end; ++i) {
+    GameObject* go = objectScratch_[i].get();
     if (!go) continue;
     for (auto& owned : go->components_) {
       Component* c = owned.get();
       routines_->StopAll(c);
-      invokes_->Cancel(c);
+      // Cancelling scans every pending call; most components never made one.
+      if (c->invoked_) invokes_->Cancel(c);
       for (int l = 0; l < 3; ++l)
         if (c->phases_ & kListOf[l]) {
           dispatch_[l][c->dispatchIndex_[l]] = nullptr;
-          holes_ = true;
+          ++dispatchHoles_[l];
         }
-      std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+      if (c->startQueued_)
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     }
   }
-  for (auto& h : handles) {
-    GameObject* go = h.get();
+  for (std::size_t i = begin; i < end; ++i) {
+    GameObject* go = objectScratch_[i].get();
     if (!go) continue;
     --liveObjects_;
-    objects_[go->sceneIndex_].reset();
+    ++objectHoles_;
+    std::unique_ptr<GameObject> doomed = std::move(objects_[go->sceneIndex_]);
+    doomed->DestroyComponents();
+    // The emptied list keeps its storage for the next object made.
+    if (spareComponentLists_.size() < kSpareComponentLists && doomed->components_.capacity() <= 8)
+      spareComponentLists_.push_back(std::move(doomed->components_));
   }
+  objectScratch_.resize(begin);
+}
+
+void Scene::MaybeCompact() {
+  // The start queue must never hold a null when Start runs; it is short, so always.
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                      pendingStart_.end());
+  // A hole costs one skipped entry per pass, a compaction moves every entry: waiting until
+  // holes are a quarter of a list keeps both small, whatever the churn.
+  for (int l = 0; l < 3; ++l)
+    if (dispatchHoles_[l] > 0 && dispatchHoles_[l] * 4 >= dispatch_[l].size()) CompactDispatch(l);
+  if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) Compact();
+}
+
+void Scene::CompactDispatch(int l) {
+  auto& list = dispatch_[l];
+  // Entries before the first hole keep their places.
+  auto first = std::find(list.begin(), list.end(), nullptr);
+  std::size_t w = static_cast<std::size_t>(first - list.begin());
+  for (std::size_t r = w; r < list.size(); ++r)
+    if (Component* c = list[r]) {
+      c->dispatchIndex_[l] = static_cast<std::uint32_t>(w);
+      list[w++] = c;
+    }
+  list.resize(w);
+  dispatchHoles_[l] = 0;
 }
 
 void Scene::Compact() {
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
-                      pendingStart_.end());
-  if (holes_) {
-    for (int l = 0; l < 3; ++l) {
-      auto& list = dispatch_[l];
-      std::size_t w = 0;
-      for (Component* c : list)
-        if (c) {
-          c->dispatchIndex_[l] = static_cast<std::uint32_t>(w);
-          list[w++] = c;
-        }
-      list.resize(w);
-    }
-    holes_ = false;
-  }
-  std::size_t w = 0;
-  for (auto& o : objects_)
-    if (o) {
-      o->sceneIndex_ = w;
-      objects_[w++] = std::move(o);
+  auto first = std::find(objects_.begin(), objects_.end(), nullptr);
+  std::size_t w = static_cast<std::size_t>(first - objects_.begin());
+  for (std::size_t r = w; r < objects_.size(); ++r)
+    if (objects_[r]) {
+      objects_[r]->sceneIndex_ = w;
+      objects_[w++] = std::move(objects_[r]);
     }
   objects_.resize(w);
+  objectHoles_ = 0;
 }
 
 std::vector<GameObject*> Scene::objects() const {

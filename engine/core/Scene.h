@@ -110,6 +110,7 @@ class Scene {
   void RunDelayedDestroys();
   void DestroyObjectNow(GameObject* go);
   void DestroyComponentNow(Component* c);
+  void CompactDispatch(int list);
   void Compact();
 
   struct Hook {
@@ -118,10 +119,16 @@ class Scene {
     std::function<void()> fn;
   };
   void InsertHook(FramePhase phase, Hook hook);
+  // A min-heap on (due, seq): the frame looks at the earliest only, and `seq` gives back the
+  // order the destroys were asked in when several fall due together.
   struct Delayed {
     Handle<Object> target;
     float due;
+    std::uint64_t seq;
   };
+  static bool LaterDue(const Delayed& a, const Delayed& b);
+  // Holes in the lists are skipped, so compacting waits until they are a fair share.
+  void MaybeCompact();
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null holes until Compact
@@ -135,7 +142,19 @@ class Scene {
   int constructionDepth_ = 0;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<Delayed> delayed_;
-  bool holes_ = false;
+  std::uint64_t delayedSeq_ = 0;
+  std::size_t objectHoles_ = 0;
+  std::size_t dispatchHoles_[3] = {0, 0, 0};
+  // Scratch storage reused by every frame. Calls may nest (a callback instantiates or flushes),
+  // so each user appends past what an outer call holds and truncates back to where it began.
+  std::vector<Handle<GameObject>> objectScratch_;
+  std::vector<const GameObject*> hierarchyScratch_;
+  std::vector<Handle<Object>> flushScratch_;
+  std::vector<Delayed> dueDelayed_;
+  std::vector<Transform*> childScratch_;
+  // Component lists of destroyed objects, emptied, handed to new objects.
+  static constexpr std::size_t kSpareComponentLists = 1024;
+  std::vector<std::vector<std::unique_ptr<Component>>> spareComponentLists_;
   float fixedAccumulator_ = 0.0f;
   std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
   // Hooks added while hooks run (a system created inside another hook) wait here, so the
