@@ -44,6 +44,7 @@
 #include "game/enemies/ModelMaterials.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/DropType.h"
+#include "game/scene/EffectSettings.h"
 #include "game/skills/Debuff.h"
 #include "game/skills/DebuffType.h"
 
@@ -108,23 +109,7 @@ MeshRenderer* AddModel(Transform* parent, const std::string& name, const Look& l
 ParticleSystem* AddEffect(Transform* parent, const std::string& name, const Effect& e) {
   GameObject* go = Child(parent, name, e.position);
   auto* ps = go->AddComponent<ParticleSystem>();
-  ps->main.duration = e.duration;
-  ps->main.loop = e.loop;
-  ps->main.playOnAwake = e.playOnAwake;
-  ps->main.startLifetime = e.lifetime;
-  ps->main.startSpeed = e.speed;
-  ps->main.startSize = e.size;
-  ps->main.startColor = e.color;
-  ps->main.gravityModifier = e.gravity;
-  ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
-  ps->shape.angle = e.coneAngle;
-  ps->emission.rateOverTime = e.rateOverTime;
-  ps->emission.bursts.clear();
-  if (e.burst > 0) {
-    ParticleSystem::Burst burst;
-    burst.count = e.burst;
-    ps->emission.bursts.push_back(burst);
-  }
+  ApplyEffectSettings(ps, e);
   auto material = std::make_shared<Material>(e.shader);
   material->name(name);
   material->mainTexture(e.texture);

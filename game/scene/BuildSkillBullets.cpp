@@ -24,6 +24,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
+#include "game/scene/EffectSettings.h"
 #include "game/skills/Bulltes.h"
 #include "game/skills/MoveBase.h"
 #include "game/skills/MoveType.h"
@@ -96,23 +97,7 @@ std::shared_ptr<Material> EffectMaterial(const Effect& e, const std::string& nam
 ParticleSystem* AddEffectOn(GameObject* go, const std::string& name, const Effect& e,
                             std::shared_ptr<Material> material = nullptr) {
   auto* ps = go->AddComponent<ParticleSystem>();
-  ps->main.duration = e.duration;
-  ps->main.loop = e.loop;
-  ps->main.playOnAwake = e.playOnAwake;
-  ps->main.startLifetime = e.lifetime;
-  ps->main.startSpeed = e.speed;
-  ps->main.startSize = e.size;
-  ps->main.startColor = e.color;
-  ps->main.gravityModifier = e.gravity;
-  ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
-  ps->shape.angle = e.coneAngle;
-  ps->emission.rateOverTime = e.rateOverTime;
-  ps->emission.bursts.clear();
-  if (e.burst > 0) {
-    ParticleSystem::Burst burst;
-    burst.count = e.burst;
-    ps->emission.bursts.push_back(burst);
-  }
+  ApplyEffectSettings(ps, e);
   ps->sharedMaterial(material ? std::move(material) : EffectMaterial(e, name));
   return ps;
 }

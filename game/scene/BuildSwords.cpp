@@ -18,6 +18,7 @@
 #include "engine/data/Json.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
+#include "game/scene/EffectSettings.h"
 #include "game/skills/SwordsAttack.h"
 #include "game/skills/WeaponType.h"
 
@@ -62,23 +63,7 @@ std::shared_ptr<Material> EffectMaterial(const Effect& e, const std::string& nam
 }
 
 void SetUpEffect(ParticleSystem* ps, const Effect& e, std::shared_ptr<Material> material) {
-  ps->main.duration = e.duration;
-  ps->main.loop = e.loop;
-  ps->main.playOnAwake = e.playOnAwake;
-  ps->main.startLifetime = e.lifetime;
-  ps->main.startSpeed = e.speed;
-  ps->main.startSize = e.size;
-  ps->main.startColor = e.color;
-  ps->main.gravityModifier = e.gravity;
-  ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
-  ps->shape.angle = e.coneAngle;
-  ps->emission.rateOverTime = e.rateOverTime;
-  ps->emission.bursts.clear();
-  if (e.burst > 0) {
-    ParticleSystem::Burst burst;
-    burst.count = e.burst;
-    ps->emission.bursts.push_back(burst);
-  }
+  ApplyEffectSettings(ps, e);
   ps->sharedMaterial(std::move(material));
 }
 
