@@ -45,7 +45,6 @@ void Component::operator delete(void* p, std::size_t, std::align_val_t align) no
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::name(const std::string& value) { gameObject_->name(value); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

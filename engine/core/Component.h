@@ -41,7 +41,7 @@ class Component : public Object {
   static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
   void name(const std::string& value);
   const std::string& tag() const;
@@ -104,6 +104,8 @@ class Component : public Object {
 
   // Frame-loop bookkeeping (set by GameObject::AddComponent).
   enum Phase : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  // Not a phase: the class declares OnTriggerEnter or OnTriggerExit, so contacts are sent to it.
+  static constexpr std::uint8_t kTriggers = 8;
   std::uint8_t phases() const { return phases_; }
 
  protected:
@@ -116,6 +118,7 @@ class Component : public Object {
   void SetActiveState(bool activeAndEnabled);
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, kept here so a lookup stays on this line
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;

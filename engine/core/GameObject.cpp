@@ -100,8 +100,10 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->phases_ = phases;
+  if (phases & Component::kTriggers) ++contactReceivers_;
   components_.push_back(std::move(c));
   if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+  raw->transform_ = transform_;
   scene_->Register(raw);
   if (activeInHierarchy_) {
     raw->RunAwake();

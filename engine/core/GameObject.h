@@ -60,6 +60,8 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // How many of the components declare a contact callback; physics skips objects without one.
+  int contactReceivers() const { return contactReceivers_; }
 
   // Calls the method bound under `method` on every component; no receiver is fine.
   void SendMessage(const std::string& method);
@@ -94,11 +96,12 @@ class GameObject final : public Object {
   bool destroyPending_ = false;
   std::size_t sceneIndex_ = 0;
   Transform* transform_ = nullptr;
+  int contactReceivers_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
 namespace detail {
-// Which per-frame phases a class declares. `&T::Update` names the most derived declaration,
+// Which per-frame phases (and contact callbacks) a class declares. `&T::Update` names the most derived declaration,
 // so its type names Component only when no class below Component declared one.
 template <class T>
 constexpr std::uint8_t PhasesOf() {
@@ -109,6 +112,9 @@ constexpr std::uint8_t PhasesOf() {
     p |= Component::kUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
     p |= Component::kLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider*)> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider*)>)
+    p |= Component::kTriggers;
   return p;
 }
 }  // namespace detail

@@ -33,7 +33,8 @@ Scene::Scene(std::string name)
 }
 
 Scene::~Scene() {
-  for (Transform* root : roots_) Destroy(root->gameObject());
+  for (Transform* root : roots_)
+    if (root) Destroy(root->gameObject());
   FlushDestroyed();
   // Systems go after the objects (components unregister from them) in reverse creation order.
   for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it)
@@ -69,6 +70,7 @@ GameObject* Scene::CreateObject(const std::string& name) {
     go->components_.reserve(4);
   }
   go->AddComponent<Transform>();
+  go->transform_->rootSlot_ = static_cast<std::uint32_t>(roots_.size());
   roots_.push_back(go->transform_);
   if (go->dormant_)
     constructed_.push_back(go);
@@ -322,6 +324,33 @@ void Scene::FlushDestroyed() {
   if (any) MaybeCompact();
 }
 
+void Scene::RemoveRoot(Transform* t) {
+  // The slot is a hint: sibling moves shift the list without renumbering it.
+  std::size_t at = t->rootSlot_;
+  if (at >= roots_.size() || roots_[at] != t)
+    at = static_cast<std::size_t>(std::find(roots_.begin(), roots_.end(), t) - roots_.begin());
+  if (at >= roots_.size()) return;
+  if (at + 1 == roots_.size()) {
+    roots_.pop_back();
+  } else {
+    roots_[at] = nullptr;
+    ++rootHoles_;
+  }
+  if (rootHoles_ * 4 > roots_.size()) CompactRoots();
+}
+
+void Scene::CompactRoots() const {
+  if (rootHoles_ == 0) return;
+  std::size_t n = 0;
+  for (Transform* r : roots_)
+    if (r) {
+      r->rootSlot_ = static_cast<std::uint32_t>(n);
+      roots_[n++] = r;
+    }
+  roots_.resize(n);
+  rootHoles_ = 0;
+}
+
 void Scene::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
   c->SetActiveState(false);
@@ -338,6 +367,7 @@ void Scene::DestroyComponentNow(Component* c) {
     if (it->get() == c) {
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
+      if (c->phases_ & Component::kTriggers) --go->contactReceivers_;
       if (c->startQueued_)
         std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
       break;
@@ -371,8 +401,12 @@ void Scene::DestroyObjectNow(GameObject* root) {
     }
   }
   Transform* t = root->transform_;
-  auto& siblings = t->Siblings();
-  siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+  if (t->parent_) {
+    auto& siblings = t->parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), t));
+  } else {
+    RemoveRoot(t);
+  }
   t->parent_ = nullptr;
   for (std::size_t i = begin; i < end; ++i) {
     GameObject* go = objectScratch_[i].get();
@@ -455,7 +489,7 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
   if (slash != std::string::npos) {
     const std::string first = nameOrPath.substr(0, slash);
     for (const Transform* r : roots_)
-      if (r->name() == first && r->gameObject()->activeInHierarchy_) {
+      if (r && r->name() == first && r->gameObject()->activeInHierarchy_) {
         Transform* t = r->Find(nameOrPath.substr(slash + 1));
         if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
       }

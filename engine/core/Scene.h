@@ -60,7 +60,10 @@ class Scene {
   void FlushDestroyed();
 
   // Scene roots in sibling order, and every live object in creation order.
-  const std::vector<Transform*>& roots() const { return roots_; }
+  const std::vector<Transform*>& roots() const {
+    CompactRoots();
+    return roots_;
+  }
   std::vector<GameObject*> objects() const;
   std::size_t objectCount() const { return liveObjects_; }
   GameObject* Find(const std::string& nameOrPath) const;
@@ -129,11 +132,16 @@ class Scene {
   static bool LaterDue(const Delayed& a, const Delayed& b);
   // Holes in the lists are skipped, so compacting waits until they are a fair share.
   void MaybeCompact();
+  void CompactRoots() const;
+  void RemoveRoot(Transform* t);
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null holes until Compact
   std::size_t liveObjects_ = 0;
-  std::vector<Transform*> roots_;
+  // A destroyed root leaves a null here (destroys come by the hundred a frame and the list is
+  // long); the holes are closed before anybody else reads the list, or once they are many.
+  mutable std::vector<Transform*> roots_;
+  mutable std::size_t rootHoles_ = 0;
   // Per-phase dispatch lists (FixedUpdate, Update, LateUpdate) in creation order; null holes.
   std::vector<Component*> dispatch_[3];
   std::vector<Component*> pendingStart_;

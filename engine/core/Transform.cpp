@@ -156,7 +156,10 @@ void Transform::LocalToWorldMatrix(float m[16]) const {
 }
 
 std::vector<Transform*>& Transform::Siblings() {
-  return parent_ ? parent_->children_ : gameObject()->scene()->roots_;
+  if (parent_) return parent_->children_;
+  Scene* scene = gameObject()->scene();
+  scene->CompactRoots();
+  return scene->roots_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -177,7 +180,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto& old = Siblings();
   old.erase(std::find(old.begin(), old.end(), this));
   parent_ = newParent;
-  Siblings().push_back(this);
+  auto& now = Siblings();
+  if (!parent_) rootSlot_ = static_cast<std::uint32_t>(now.size());
+  now.push_back(this);
   dirty_ = false;  // force the mark below to reach the whole subtree
   MarkDirty();
   if (worldPositionStays) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
   std::vector<Transform*> children_;
 
   mutable bool dirty_ = true;

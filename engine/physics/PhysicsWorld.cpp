@@ -183,7 +183,7 @@ void PhysicsWorld::SyncTransforms() {
       continue;
     }
     for (int cx = x0; cx <= x1; ++cx)
-      for (int cz = z0; cz <= z1; ++cz) entries_.push_back({cx, cz, slot, 0});
+      for (int cz = z0; cz <= z1; ++cz) entries_.push_back({cx, cz, slot, 0, x.layer, x.flags});
   }
   const std::uint32_t buckets = NextPow2(entries_.size() * 2);
   bucketMask_ = buckets - 1;
@@ -399,17 +399,21 @@ void PhysicsWorld::Step() {
   // several cells is taken only in the one holding the corner where their bounds begin to
   // overlap, so it is found once.
   const Box* const boxes = boxes_.data();
+  std::uint32_t meets[32];
+  for (int l = 0; l < 32; ++l) meets[l] = Physics::GetLayerCollisionMask(l);
   const std::uint32_t buckets = static_cast<std::uint32_t>(cellStart_.size()) - 1;
   for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
     const std::uint32_t s0 = cellStart_[bucket], s1 = cellStart_[bucket + 1];
     for (std::uint32_t p = s0; p < s1; ++p) {
       const Entry& ep = sortedEntries_[p];
-      const Box& x = boxes[ep.slot];
+      const std::uint32_t epMeets = meets[ep.layer];
       for (std::uint32_t q = p + 1; q < s1; ++q) {
         const Entry& eq = sortedEntries_[q];
         if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
+        if (!((ep.flags | eq.flags) & kTrigger) || !((epMeets >> eq.layer) & 1u)) continue;
+        const Box& x = boxes[ep.slot];
         const Box& y = boxes[eq.slot];
-        if (!((x.flags | y.flags) & kTrigger) || !BoxesMeet(x.min, x.max, y.min, y.max)) continue;
+        if (!BoxesMeet(x.min, x.max, y.min, y.max)) continue;
         if (CellOf(std::max(x.min.x, y.min.x)) != ep.cx ||
             CellOf(std::max(x.min.z, y.min.z)) != ep.cz)
           continue;
@@ -470,13 +474,14 @@ void PhysicsWorld::Send(const Contact& c, bool enter) {
     Collider* me = side == 0 ? a : b;
     Collider* you = side == 0 ? b : a;
     GameObject* go = me->gameObject();
+    // Most objects (a monster's body, say) have no component that listens.
+    if (go->contactReceivers() == 0) continue;
     const std::size_t n = go->components().size();
     for (std::size_t k = 0; k < n; ++k) {
       const auto& comps = go->components();
       if (k >= comps.size()) break;
       Component* comp = comps[k].get();
-      // The transform (a final class) has nothing to say to contacts.
-      if (comp == go->transform() || !comp->isActiveAndEnabled()) continue;
+      if (!(comp->phases() & Component::kTriggers) || !comp->isActiveAndEnabled()) continue;
       if (enter)
         comp->OnTriggerEnter(you);
       else

@@ -41,8 +41,8 @@ struct RaycastHit;
 // its old contacts and begins new ones. The differences from the previous step are buffered
 // and sent in the Contacts hook: first every exit, then every enter, each sorted by the pair's
 // (lower, higher) registration number. Each callback goes to every active and enabled component
-// of both objects, the lower-numbered collider's object first, with the other collider as the
-// argument. A collider that left (disabled, or its object deactivated) still sends its exits;
+// of both objects that declares it, the lower-numbered collider's object first, with the other
+// collider as the argument. A collider that left (disabled, or its object deactivated) still sends its exits;
 // when one side has been destroyed by the time of sending, that exit is dropped, as there is
 // nothing left to pass.
 class PhysicsWorld : public SceneSystem {
@@ -100,10 +100,14 @@ class PhysicsWorld : public SceneSystem {
     std::int8_t layer = 0;
     std::uint8_t flags = 0;
   };
+  // A collider's place in one cell, with what the contact search rejects most pairs by (the
+  // layer and trigger flag), so that most candidates are turned away without reading the box.
   struct Entry {
     int cx, cz;
     std::uint32_t slot;
     std::uint32_t bucket;
+    std::int8_t layer;
+    std::uint8_t flags;
   };
   struct Pair {
     std::uint64_t lo, hi;

@@ -112,6 +112,37 @@ TEST_F(SpawnChurnTest, SpawnAndDestroyChurnKeepsCreationOrderAndSkipsTheDead) {
   EXPECT_EQ(GameObject::Find(objs.back()->name()), objs.back());
 }
 
+TEST_F(SpawnChurnTest, RootsKeepSiblingOrderThroughDestroysAndMoves) {
+  // Destroyed roots leave holes that are closed lazily: every reader must still see the live
+  // roots in order, and sibling moves made while holes are open must land where asked.
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 12; ++i) made.push_back(GameObject::Create("r" + std::to_string(i)));
+  auto names = [this] {
+    V out;
+    for (const Transform* t : scene->roots()) out.push_back(t->name());
+    return out;
+  };
+  for (int i : {1, 2, 5, 11}) Destroy(made[static_cast<std::size_t>(i)]);
+  Frames(1);
+  EXPECT_EQ(names(), (V{"r0", "r3", "r4", "r6", "r7", "r8", "r9", "r10"}));
+  Destroy(made[3]);
+  Frames(1);
+  EXPECT_EQ(made[4]->transform()->GetSiblingIndex(), 1);
+  made[7]->transform()->SetParent(made[0]->transform());
+  made[6]->transform()->SetAsLastSibling();
+  Destroy(made[8]);
+  Frames(1);
+  made[7]->transform()->SetParent(nullptr);  // back among the roots, last
+  made[10]->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(names(), (V{"r10", "r0", "r4", "r9", "r6", "r7"}));
+  EXPECT_EQ(made[7]->transform()->GetSiblingIndex(), 5);
+  Destroy(made[7]);
+  Destroy(made[10]);
+  Frames(1);
+  EXPECT_EQ(names(), (V{"r0", "r4", "r9", "r6"}));
+  EXPECT_EQ(GameObject::Find("r6"), made[6]);
+}
+
 TEST_F(SpawnChurnTest, InstantiateInsideAwakeWakesBothBatchesAndDestroyTakesTheSubtree) {
   Prefab outer{"Outer", [](GameObject* go) {
                  go->AddComponent<Spawner>();

@@ -34,6 +34,9 @@ class Recorder : public Component {
   std::function<void(Collider*)> onEnter;
 };
 
+// Declares nothing itself: contacts reach it through its base's declaration.
+class DerivedRecorder : public Recorder {};
+
 class TriggerContactTest : public SceneFixture {
  protected:
   // One frame of exactly one fixed step.
@@ -276,6 +279,33 @@ TEST_F(TriggerContactTest, ShapePairsTouchWhenTheyShareAPoint) {
     Destroy(b);
     Step();
   }
+}
+
+}  // namespace
+}  // namespace swarm
+
+namespace swarm {
+namespace {
+
+TEST_F(TriggerContactTest, ContactsReachInheritedListenersAndOnlyObjectsThatStillListen) {
+  auto* t = Ball("T", {0, 0, 0}, 1.0f, true);
+  // A plain body with a listener that inherits its callbacks, added after other components.
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->position({0.5f, 0, 0});
+  body->AddComponent<SphereCollider>()->radius(0.2f);
+  body->AddComponent<DerivedRecorder>()->log = &log;
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter Body", "Body enter T"}));
+  // Without its listener the body is skipped; a new one later hears the next contact.
+  Destroy(body->GetComponent<DerivedRecorder>());
+  Step();
+  t->transform()->position({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T exit Body"}));
+  body->AddComponent<Recorder>()->log = &log;
+  t->transform()->position({0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter Body", "Body enter T"}));
 }
 
 }  // namespace
