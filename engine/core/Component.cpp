@@ -9,32 +9,16 @@
 #include "engine/routine/RoutineScheduler.h"
 
 namespace swarm {
-namespace {
-constexpr std::size_t kSizeStep = 32;
-constexpr std::size_t kSizeClasses = 32;  // up to 1 KiB; bigger components are rare
-
-SlabPool* PoolFor(std::size_t size) {
-  if (size == 0 || size > kSizeStep * kSizeClasses) return nullptr;
-  // Never destroyed: scenes held in statics may free their components after this would be.
-  static SlabPool* pools[kSizeClasses] = {};
-  const std::size_t k = (size - 1) / kSizeStep;
-  if (!pools[k]) {
-    const std::size_t block = (k + 1) * kSizeStep;
-    pools[k] = new SlabPool(block, block < 256 ? 128 : 32);
-  }
-  return pools[k];
-}
-}  // namespace
 
 void* Component::operator new(std::size_t size) {
-  if (SlabPool* pool = PoolFor(size)) return pool->Allocate(size);
+  if (SlabPool* pool = SlabPool::ForSize(size)) return pool->Allocate(size);
   return ::operator new(size);
 }
 void* Component::operator new(std::size_t size, std::align_val_t align) {
   return ::operator new(size, align);
 }
 void Component::operator delete(void* p, std::size_t size) noexcept {
-  if (SlabPool* pool = PoolFor(size))
+  if (SlabPool* pool = SlabPool::ForSize(size))
     pool->Free(p, size);
   else
     ::operator delete(p);

@@ -37,6 +37,20 @@ void Unpoison(void* p, std::size_t n) {
 }
 }  // namespace
 
+SlabPool* SlabPool::ForSize(std::size_t size) {
+  constexpr std::size_t kSizeStep = 32;
+  constexpr std::size_t kSizeClasses = 32;
+  if (size == 0 || size > kSizeStep * kSizeClasses) return nullptr;
+  // Never destroyed: scenes held in statics may free their storage after this would be.
+  static SlabPool* pools[kSizeClasses] = {};
+  const std::size_t k = (size - 1) / kSizeStep;
+  if (!pools[k]) {
+    const std::size_t block = (k + 1) * kSizeStep;
+    pools[k] = new SlabPool(block, block < 256 ? 128 : 32);
+  }
+  return pools[k];
+}
+
 SlabPool::SlabPool(std::size_t blockSize, std::size_t blocksPerChunk)
     : blockSize_((blockSize < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockSize) + kAlign - 1),
       blocksPerChunk_(blocksPerChunk ? blocksPerChunk : 1) {

@@ -24,6 +24,10 @@ class SlabPool {
   // Gives back what Allocate returned for the same `size`.
   void Free(void* block, std::size_t size) noexcept;
 
+  // The engine's shared pool for objects of `size` bytes (classes 32 bytes apart, up to 1 KiB),
+  // made on first use and never destroyed; null for larger sizes, which use the heap.
+  static SlabPool* ForSize(std::size_t size);
+
   std::size_t blockSize() const { return blockSize_; }
   // Blocks ready for reuse without a new chunk.
   std::size_t freeBlocks() const { return freeCount_; }

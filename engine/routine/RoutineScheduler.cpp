@@ -4,9 +4,22 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/SlabPool.h"
 #include "engine/time/Time.h"
 
 namespace swarm {
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  if (SlabPool* pool = SlabPool::ForSize(size)) return pool->Allocate(size);
+  return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  if (SlabPool* pool = SlabPool::ForSize(size))
+    pool->Free(frame, size);
+  else
+    ::operator delete(frame);
+}
 
 coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
   promise_type& p = h.promise();
