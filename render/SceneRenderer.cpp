@@ -288,8 +288,9 @@ void SceneRenderer::DrawEffects(Scene& scene, const Camera& camera) {
     const Color tint = look.color;
     for (const Particle& p : ps->particles()) {
       const Vector3 at = ps->WorldPosition(p);
-      if (!Visible(at, p.size)) continue;
-      billboards.Billboard(blend, at, p.size, p.color * tint, shape, p.age * 1.5f);
+      const float size = ps->SizeOf(p);
+      if (!Visible(at, size)) continue;
+      billboards.Billboard(blend, at, size, ps->ColorOf(p) * tint, shape, ps->AgeOf(p) * 1.5f);
       ++counts_.particles;
     }
   }

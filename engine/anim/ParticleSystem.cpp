@@ -94,7 +94,7 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
-    ps.particles_.clear();
+    ps.ClearParticles();
     ps.Settle();
   });
 }
@@ -122,14 +122,21 @@ void ParticleSystem::PlaySelf() {
 
 void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
   emitting_ = false;
-  if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
+  if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ClearParticles();
   if (state_ == State::Paused) state_ = State::Playing;
   Settle();
   SyncStepping();
 }
 
+void ParticleSystem::ClearParticles() {
+  particles_.clear();
+  head_ = 0;
+  inDeathOrder_ = true;
+  nextDeath_ = kNoDeath;
+}
+
 void ParticleSystem::Settle() {
-  if (state_ != State::Stopped && !emitting_ && particles_.empty()) {
+  if (state_ != State::Stopped && !emitting_ && particleCount() == 0) {
     state_ = State::Stopped;
     time_ = 0.0f;
     SyncStepping();
@@ -151,7 +158,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
   const int cap = main.maxParticles > 0 ? main.maxParticles : 0;
-  if (static_cast<int>(particles_.size()) >= cap) return;
+  if (particleCount() >= cap) return;
   Vector3 pos;
   Vector3 dir = Vector3::forward();
   if (shape.enabled) {
@@ -168,8 +175,11 @@ void ParticleSystem::EmitOne() {
         const Vector2 d = random_.insideUnitCircle();
         pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
         // The farther out on the base, the wider the heading, up to the cone's angle at the rim.
-        const float spread = std::tan(shape.angle * kDeg2Rad);
-        dir = Vector3(d.x * spread, d.y * spread, 1.0f).normalized();
+        if (shape.angle != spreadAngle_) {
+          spreadAngle_ = shape.angle;
+          spread_ = std::tan(shape.angle * kDeg2Rad);
+        }
+        dir = Vector3(d.x * spread_, d.y * spread_, 1.0f).normalized();
         break;
       }
       case ParticleSystemShapeType::Circle: {
@@ -185,16 +195,29 @@ void ParticleSystem::EmitOne() {
   p.lifetime = Draw(random_, main.startLifetime);
   if (!(p.lifetime > 0.0f)) return;
   const float speed = Draw(random_, main.startSpeed);
-  p.startSize = p.size = Draw(random_, main.startSize);
-  p.startColor = p.color = main.startColor;
-  p.position = pos;
+  p.startSize = Draw(random_, main.startSize);
+  p.startColor = main.startColor;
+  p.origin = pos;
   p.velocity = dir * speed;
-  if (colorOverLifetime.enabled) p.color = main.startColor * colorOverLifetime.start;
-  if (sizeOverLifetime.enabled) p.size = p.startSize * sizeOverLifetime.start;
   if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
     const Transform* t = transform();
-    p.position = t->TransformPoint(p.position);
+    p.origin = t->TransformPoint(p.origin);
     p.velocity = t->TransformDirection(p.velocity);
+  }
+  if (particleCount() == 0) {
+    // Nothing alive depends on the clock's value, so it can start over.
+    ClearParticles();
+    clock_ = 0.0;
+  } else if (head_ > 0 && particles_.size() == particles_.capacity()) {
+    particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
+  p.birthTime = clock_;
+  const double death = clock_ + p.lifetime;
+  if (death < nextDeath_) nextDeath_ = death;
+  if (particleCount() > 0) {
+    const Particle& last = particles_.back();
+    if (death < last.birthTime + last.lifetime) inDeathOrder_ = false;
   }
   particles_.push_back(p);
 }
@@ -233,26 +256,8 @@ void ParticleSystem::Step(float deltaTime) {
   if (state_ != State::Playing || !(deltaTime > 0.0f)) return;
   const float before = time_;
   time_ += deltaTime;
-
-  const float fall = kGravity * main.gravityModifier * deltaTime;
-  for (std::size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += deltaTime;
-    if (p.age >= p.lifetime) {
-      // Order is not part of the look; swapping keeps removal cheap and deterministic.
-      p = particles_.back();
-      particles_.pop_back();
-      continue;
-    }
-    p.velocity.y -= fall;
-    p.position += p.velocity * deltaTime;
-    const float t = p.age / p.lifetime;
-    if (colorOverLifetime.enabled)
-      p.color = p.startColor * Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, t);
-    if (sizeOverLifetime.enabled)
-      p.size = p.startSize * (sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t);
-    ++i;
-  }
+  clock_ += deltaTime;
+  if (clock_ >= nextDeath_) SweepDead();
 
   if (emitting_) {
     const float from = before - main.startDelay;
@@ -263,18 +268,76 @@ void ParticleSystem::Step(float deltaTime) {
   Settle();
 }
 
+// Death is tested on birthTime + lifetime, the very sum kept in nextDeath_, so a sweep always
+// removes the particle that called for it.
+void ParticleSystem::SweepDead() {
+  if (!inDeathOrder_) {
+    SweepDeadInAnyOrder();
+  } else {
+    while (head_ < particles_.size() &&
+           particles_[head_].birthTime + particles_[head_].lifetime <= clock_)
+      ++head_;
+    nextDeath_ = head_ < particles_.size()
+                     ? particles_[head_].birthTime + particles_[head_].lifetime
+                     : kNoDeath;
+  }
+  if (particleCount() == 0) ClearParticles();
+}
+
+void ParticleSystem::SweepDeadInAnyOrder() {
+  double next = kNoDeath;
+  for (std::size_t i = head_; i < particles_.size();) {
+    Particle& p = particles_[i];
+    const double death = p.birthTime + p.lifetime;
+    if (death <= clock_) {
+      // Order is not part of the look; swapping keeps removal cheap and deterministic.
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    if (death < next) next = death;
+    ++i;
+  }
+  nextDeath_ = next;
+}
+
+float ParticleSystem::AgeOf(const Particle& particle) const {
+  return static_cast<float>(clock_ - particle.birthTime);
+}
+
+Vector3 ParticleSystem::PositionOf(const Particle& particle) const {
+  const float age = AgeOf(particle);
+  Vector3 at = particle.origin + particle.velocity * age;
+  at.y -= 0.5f * kGravity * main.gravityModifier * age * age;
+  return at;
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+  if (!colorOverLifetime.enabled) return particle.startColor;
+  const float t = AgeOf(particle) / particle.lifetime;
+  return particle.startColor * Color::Lerp(colorOverLifetime.start, colorOverLifetime.end, t);
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+  if (!sizeOverLifetime.enabled) return particle.startSize;
+  const float t = AgeOf(particle) / particle.lifetime;
+  return particle.startSize *
+         (sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t);
+}
+
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
-  if (main.simulationSpace == ParticleSystemSimulationSpace::World) return particle.position;
-  return transform()->TransformPoint(particle.position);
+  const Vector3 at = PositionOf(particle);
+  if (main.simulationSpace == ParticleSystemSimulationSpace::World) return at;
+  return transform()->TransformPoint(at);
 }
 
 Bounds ParticleSystem::bounds() const {
   Bounds b;
   b.center = transform()->position();
   bool first = true;
-  for (const Particle& p : particles_) {
+  for (const Particle& p : particles()) {
     const Vector3 c = WorldPosition(p);
-    const Vector3 h = Vector3::one() * (p.size * 0.5f);
+    const Vector3 h = Vector3::one() * (SizeOf(p) * 0.5f);
     if (first) {
       b.SetMinMax(c - h, c + h);
       first = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,30 +25,41 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting =
 // Emitters about the system's local +z (Cone, Hemisphere) or in its XY plane (Circle).
 enum class ParticleSystemShapeType { Sphere, Hemisphere, Cone, Circle };
 
-// One live particle. Position and velocity are in the simulation space (see main).
+// One live particle: only what it was born with. Its age, position, colour and size follow
+// from these and the system's clock; ask the system (AgeOf, PositionOf, WorldPosition, ColorOf,
+// SizeOf). Origin and velocity are in the simulation space (see main).
 struct Particle {
-  Vector3 position;
-  Vector3 velocity;
+  Vector3 origin;
+  Vector3 velocity;  // at birth; gravity bends the path from there
   Color startColor;
-  Color color;      // startColor × colour over lifetime
   float startSize = 1.0f;
-  float size = 1.0f;  // startSize × size over lifetime
-  float age = 0.0f;
   float lifetime = 1.0f;
+  double birthTime = 0.0;  // on the owning system's particle clock
 };
 
 // A small deterministic particle effect: emits by rate and bursts over `duration` (looping or
-// once), moves particles by their velocity and gravity, ages and removes them, and keeps at
-// most main.maxParticles alive. The front end draws each live particle as a camera-facing
-// billboard of its size and colour with sharedMaterial().
+// once), ages and removes particles, and keeps at most main.maxParticles alive. The front end
+// draws each live particle as a camera-facing billboard of its size and colour with
+// sharedMaterial().
+//
+// Motion is closed-form: a particle of age a is at origin + velocity × a + ½ g a² down the
+// simulation space's -y (g = 9.81 × main.gravityModifier), and its colour and size are the start
+// values times the over-lifetime modules at a / lifetime. They are worked out when asked, so
+// stepping costs nothing per particle: Step only advances the clock, emits, and visits the list
+// when the earliest death among the live particles has come; while they die in the order they
+// were born (a constant startLifetime), that visit only passes over the dead. Gravity and the
+// over-lifetime modules are read when asked, so changing them applies to the whole life of the
+// live particles.
+// A particle dies when its age reaches its lifetime.
 //
 // States: Play starts (or resumes a paused system); Stop ends emission (StopEmitting lets the
 // live particles finish, StopEmittingAndClear removes them). A system that is not emitting
 // becomes stopped once its last particle is gone, so a non-looping one is stopped once
 // startDelay + duration + the longest lifetime are over. isPlaying stays true until then.
 // Simulation runs in AnimSystem's effects step (AfterLateUpdate) on scaled time by default,
-// so time scale 0 freezes it. Random start values come from the system's own generator,
-// reseeded on every start, so a replay is identical.
+// so time scale 0 freezes it; particle ages move only while the system is stepped, so a paused
+// system's particles neither move nor die. Random start values come from the system's own
+// generator, reseeded on every start, so a replay is identical.
 class ParticleSystem : public Component {
  public:
   // A value drawn uniformly between min and max on each emission (a constant when equal).
@@ -131,10 +144,22 @@ class ParticleSystem : public Component {
   bool isPaused() const { return state_ == State::Paused; }
   // Seconds since the last start (0 when stopped).
   float time() const { return time_; }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
-  // A particle's position in world space, whatever the simulation space.
+  int particleCount() const { return static_cast<int>(particles_.size() - head_); }
+  // Live particles, in no order to rely on. Valid until the next step or emission.
+  std::span<const Particle> particles() const {
+    return std::span<const Particle>(particles_).subspan(head_);
+  }
+  // The following take a particle of particles() and describe it as of now.
+  // Seconds since its birth, counted only while this system is stepped.
+  float AgeOf(const Particle& particle) const;
+  // Where it is in the simulation space.
+  Vector3 PositionOf(const Particle& particle) const;
+  // Where it is in world space, whatever the simulation space.
   Vector3 WorldPosition(const Particle& particle) const;
+  // startColor × colour over lifetime.
+  Color ColorOf(const Particle& particle) const;
+  // startSize × size over lifetime.
+  float SizeOf(const Particle& particle) const;
   // World box around the live particles (their sizes included); empty at the transform when
   // there are none.
   Bounds bounds() const;
@@ -147,6 +172,7 @@ class ParticleSystem : public Component {
 
  private:
   enum class State { Stopped, Playing, Paused };
+  static constexpr double kNoDeath = 1e300;
 
   template <class Fn>
   void ForSelfAndChildren(bool withChildren, Fn&& fn);
@@ -154,6 +180,9 @@ class ParticleSystem : public Component {
   void StopSelf(ParticleSystemStopBehavior behavior);
   void EmitOne();
   void EmitOver(float from, float to);
+  void ClearParticles();
+  void SweepDead();
+  void SweepDeadInAnyOrder();
   void Settle();
   void SyncStepping();
 
@@ -162,6 +191,17 @@ class ParticleSystem : public Component {
   bool enabled_ = false;  // between OnEnable and OnDisable
   float time_ = 0.0f;
   float rateCarry_ = 0.0f;
+  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
+  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
+  double clock_ = 0.0;
+  double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
+  // particles_[head_..] are alive; the slots before head_ hold the dead of an in-order run and
+  // are reclaimed when the buffer is full, so that a steady emitter neither scans nor grows.
+  std::size_t head_ = 0;
+  bool inDeathOrder_ = true;  // birthTime + lifetime never falls along particles_[head_..]
+  // tan of the cone angle, worked out again only when shape.angle changes.
+  float spreadAngle_ = 0.0f;
+  float spread_ = 0.0f;
   std::uint32_t seed_ = 0;
   RandomGenerator random_{0};
   std::vector<Particle> particles_;

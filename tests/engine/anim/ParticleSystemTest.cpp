@@ -169,8 +169,140 @@ TEST_F(ParticleSystemTest, SimulationSpaceAndGravity) {
 
   world->main.gravityModifier = 1.0f;
   Seconds(0.5f);
-  EXPECT_LT(world->particles()[0].position.y, -1.0f);
-  EXPECT_FLOAT_EQ(local->particles()[0].position.y, 0.0f);
+  EXPECT_LT(world->PositionOf(world->particles()[0]).y, -1.0f);
+  EXPECT_FLOAT_EQ(local->PositionOf(local->particles()[0]).y, 0.0f);
+}
+
+// One particle thrown forward from a moved, rolled object: gravity pulls down the simulation
+// space's -y, which for a local system rolled 90° about z is the world's +x. Stepped motion
+// would drift from the closed form by about g × age × frame time.
+TEST_F(ParticleSystemTest, GravityBendsThePathInClosedForm) {
+  struct Case {
+    ParticleSystemSimulationSpace space;
+    float gravity;
+    Vector3 (*expected)(float age);
+  };
+  const Case cases[] = {
+      {ParticleSystemSimulationSpace::World, 1.0f,
+       [](float a) { return Vector3(1, 2 - 0.5f * 9.81f * a * a, 3 + 2 * a); }},
+      {ParticleSystemSimulationSpace::Local, 0.5f,
+       [](float a) { return Vector3(1 + 0.25f * 9.81f * a * a, 2, 3 + 2 * a); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.space));
+    ParticleSystem* ps = Make("Thrown", 1.0f, false, 0.0f, 5.0f, 1);
+    ps->main.simulationSpace = c.space;
+    ps->main.gravityModifier = c.gravity;
+    ps->main.startSpeed = 2.0f;
+    ps->shape.enabled = false;
+    ps->transform()->SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 0, 90));
+    ps->Play();
+    Frames(1);  // born at the end of this step
+    Seconds(1.0f);
+    ASSERT_EQ(ps->particleCount(), 1);
+    const Particle& p = ps->particles()[0];
+    EXPECT_NEAR(ps->AgeOf(p), 1.0f, 1e-4f);
+    const Vector3 want = c.expected(1.0f);
+    const Vector3 got = ps->WorldPosition(p);
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+    EXPECT_NEAR(got.z, want.z, 1e-3f);
+    ps->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  }
+}
+
+TEST_F(ParticleSystemTest, ColourSizeAndBoundsFollowTheLifetime) {
+  ParticleSystem* ps = Make("Glow", 1.0f, false, 0.0f, 1.0f, 1);
+  ps->main.startSpeed = 0.0f;
+  ps->main.startSize = 2.0f;
+  ps->main.startColor = Color(1.0f, 0.5f, 0.5f, 1.0f);
+  ps->shape.enabled = false;
+  ps->sizeOverLifetime = {true, 1.0f, 3.0f};
+  ps->colorOverLifetime = {true, Color::white(), Color(0, 0, 0, 0)};
+  ps->Play();
+  Frames(1);
+  Seconds(0.5f);
+  ASSERT_EQ(ps->particleCount(), 1);
+  const Particle& p = ps->particles()[0];
+  EXPECT_NEAR(ps->SizeOf(p), 4.0f, 1e-3f);
+  EXPECT_NEAR(ps->bounds().size().x, 4.0f, 1e-3f);
+  const Color c = ps->ColorOf(p);
+  EXPECT_NEAR(c.r, 0.5f, 1e-3f);
+  EXPECT_NEAR(c.g, 0.25f, 1e-3f);
+  EXPECT_NEAR(c.a, 0.5f, 1e-3f);
+}
+
+// Ages move only while the system is stepped: a pause holds every particle where it is, and
+// after it they live out only what was left of their lifetime.
+TEST_F(ParticleSystemTest, APausedSystemsParticlesNeitherMoveNorDie) {
+  ParticleSystem* ps = Make("Hit", 1.0f, false, 0.0f, 0.3f, 4);
+  ps->main.gravityModifier = 1.0f;
+  ps->Play();
+  Frames(6);
+  const auto where = Positions(ps);
+  const float age = ps->AgeOf(ps->particles()[0]);
+  ps->Pause();
+  Seconds(1.0f);
+  EXPECT_EQ(Positions(ps), where);
+  EXPECT_FLOAT_EQ(ps->AgeOf(ps->particles()[0]), age);
+  ps->Play();
+  Seconds(0.15f);
+  EXPECT_EQ(ps->particleCount(), 4);
+  EXPECT_NEAR(ps->AgeOf(ps->particles()[0]), age + 0.15f, 1e-4f);
+  Seconds(0.1f);
+  EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, TheEarliestDeathIsSweptOnTime) {
+  // A short life among long ones, then a shorter one emitted after the first has gone.
+  ParticleSystem* ps = Make("Mix", 1.0f, false, 0.0f, 10.0f);
+  ps->Emit(3);
+  ps->main.startLifetime = 0.2f;
+  ps->Emit(1);
+  ps->main.startLifetime = 10.0f;
+  ps->Emit(3);
+  Seconds(0.15f);
+  EXPECT_EQ(ps->particleCount(), 7);
+  Seconds(0.1f);
+  EXPECT_EQ(ps->particleCount(), 6);
+  for (const Particle& p : ps->particles()) EXPECT_EQ(p.lifetime, 10.0f);
+  ps->main.startLifetime = 0.1f;
+  ps->Emit(1);
+  Seconds(0.05f);
+  EXPECT_EQ(ps->particleCount(), 7);
+  Seconds(0.1f);
+  EXPECT_EQ(ps->particleCount(), 6);
+
+  // Short lives first keep the list in death order; the sweep then only passes the dead.
+  ParticleSystem* ordered = Make("Ordered", 1.0f, false, 0.0f, 0.2f);
+  ordered->Emit(2);
+  ordered->main.startLifetime = 10.0f;
+  ordered->Emit(3);
+  Seconds(0.25f);
+  EXPECT_EQ(ordered->particleCount(), 3);
+  for (const Particle& p : ordered->particles()) EXPECT_EQ(p.lifetime, 10.0f);
+
+  // Busy emitters over many reuses of their buffer: after every step nothing that should be dead
+  // is left, and nothing alive was dropped (a steady count of about rate × lifetime).
+  struct Case {
+    ParticleSystem::MinMax lifetime;
+    int fewest, most;
+  };
+  const Case cases[] = {{0.5f, 148, 152}, {{0.02f, 0.6f}, 50, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lifetime.max);
+    ParticleSystem* busy = Make("Busy", 0.5f, true, 300.0f, 1.0f);
+    busy->main.startLifetime = c.lifetime;
+    busy->Play();
+    for (int frame = 0; frame < 180; ++frame) {
+      Frames(1);
+      for (const Particle& p : busy->particles())
+        ASSERT_LT(busy->AgeOf(p), p.lifetime) << "frame " << frame;
+    }
+    EXPECT_GE(busy->particleCount(), c.fewest);
+    EXPECT_LE(busy->particleCount(), c.most);
+    busy->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  }
 }
 
 TEST_F(ParticleSystemTest, SwitchingOffClearsAndPlayOnAwakeStartsAgain) {
