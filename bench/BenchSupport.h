@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace swarm::bench {
 
@@ -16,5 +18,11 @@ class AllocScope {
  private:
   std::uint64_t start_;
 };
+
+// The fastest repetition, the one least disturbed by other work on a shared machine
+// (`--benchmark_repetitions=N` reports it as *_min beside the mean and median).
+inline double Fastest(const std::vector<double>& v) {
+  return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
 
 }  // namespace swarm::bench

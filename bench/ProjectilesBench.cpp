@@ -51,7 +51,10 @@ std::string AssetRoot() {
 // 1,000 monsters of look 10000 standing still over a disc (their own behaviour is
 // MonsterBench's), and N skill projectiles from the shipped templates (straight, homing and
 // snaking ones in turn) flying through them with their contacts, hits and hit effects. A
-// projectile that leaves the disc is put back on its far side, so the crowd stays busy.
+// projectile that leaves the disc is put back on its far side, so the crowd stays busy. The
+// monsters do not walk, so the knock-backs would slowly empty the middle of the disc (and the
+// frame would get cheaper the longer the run): once a second they are put back where they
+// started, as a crowd closing in on the hero would be.
 struct ProjectileScene {
   // `full`: the templates as shipped; otherwise without hit effects, particles and trails (the
   // flight, contacts and hits alone).
@@ -93,6 +96,7 @@ struct ProjectileScene {
       enemy->InitEnemy(3, false, false);
       enemy->hp = enemy->curryHP = 2000000000;
       enemy->enabled(false);
+      monsters.push_back({go->transform(), go->transform()->position()});
       if (enemy->agent) enemy->agent->enabled(false);
       if (auto* anim = go->GetComponent<MeshAnimator>()) anim->enabled(false);
     }
@@ -121,6 +125,7 @@ struct ProjectileScene {
       b->Init(&record);
       shots.push_back(go->transform());
     }
+    baseObjects = scene->objectCount();
   }
 
   ~ProjectileScene() {
@@ -137,13 +142,28 @@ struct ProjectileScene {
       const Vector3 p = t->position();
       if (p.x * p.x + p.z * p.z > r2) t->position(Vector3(-p.x * 0.95f, p.y, -p.z * 0.95f));
     }
+    if (++frames % 60 == 0)
+      for (const Home& m : monsters) m.transform->position(m.position);
     scene->Tick(kFrame);
   }
+
+  // Hit effects alive: about the hits of the last 3 s that show one (ice shows none).
+  double hitEffects() const {
+    return static_cast<double>(scene->objectCount()) - static_cast<double>(baseObjects);
+  }
+
+  struct Home {
+    Transform* transform;
+    Vector3 position;
+  };
 
   std::unique_ptr<Scene> scene;
   PlayerController* hero = nullptr;
   SkillMsg2 record;
   std::vector<Transform*> shots;
+  std::vector<Home> monsters;
+  std::size_t baseObjects = 0;
+  long frames = 0;
   float radius = 0.0f;
   bool wasQuiet = false;
 };
@@ -155,6 +175,7 @@ void Run(benchmark::State& state, bool full) {
   for (auto _ : state) world.Frame();
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
                                                 benchmark::Counter::kAvgIterations);
+  state.counters["hitFx"] = world.hitEffects();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -162,11 +183,13 @@ void Run(benchmark::State& state, bool full) {
 // the physics steps, the hits (with the monsters' freeze and knock-back) and their hit effects,
 // trails and particles.
 void BM_Projectiles(benchmark::State& state) { Run(state, true); }
-BENCHMARK(BM_Projectiles)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Projectiles)->Arg(2000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::Fastest);
 
 // The same without the looks: what the projectiles' own code and the physics cost.
 void BM_ProjectileFlight(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_ProjectileFlight)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectileFlight)->Arg(2000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::Fastest);
 
 }  // namespace
 }  // namespace swarm

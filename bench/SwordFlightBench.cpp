@@ -163,11 +163,13 @@ void RunFrames(benchmark::State& state, bool withHitEffects) {
 // One frame of N swords in flight among the standing crowd, every strike with its hit effect
 // (each held by the pool for 3 s: about ten thousand effect copies at N = 2000).
 void BM_SwordFlight(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_SwordFlight)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwordFlight)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", bench::Fastest);
 
 // The same frame with swords that show no hit effect: the flight, strikes and bounces alone.
 void BM_SwordFlightWithoutHitEffects(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_SwordFlightWithoutHitEffects)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwordFlightWithoutHitEffects)->Arg(2000)->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", bench::Fastest);
 
 }  // namespace
 }  // namespace swarm

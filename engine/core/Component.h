@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -107,6 +108,8 @@ class Component : public Object {
   // Not a phase: the class declares OnTriggerEnter or OnTriggerExit, so contacts are sent to it.
   static constexpr std::uint8_t kTriggers = 8;
   std::uint8_t phases() const { return phases_; }
+  // The class it was made as (AddComponent<T>'s T).
+  const std::type_info* madeAs() const { return madeAs_; }
 
  protected:
   Component() = default;
@@ -119,6 +122,7 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   Transform* transform_ = nullptr;  // the object's, kept here so a lookup stays on this line
+  const std::type_info* madeAs_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;

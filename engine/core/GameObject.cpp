@@ -96,9 +96,11 @@ void GameObject::PropagateActive(bool active) {
   kids.resize(begin);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases,
+                        const std::type_info* madeAs) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->madeAs_ = madeAs;
   raw->phases_ = phases;
   if (phases & Component::kTriggers) ++contactReceivers_;
   components_.push_back(std::move(c));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Component;
   GameObject(Scene* scene, const std::string& name);
-  void Attach(std::unique_ptr<Component> c, std::uint8_t phases);
+  void Attach(std::unique_ptr<Component> c, std::uint8_t phases, const std::type_info* madeAs);
   // Re-evaluates activeInHierarchy from the parent chain and runs the callbacks it implies.
   void RefreshActive();
   void PropagateActive(bool active);
@@ -124,14 +125,47 @@ T* GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
   auto owned = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = owned.get();
-  Attach(std::move(owned), detail::PhasesOf<T>());
+  Attach(std::move(owned), detail::PhasesOf<T>(), &typeid(T));
   return raw;
+}
+
+namespace detail {
+// The classes seen not to be a T. A failed dynamic_cast walks the whole class tree comparing
+// type names, and a lookup fails on most of an object's components before it finds its own.
+template <class T>
+struct NotA {
+  static constexpr int kSize = 24;
+  static inline const std::type_info* seen[kSize] = {};
+  static inline int count = 0;
+  static bool Known(const std::type_info* type) {
+    for (int i = 0; i < count; ++i)
+      if (seen[i] == type) return true;
+    return false;
+  }
+  static void Remember(const std::type_info* type) {
+    if (count < kSize) seen[count++] = type;
+  }
+};
+}  // namespace detail
+
+// dynamic_cast<T*>(c), remembering the classes that are not a T. Main thread only.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    const std::type_info* type = c->madeAs();
+    if (type && detail::NotA<T>::Known(type)) return nullptr;
+    T* t = dynamic_cast<T*>(c);
+    if (!t && type) detail::NotA<T>::Remember(type);
+    return t;
+  }
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentCast<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -139,7 +173,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -166,7 +200,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   for (const GameObject* go : all)
     for (const auto& c : go->components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   return out;
 }
 

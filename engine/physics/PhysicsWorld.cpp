@@ -185,19 +185,38 @@ void PhysicsWorld::SyncTransforms() {
     for (int cx = x0; cx <= x1; ++cx)
       for (int cz = z0; cz <= z1; ++cz) entries_.push_back({cx, cz, slot, 0, x.layer, x.flags});
   }
+  // Two stable counting sorts: by group (layer and trigger flag), then by bucket, so that in
+  // every bucket the entries of one group stand together and the contact search can pass over
+  // a whole group that cannot pair with a collider (the projectiles among themselves, say).
+  std::uint32_t groupStart[kGroups + 1] = {};
+  for (const Entry& e : entries_) ++groupStart[GroupOf(e) + 1];
+  for (int g = 0; g < kGroups; ++g) groupStart[g + 1] += groupStart[g];
+  groupedEntries_.resize(entries_.size());
   const std::uint32_t buckets = NextPow2(entries_.size() * 2);
   bucketMask_ = buckets - 1;
-  for (Entry& e : entries_) e.bucket = Bucket(e.cx, e.cz);
+  for (Entry& e : entries_) {
+    e.bucket = Bucket(e.cx, e.cz);
+    groupedEntries_[groupStart[GroupOf(e)]++] = e;
+  }
   cellStart_.assign(buckets + 1, 0);
-  for (const Entry& e : entries_) ++cellStart_[e.bucket + 1];
+  for (const Entry& e : groupedEntries_) ++cellStart_[e.bucket + 1];
   for (std::uint32_t i = 0; i < buckets; ++i) cellStart_[i + 1] += cellStart_[i];
   cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
   cellItems_.resize(entries_.size());
   sortedEntries_.resize(entries_.size());
-  for (const Entry& e : entries_) {
+  for (const Entry& e : groupedEntries_) {
     const std::uint32_t at = cellCursor_[e.bucket]++;
     cellItems_[at] = e.slot;
     sortedEntries_[at] = e;
+  }
+  // Where each entry's group ends within its bucket.
+  groupEnd_.resize(entries_.size());
+  for (std::uint32_t b = 0; b < buckets; ++b) {
+    const std::uint32_t s0 = cellStart_[b], s1 = cellStart_[b + 1];
+    for (std::uint32_t i = s1; i-- > s0;)
+      groupEnd_[i] = i + 1 < s1 && GroupOf(sortedEntries_[i + 1]) == GroupOf(sortedEntries_[i])
+                         ? groupEnd_[i + 1]
+                         : i + 1;
   }
   syncedEpoch_ = epoch_;
 }
@@ -409,8 +428,11 @@ void PhysicsWorld::Step() {
       const std::uint32_t epMeets = meets[ep.layer];
       for (std::uint32_t q = p + 1; q < s1; ++q) {
         const Entry& eq = sortedEntries_[q];
+        if (!((ep.flags | eq.flags) & kTrigger) || !((epMeets >> eq.layer) & 1u)) {
+          q = groupEnd_[q] - 1;  // nobody in eq's group pairs with ep
+          continue;
+        }
         if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
-        if (!((ep.flags | eq.flags) & kTrigger) || !((epMeets >> eq.layer) & 1u)) continue;
         const Box& x = boxes[ep.slot];
         const Box& y = boxes[eq.slot];
         if (!BoxesMeet(x.min, x.max, y.min, y.max)) continue;

@@ -109,6 +109,9 @@ class PhysicsWorld : public SceneSystem {
     std::int8_t layer;
     std::uint8_t flags;
   };
+  // Colliders of one layer with one trigger flag form a group.
+  static constexpr int kGroups = 64;
+  static int GroupOf(const Entry& e) { return e.layer * 2 + ((e.flags & kTrigger) ? 1 : 0); }
   struct Pair {
     std::uint64_t lo, hi;
     std::uint32_t loSlot, hiSlot;
@@ -157,7 +160,9 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::uint32_t> cellStart_;
   std::vector<std::uint32_t> cellCursor_;
   std::vector<std::uint32_t> cellItems_;
-  std::vector<Entry> sortedEntries_;  // entries_ in bucket order (cellItems_ with their cells)
+  std::vector<Entry> groupedEntries_;  // entries_ in group order
+  std::vector<Entry> sortedEntries_;  // in bucket order, by group within a bucket (cellItems_ with their cells)
+  std::vector<std::uint32_t> groupEnd_;  // for each of sortedEntries_, the end of its group's run
   std::uint32_t bucketMask_ = 0;
   bool anyBodies_ = false;
   Vector3 worldMin_, worldMax_;

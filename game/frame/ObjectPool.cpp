@@ -118,7 +118,7 @@ GameObject* ObjectPool::HandOut(GameObject* copy, const Vector3& position,
   // By index and with a handle: a reset may add components or destroy the copy.
   Handle<GameObject> h(copy);
   for (std::size_t i = 0; i < copy->components().size(); ++i) {
-    if (auto* r = dynamic_cast<IResetable*>(copy->components()[i].get())) r->OnReset();
+    if (auto* r = ComponentCast<IResetable>(copy->components()[i].get())) r->OnReset();
     if (!h.get()) break;
   }
   return h.get();
@@ -173,7 +173,7 @@ void ObjectPool::Return(const PendingReturn& r) {
   if (!go || go->destroyed()) return;
   if (UseCount(go) != r.use) return;
   for (std::size_t i = 0; i < go->components().size(); ++i)
-    if (auto* d = dynamic_cast<IOnDestory*>(go->components()[i].get())) d->OnDestorys();
+    if (auto* d = ComponentCast<IOnDestory>(go->components()[i].get())) d->OnDestorys();
   if (GameObject* still = r.object.get()) still->SetActive(false);
 }
 

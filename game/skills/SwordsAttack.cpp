@@ -219,7 +219,7 @@ void SwordsAttack::DestorySelf() {
   GameObject* go = gameObject();
   Handle<GameObject> handle(go);
   for (std::size_t i = 0; i < go->components().size(); ++i) {
-    if (auto* tidy = dynamic_cast<IOnDestory*>(go->components()[i].get())) tidy->OnDestorys();
+    if (auto* tidy = ComponentCast<IOnDestory>(go->components()[i].get())) tidy->OnDestorys();
     if (!handle.get()) return;
   }
   go->SetActive(false);

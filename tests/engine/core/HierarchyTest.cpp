@@ -127,6 +127,27 @@ TEST_F(HierarchyTest, GetComponentsByClassAndInterfaceInComponentOrder) {
   EXPECT_EQ(a->resets + b->resets + ca->resets, 3);
 }
 
+TEST_F(HierarchyTest, LookupsStayRightAfterManyMissesOnOtherClasses) {
+  // Lookups remember which classes are not what was asked for; a class remembered for one
+  // question must still answer another, and a derived class must still be found as its base.
+  struct Gamma : Alpha {};
+  GameObject* plain = GameObject::Create("Plain");
+  auto* g = plain->AddComponent<Gamma>();
+  GameObject* both = GameObject::Create("Both");
+  auto* b = both->AddComponent<Beta>();
+  auto* a = both->AddComponent<Alpha>();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(plain->GetComponent<Beta>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Alpha>(), g);
+    EXPECT_EQ(plain->GetComponent<IResettable>(), g);
+    EXPECT_EQ(both->GetComponent<Beta>(), b);
+    EXPECT_EQ(both->GetComponent<Alpha>(), a);
+    EXPECT_EQ(both->GetComponent<IResettable>(), b);
+    EXPECT_EQ(plain->GetComponent<Transform>(), plain->transform());
+    EXPECT_EQ(both->GetComponent<Component>(), both->transform());
+  }
+}
+
 TEST_F(HierarchyTest, HandlesReadNullOnceTheTargetIsGoneAndNotBefore) {
   GameObject* go = GameObject::Create("X");
   auto* a = go->AddComponent<Alpha>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -212,6 +213,37 @@ TEST_F(TriggerContactTest, IgnoredLayerPairsFormNoContacts) {
   EXPECT_TRUE(Take().empty());
   Step();
   EXPECT_EQ(Take(), (Lines{"T enter P", "P enter T"}));
+}
+
+TEST_F(TriggerContactTest, ACellMixingLayersAndTriggersPairsOnlyWhatMayMeet) {
+  // All in one grid cell: triggers on a layer that ignores itself, plain bodies on two layers,
+  // one of which the triggers ignore. Whole runs of colliders that cannot pair are passed over
+  // in the search; none of the pairs that may meet must be lost with them.
+  const int enemy = LayerMask::NameToLayer("Enemy");
+  const int player = LayerMask::NameToLayer("Player");
+  const int shots = LayerMask::NameToLayer("Ignore Raycast");
+  Physics::IgnoreLayerCollision(shots, shots);
+  Physics::IgnoreLayerCollision(shots, player);
+  Ball("E1", {0.2f, 0, 0}, 0.5f, false)->gameObject()->layer(enemy);
+  Ball("S1", {0, 0, 0}, 1.0f, true)->gameObject()->layer(shots);
+  Ball("P1", {0.1f, 0, 0.1f}, 0.5f, false)->gameObject()->layer(player);
+  Ball("S2", {0.3f, 0, 0}, 1.0f, true)->gameObject()->layer(shots);
+  Ball("T1", {0.1f, 0, 0.2f}, 0.5f, true)->gameObject()->layer(enemy);
+  Ball("E2", {0.4f, 0, 0.1f}, 0.5f, false)->gameObject()->layer(enemy);
+  Step();
+  Physics::IgnoreLayerCollision(shots, shots, false);
+  Physics::IgnoreLayerCollision(shots, player, false);
+  std::vector<std::string> enters;
+  for (const std::string& line : Take())
+    if (line.find(" enter ") != std::string::npos) enters.push_back(line);
+  std::sort(enters.begin(), enters.end());
+  // Every pair with a trigger on layers that meet: shots with enemies and with the enemy
+  // trigger, the enemy trigger with every plain body. Shots never meet shots or the player;
+  // the two plain enemies never pair.
+  EXPECT_EQ(enters, (Lines{"E1 enter S1", "E1 enter S2", "E1 enter T1", "E2 enter S1", "E2 enter S2",
+                           "E2 enter T1", "P1 enter T1", "S1 enter E1", "S1 enter E2", "S1 enter T1",
+                           "S2 enter E1", "S2 enter E2", "S2 enter T1", "T1 enter E1", "T1 enter E2",
+                           "T1 enter P1", "T1 enter S1", "T1 enter S2"}));
 }
 
 struct PairCase {
