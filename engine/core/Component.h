@@ -105,8 +105,9 @@ class Component : public Object {
 
   // Frame-loop bookkeeping (set by GameObject::AddComponent).
   enum Phase : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
-  // Not a phase: the class declares OnTriggerEnter or OnTriggerExit, so contacts are sent to it.
-  static constexpr std::uint8_t kTriggers = 8;
+  // Not phases: the class declares OnTriggerEnter / OnTriggerExit, so those contacts reach it.
+  static constexpr std::uint8_t kTriggerEnter = 8;
+  static constexpr std::uint8_t kTriggerExit = 16;
   std::uint8_t phases() const { return phases_; }
   // The class it was made as (AddComponent<T>'s T).
   const std::type_info* madeAs() const { return madeAs_; }

@@ -102,7 +102,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases,
   raw->gameObject_ = this;
   raw->madeAs_ = madeAs;
   raw->phases_ = phases;
-  if (phases & Component::kTriggers) ++contactReceivers_;
+  if (phases & Component::kTriggerEnter) ++enterReceivers_;
+  if (phases & Component::kTriggerExit) ++exitReceivers_;
   components_.push_back(std::move(c));
   if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
   raw->transform_ = transform_;

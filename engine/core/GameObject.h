@@ -61,8 +61,10 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // How many of the components declare a contact callback; physics skips objects without one.
-  int contactReceivers() const { return contactReceivers_; }
+  // How many of the components declare OnTriggerEnter (OnTriggerExit); physics sends that
+  // contact only to objects with one.
+  int enterReceivers() const { return enterReceivers_; }
+  int exitReceivers() const { return exitReceivers_; }
 
   // Calls the method bound under `method` on every component; no receiver is fine.
   void SendMessage(const std::string& method);
@@ -97,7 +99,8 @@ class GameObject final : public Object {
   bool destroyPending_ = false;
   std::size_t sceneIndex_ = 0;
   Transform* transform_ = nullptr;
-  int contactReceivers_ = 0;
+  int enterReceivers_ = 0;
+  int exitReceivers_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -113,9 +116,10 @@ constexpr std::uint8_t PhasesOf() {
     p |= Component::kUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
     p |= Component::kLateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider*)> ||
-                !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider*)>)
-    p |= Component::kTriggers;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider*)>)
+    p |= Component::kTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider*)>)
+    p |= Component::kTriggerExit;
   return p;
 }
 }  // namespace detail

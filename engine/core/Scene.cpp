@@ -367,7 +367,8 @@ void Scene::DestroyComponentNow(Component* c) {
     if (it->get() == c) {
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
-      if (c->phases_ & Component::kTriggers) --go->contactReceivers_;
+      if (c->phases_ & Component::kTriggerEnter) --go->enterReceivers_;
+      if (c->phases_ & Component::kTriggerExit) --go->exitReceivers_;
       if (c->startQueued_)
         std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
       break;

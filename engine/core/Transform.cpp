@@ -16,6 +16,7 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
 void Transform::MarkDirty() {
   if (dirty_) return;  // descendants of a dirty node are dirty already
   dirty_ = true;
+  ++changes_;
   for (Transform* c : children_) c->MarkDirty();
 }
 

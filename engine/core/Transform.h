@@ -82,6 +82,11 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // Goes up whenever the world pose may have changed since it was last read (this transform's
+  // or an ancestor's position, rotation or scale, or a new parent): a reader that saw the same
+  // count before can keep what it worked out from the pose.
+  std::uint32_t changes() const { return changes_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -93,6 +98,7 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  std::uint32_t changes_ = 0;
   std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
   std::vector<Transform*> children_;
 

@@ -115,8 +115,14 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
   Body& b = bodies_[slot];
   Box& x = boxes_[slot];
   b.object = b.collider->gameObject();
-  b.shape = b.collider->WorldShape();
-  b.shape.Bounds(x.min, x.max);
+  // A collider that has not moved (a tree, a monster standing) keeps its shape; a fresh one
+  // (just enabled, resized, re-centred) is always worked out again.
+  const std::uint32_t changes = b.collider->transform()->changes();
+  if ((x.flags & kFresh) || changes != b.poseChanges) {
+    b.shape = b.collider->WorldShape();
+    b.shape.Bounds(x.min, x.max);
+    b.poseChanges = changes;
+  }
   x.layer = static_cast<std::int8_t>(b.object->layer() & 31);
   x.flags =
       static_cast<std::uint8_t>((x.flags & ~kTrigger) | (b.collider->isTrigger() ? kTrigger : 0));
@@ -497,13 +503,14 @@ void PhysicsWorld::Send(const Contact& c, bool enter) {
     Collider* you = side == 0 ? b : a;
     GameObject* go = me->gameObject();
     // Most objects (a monster's body, say) have no component that listens.
-    if (go->contactReceivers() == 0) continue;
+    if ((enter ? go->enterReceivers() : go->exitReceivers()) == 0) continue;
+    const std::uint8_t wants = enter ? Component::kTriggerEnter : Component::kTriggerExit;
     const std::size_t n = go->components().size();
     for (std::size_t k = 0; k < n; ++k) {
       const auto& comps = go->components();
       if (k >= comps.size()) break;
       Component* comp = comps[k].get();
-      if (!(comp->phases() & Component::kTriggers) || !comp->isActiveAndEnabled()) continue;
+      if (!(comp->phases() & wants) || !comp->isActiveAndEnabled()) continue;
       if (enter)
         comp->OnTriggerEnter(you);
       else

@@ -90,6 +90,7 @@ class PhysicsWorld : public SceneSystem {
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
     ColliderShape shape;
+    std::uint32_t poseChanges = 0;  // the transform's change count the shape was made at
   };
   // What the broad phase reads for every candidate, kept apart from the shapes so a scan
   // touches little memory. Fresh: registered or reshaped since the last sync (not in the grid).
