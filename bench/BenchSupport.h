@@ -1,7 +1,10 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace swarm::bench {
@@ -23,6 +26,15 @@ class AllocScope {
 // (`--benchmark_repetitions=N` reports it as *_min beside the mean and median).
 inline double Fastest(const std::vector<double>& v) {
   return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+
+// SWARM_BENCH_ITERATIONS=N runs the benchmarks that use this for exactly N iterations, so a
+// run under valgrind (cachegrind, callgrind) does the same work every time and two builds can
+// be compared by their counts rather than by a clock shared with other work.
+// Use as ->Apply(bench::FixedIterationsFromEnv).
+inline void FixedIterationsFromEnv(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("SWARM_BENCH_ITERATIONS"))
+    if (const long count = std::strtol(n, nullptr, 10); count > 0) b->Iterations(count);
 }
 
 }  // namespace swarm::bench

@@ -184,12 +184,14 @@ void Run(benchmark::State& state, bool full) {
 // trails and particles.
 void BM_Projectiles(benchmark::State& state) { Run(state, true); }
 BENCHMARK(BM_Projectiles)->Arg(2000)->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", bench::Fastest);
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Apply(bench::FixedIterationsFromEnv);
 
 // The same without the looks: what the projectiles' own code and the physics cost.
 void BM_ProjectileFlight(benchmark::State& state) { Run(state, false); }
 BENCHMARK(BM_ProjectileFlight)->Arg(2000)->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", bench::Fastest);
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Apply(bench::FixedIterationsFromEnv);
 
 }  // namespace
 }  // namespace swarm

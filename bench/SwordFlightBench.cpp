@@ -164,12 +164,14 @@ void RunFrames(benchmark::State& state, bool withHitEffects) {
 // (each held by the pool for 3 s: about ten thousand effect copies at N = 2000).
 void BM_SwordFlight(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_SwordFlight)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", bench::Fastest);
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Apply(bench::FixedIterationsFromEnv);
 
 // The same frame with swords that show no hit effect: the flight, strikes and bounces alone.
 void BM_SwordFlightWithoutHitEffects(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(BM_SwordFlightWithoutHitEffects)->Arg(2000)->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", bench::Fastest);
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Apply(bench::FixedIterationsFromEnv);
 
 }  // namespace
 }  // namespace swarm

@@ -13,27 +13,29 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-void Transform::MarkDirty() {
-  if (dirty_) return;  // descendants of a dirty node are dirty already
-  dirty_ = true;
-  ++changes_;
-  for (Transform* c : children_) c->MarkDirty();
-}
+// World values are pulled, not pushed: a change marks only this transform, and a read brings the
+// chain above it up to date, recomputing a level when its own values changed or its parent's
+// world values are newer than the ones it was computed from. Moving a parent thus costs nothing
+// per child until a child is read.
+void Transform::MarkDirty() { dirty_ = true; }
 
 void Transform::UpdateWorld() const {
-  if (!dirty_) return;
   if (parent_) {
     parent_->UpdateWorld();
+    if (!dirty_ && parentSeen_ == parent_->worldVersion_) return;
+    parentSeen_ = parent_->worldVersion_;
     worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldPosition_ = parent_->worldPosition_ +
                      parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
   } else {
+    if (!dirty_) return;
     worldScale_ = localScale_;
     worldRotation_ = localRotation_;
     worldPosition_ = localPosition_;
   }
   dirty_ = false;
+  ++worldVersion_;
 }
 
 Vector3 Transform::position() const {
@@ -184,7 +186,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto& now = Siblings();
   if (!parent_) rootSlot_ = static_cast<std::uint32_t>(now.size());
   now.push_back(this);
-  dirty_ = false;  // force the mark below to reach the whole subtree
   MarkDirty();
   if (worldPositionStays) {
     if (parent_) {
@@ -196,7 +197,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localRotation_ = q;
       localScale_ = s;
     }
-    dirty_ = false;
     MarkDirty();
   }
   gameObject()->RefreshActive();

@@ -82,10 +82,13 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
-  // Goes up whenever the world pose may have changed since it was last read (this transform's
-  // or an ancestor's position, rotation or scale, or a new parent): a reader that saw the same
+  // Goes up each time the world pose is worked out anew (after a change of this transform's or
+  // an ancestor's position, rotation or scale, or a new parent): a reader that saw the same
   // count before can keep what it worked out from the pose.
-  std::uint32_t changes() const { return changes_; }
+  std::uint32_t changes() const {
+    UpdateWorld();
+    return worldVersion_;
+  }
 
  private:
   friend class GameObject;
@@ -98,11 +101,12 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
-  std::uint32_t changes_ = 0;
   std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
   std::vector<Transform*> children_;
 
-  mutable bool dirty_ = true;
+  mutable bool dirty_ = true;  // own local values changed since the world values were made
+  mutable std::uint32_t worldVersion_ = 0;  // goes up at each recompute of the world values
+  mutable std::uint32_t parentSeen_ = 0;    // the parent's worldVersion_ they were made from
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_ = Vector3::one();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/LayerMask.h"
 #include "tests/support/SceneFixture.h"
 
@@ -146,6 +148,40 @@ TEST_F(HierarchyTest, LookupsStayRightAfterManyMissesOnOtherClasses) {
     EXPECT_EQ(plain->GetComponent<Transform>(), plain->transform());
     EXPECT_EQ(both->GetComponent<Component>(), both->transform());
   }
+}
+
+TEST_F(HierarchyTest, DescendantsSeeAncestorMovesAndCountOnlyRealChanges) {
+  GameObject* r = GameObject::Create("R");
+  GameObject* c = GameObject::Create("C");
+  GameObject* g = GameObject::Create("G");
+  GameObject* other = GameObject::Create("Other");
+  c->transform()->SetParent(r->transform());
+  g->transform()->SetParent(c->transform());
+  c->transform()->localPosition({1, 0, 0});
+  g->transform()->localPosition({0, 0, 1});
+  Transform* gt = g->transform();
+  EXPECT_EQ(gt->position(), Vector3(1, 0, 1));
+  const std::uint32_t seen = gt->changes();
+  other->transform()->position({5, 5, 5});
+  EXPECT_EQ(gt->changes(), seen);  // nothing above it moved
+  // The parent is read first, so only the grandchild's own check can notice the move.
+  r->transform()->position({10, 0, 0});
+  EXPECT_EQ(r->transform()->position(), Vector3(10, 0, 0));
+  EXPECT_EQ(c->transform()->position(), Vector3(11, 0, 0));
+  EXPECT_EQ(gt->position(), Vector3(11, 0, 1));
+  EXPECT_NE(gt->changes(), seen);
+  const std::uint32_t moved = gt->changes();
+  c->transform()->localRotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_TRUE(Vector3::Distance(gt->position(), Vector3(12, 0, 0)) < 1e-5f);
+  EXPECT_NE(gt->changes(), moved);
+  // A new parent with the world pose kept: same place, and a count that says "look again".
+  const std::uint32_t before = gt->changes();
+  const Vector3 at = gt->position();
+  gt->SetParent(other->transform());
+  EXPECT_TRUE(Vector3::Distance(gt->position(), at) < 1e-5f);
+  EXPECT_NE(gt->changes(), before);
+  other->transform()->position({0, 0, 0});
+  EXPECT_TRUE(Vector3::Distance(gt->position(), at - Vector3(5, 5, 5)) < 1e-5f);
 }
 
 TEST_F(HierarchyTest, HandlesReadNullOnceTheTargetIsGoneAndNotBefore) {
