@@ -152,11 +152,12 @@ void ParticleSystem::Emit(int count) {
     time_ = 0.0f;
     SyncStepping();
   }
-  for (int i = 0; i < count; ++i) EmitOne();
+  Placement placement;
+  for (int i = 0; i < count; ++i) EmitOne(placement);
   Settle();
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(Placement& placement) {
   const int cap = main.maxParticles > 0 ? main.maxParticles : 0;
   if (particleCount() >= cap) return;
   Vector3 pos;
@@ -200,9 +201,15 @@ void ParticleSystem::EmitOne() {
   p.origin = pos;
   p.velocity = dir * speed;
   if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
-    const Transform* t = transform();
-    p.origin = t->TransformPoint(p.origin);
-    p.velocity = t->TransformDirection(p.velocity);
+    if (!placement.read) {
+      const Transform* t = transform();
+      placement.position = t->position();
+      placement.rotation = t->rotation();
+      placement.scale = t->lossyScale();
+      placement.read = true;
+    }
+    p.origin = placement.position + placement.rotation * Vector3::Scale(placement.scale, p.origin);
+    p.velocity = placement.rotation * p.velocity;
   }
   if (particleCount() == 0) {
     // Nothing alive depends on the clock's value, so it can start over.
@@ -225,6 +232,7 @@ void ParticleSystem::EmitOne() {
 // Emission of the emission window [from, to) (seconds after startDelay, unwrapped over loops).
 void ParticleSystem::EmitOver(float from, float to) {
   if (!emission.enabled || !(to > from)) return;
+  Placement placement;
   const float duration = main.duration > 0.0f ? main.duration : 0.0f;
   if (!main.loop) {
     if (from >= duration) return;
@@ -234,7 +242,7 @@ void ParticleSystem::EmitOver(float from, float to) {
     rateCarry_ += emission.rateOverTime * (to - from);
     int n = static_cast<int>(rateCarry_);
     rateCarry_ -= static_cast<float>(n);
-    while (n-- > 0) EmitOne();
+    while (n-- > 0) EmitOne(placement);
   }
   if (emission.bursts.empty() || duration <= 0.0f) return;
   // Each burst repeat happens at cycle × duration + time + i × interval; the window is
@@ -248,7 +256,7 @@ void ParticleSystem::EmitOver(float from, float to) {
         if (local >= duration) break;
         const float at = cycle * duration + local;
         if (at >= from && at < to)
-          for (int k = 0; k < b.count; ++k) EmitOne();
+          for (int k = 0; k < b.count; ++k) EmitOne(placement);
       }
 }
 

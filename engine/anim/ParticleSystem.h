@@ -10,6 +10,7 @@
 #include "engine/anim/SmallVector.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Bounds.h"
@@ -178,7 +179,15 @@ class ParticleSystem : public Component {
   void ForSelfAndChildren(bool withChildren, Fn&& fn);
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior behavior);
-  void EmitOne();
+  // Where new particles are placed: the transform's world pose, read once for a whole batch of
+  // emissions (world simulation space only; local space needs none).
+  struct Placement {
+    bool read = false;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  void EmitOne(Placement& placement);
   void EmitOver(float from, float to);
   void ClearParticles();
   void SweepDead();
