@@ -97,19 +97,20 @@ class Transform final : public Component {
   void UpdateWorld() const;
   std::vector<Transform*>& Siblings();
 
-  Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_ = Vector3::one();
+  // What a read of an up-to-date pose touches comes first, so that it lies on one cache line
+  // of the (line-aligned) block the transform is stored in.
   Transform* parent_ = nullptr;
-  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
-  std::vector<Transform*> children_;
-
   mutable bool dirty_ = true;  // own local values changed since the world values were made
   mutable std::uint32_t worldVersion_ = 0;  // goes up at each recompute of the world values
   mutable std::uint32_t parentSeen_ = 0;    // the parent's worldVersion_ they were made from
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_ = Vector3::one();
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
+  std::vector<Transform*> children_;
 };
 
 }  // namespace swarm
