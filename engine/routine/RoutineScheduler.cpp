@@ -79,6 +79,12 @@ std::uint32_t RoutineScheduler::Start(Component* owner, Routine routine) {
   holder.owner = owner;
   holder.object = owner ? owner->gameObject() : nullptr;
   t->id = static_cast<std::uint32_t>(holder.seq);
+  if (slotById_.size() < tasks_.size() * 2) {
+    slotById_.assign(slotById_.empty() ? 256 : slotById_.size() * 2, 0);
+    for (const RoutineTask* a : active_)
+      if (a->id) slotById_[a->id & (slotById_.size() - 1)] = a->slot;
+  }
+  slotById_[t->id & (slotById_.size() - 1)] = slot;
   t->root = routine.release();
   t->root.promise().task = t;
   t->leaf = t->root;
@@ -122,6 +128,12 @@ RoutineTask* RoutineScheduler::Lookup(std::uint32_t id) const {
   const std::uint32_t back = static_cast<std::uint32_t>(last) - id;
   if (back > last) return nullptr;
   const std::uint64_t seq = last - back;
+  if (!slotById_.empty()) {
+    const std::uint32_t slot = slotById_[id & (slotById_.size() - 1)];
+    // Start numbers are never reused and a finished task's id is 0, so this is the live task.
+    if (slot < tasks_.size() && holders_[slot].seq == seq && tasks_[slot].id == id)
+      return const_cast<RoutineTask*>(&tasks_[slot]);
+  }
   auto it = std::lower_bound(
       active_.begin(), active_.end(), seq,
       [this](const RoutineTask* t, std::uint64_t s) { return holders_[t->slot].seq < s; });

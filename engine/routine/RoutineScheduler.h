@@ -69,6 +69,9 @@ class RoutineScheduler {
   std::vector<RoutineTask*> free_;
   std::vector<RoutineTask*> active_;  // start order; finished entries removed after Resume
   std::vector<Holder> holders_;
+  // The slot last started under each id's low bits: a stop by id finds its task at once, and
+  // falls back to a search of the active list when another start has taken the place.
+  std::vector<std::uint32_t> slotById_;
   RoutineIndex owners_;
   RoutineIndex objects_;
   std::uint64_t nextSeq_ = 1;

@@ -81,6 +81,24 @@ TEST_F(Scheduler, AnOldIdNeverReachesTheRoutineThatReusedItsEntry) {
   EXPECT_EQ(ended, std::vector<std::string>{"second"});
 }
 
+TEST_F(Scheduler, AnIdIsFoundAfterThousandsOfLaterStartsTookItsPlaceInTheLookupTable) {
+  Looper* a = Make("A");
+  const Coroutine first = a->StartCoroutine(a->Loop(&ended, "first"));
+  // Short routines a few at a time: the ids run on by thousands while few are alive at once.
+  for (int frame = 0; frame < 600; ++frame) {
+    for (int k = 0; k < 10; ++k) a->StartCoroutine(a->Once());
+    Frames(1);
+  }
+  const Coroutine last = a->StartCoroutine(a->Loop(&ended, "last"));
+  EXPECT_TRUE(routines().IsRunning(first.id));
+  EXPECT_TRUE(routines().IsRunning(last.id));
+  a->StopCoroutine(first);
+  EXPECT_EQ(ended, std::vector<std::string>{"first"});
+  EXPECT_TRUE(routines().IsRunning(last.id));
+  a->StopCoroutine(last);
+  EXPECT_EQ(ended, (std::vector<std::string>{"first", "last"}));
+}
+
 TEST_F(Scheduler, ARoutineEndingMayStopTheOthersOfItsOwner) {
   Looper* a = Make("A");
   Coroutine second;
