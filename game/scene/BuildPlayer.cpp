@@ -32,6 +32,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDamage.h"
+#include "game/scene/EffectSettings.h"
 #include "game/skills/RevolveManager.h"
 
 namespace swarm {
@@ -67,22 +68,8 @@ ParticleSystem* AddEffect(Transform* parent, const std::string& name,
                           const BuildPlayer::Effect& e) {
   GameObject* go = Child(parent, name, e.position);
   auto* ps = go->AddComponent<ParticleSystem>();
-  ps->main.duration = e.duration;
-  ps->main.loop = e.loop;
-  ps->main.playOnAwake = false;
-  ps->main.startLifetime = e.lifetime;
-  ps->main.startSpeed = e.speed;
-  ps->main.startSize = e.size;
-  ps->main.startColor = e.color;
-  ps->main.gravityModifier = e.gravity;
-  ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
-  ps->emission.rateOverTime = e.rateOverTime;
-  ps->emission.bursts.clear();
-  if (e.burst > 0) {
-    ParticleSystem::Burst burst;
-    burst.count = e.burst;
-    ps->emission.bursts.push_back(burst);
-  }
+  ApplyEffectSettings(ps, e);
+  ps->main.playOnAwake = false;  // the hero's effects are played by the code that needs them
   auto material = std::make_shared<Material>(e.shader);
   material->name(name);
   material->mainTexture(e.texture);
