@@ -67,6 +67,8 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerExit(Collider* /*other*/) {}
   virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+  // The object was put on another layer (engine parts that keep the layer, such as colliders).
+  virtual void OnLayerChanged() {}
 
   template <class T>
   T* GetComponent() const;

@@ -41,7 +41,13 @@ void GameObject::layer(const std::string& layerName) {
     Debug::LogWarning("GameObject '" + name_ + "': unknown layer '" + layerName + "'");
     return;
   }
-  layer_ = l;
+  layer(l);
+}
+
+void GameObject::layer(int value) {
+  if (layer_ == value) return;
+  layer_ = value;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnLayerChanged();
 }
 
 void GameObject::SetActive(bool value) {

@@ -35,7 +35,8 @@ class GameObject final : public Object {
   void tag(const std::string& value);
   bool CompareTag(const std::string& value) const { return tag_ == value; }
   int layer() const { return layer_; }
-  void layer(int value) { layer_ = value; }
+  // Tells every component of the object (OnLayerChanged) when the layer changes.
+  void layer(int value);
   // Sets the layer by its name (see LayerMask); unknown names log and keep the layer.
   void layer(const std::string& layerName);
 

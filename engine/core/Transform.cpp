@@ -19,7 +19,7 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
 // per child until a child is read.
 void Transform::MarkDirty() { dirty_ = true; }
 
-void Transform::UpdateWorld() const {
+void Transform::RecomputeWorld() const {
   if (parent_) {
     parent_->UpdateWorld();
     if (!dirty_ && parentSeen_ == parent_->worldVersion_) return;

@@ -94,7 +94,11 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Scene;
   void MarkDirty();
-  void UpdateWorld() const;
+  // An up-to-date root (the common case) is seen without a call.
+  void UpdateWorld() const {
+    if (parent_ || dirty_) RecomputeWorld();
+  }
+  void RecomputeWorld() const;
   std::vector<Transform*>& Siblings();
 
   // What a read of an up-to-date pose touches comes first, so that it lies on one cache line

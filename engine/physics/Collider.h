@@ -43,6 +43,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnLayerChanged() override { ShapeChanged(); }
 
  protected:
   Collider() = default;

@@ -59,7 +59,10 @@ bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, fl
   const float b = Vector3::Dot(m, d);
   const float cc = m.sqrMagnitude() - r * r;
   if (cc > 0.0f && b > 0.0f) return false;
-  const float disc = b * b - cc;
+  // r² less the squared distance of the line from the centre, rather than b² - cc: far from
+  // the centre b² and cc are both huge and their difference loses the radius to rounding.
+  const Vector3 q = m - d * b;
+  const float disc = r * r - q.sqrMagnitude();
   if (disc < 0.0f) return false;
   t = -b - std::sqrt(disc);
   return t >= 0.0f;

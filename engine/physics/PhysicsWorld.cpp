@@ -81,6 +81,8 @@ void PhysicsWorld::Register(Collider* c) {
   }
   bodies_[slot] = Body{};
   bodies_[slot].collider = c;
+  bodies_[slot].object = c->gameObject();
+  bodies_[slot].transform = c->transform();
   Box& x = boxes_[slot];
   x = Box{};
   x.order = ++nextOrder_;
@@ -114,18 +116,18 @@ void PhysicsWorld::Reshape(Collider* c) {
 void PhysicsWorld::Refresh(std::uint32_t slot) {
   Body& b = bodies_[slot];
   Box& x = boxes_[slot];
-  b.object = b.collider->gameObject();
   // A collider that has not moved (a tree, a monster standing) keeps its shape; a fresh one
-  // (just enabled, resized, re-centred) is always worked out again.
-  const std::uint32_t changes = b.collider->transform()->changes();
-  if ((x.flags & kFresh) || changes != b.poseChanges) {
-    b.shape = b.collider->WorldShape();
-    b.shape.Bounds(x.min, x.max);
-    b.poseChanges = changes;
+  // (just enabled, resized, re-centred, put on another layer) is always worked out again.
+  const std::uint32_t changes = b.transform->changes();
+  if (!(x.flags & kFresh) && changes == b.poseChanges) return;
+  b.shape = b.collider->WorldShape();
+  b.shape.Bounds(x.min, x.max);
+  b.poseChanges = changes;
+  if (x.flags & kFresh) {
+    x.layer = static_cast<std::int8_t>(b.object->layer() & 31);
+    x.flags = static_cast<std::uint8_t>((x.flags & ~kTrigger) |
+                                        (b.collider->isTrigger() ? kTrigger : 0));
   }
-  x.layer = static_cast<std::int8_t>(b.object->layer() & 31);
-  x.flags =
-      static_cast<std::uint8_t>((x.flags & ~kTrigger) | (b.collider->isTrigger() ? kTrigger : 0));
 }
 
 int PhysicsWorld::CellOf(float v) const {
@@ -138,6 +140,12 @@ int PhysicsWorld::CellOf(float v) const {
 }
 
 std::uint32_t PhysicsWorld::Bucket(int cx, int cz) const {
+  if (dense_) {
+    const long long i = static_cast<long long>(cx) - denseX0_;
+    const long long k = static_cast<long long>(cz) - denseZ0_;
+    if (i < 0 || i >= denseW_ || k < 0 || k >= denseH_) return kNoCell;
+    return static_cast<std::uint32_t>(k * denseW_ + i);
+  }
   std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B1u;
   h ^= static_cast<std::uint32_t>(cz) * 0x85EBCA77u;
   h ^= h >> 15;
@@ -165,6 +173,7 @@ void PhysicsWorld::SyncTransforms() {
   large_.clear();
   entries_.clear();
   anyBodies_ = false;
+  int gx0 = 0, gx1 = -1, gz0 = 0, gz1 = -1;  // the cells the grid's colliders cover
   for (std::size_t s = 0; s < bodies_.size(); ++s) {
     Box& x = boxes_[s];
     if (!(x.flags & kAlive)) continue;
@@ -188,8 +197,29 @@ void PhysicsWorld::SyncTransforms() {
       large_.push_back(slot);
       continue;
     }
+    if (gx1 < gx0) {
+      gx0 = x0, gx1 = x1, gz0 = z0, gz1 = z1;
+    } else {
+      gx0 = std::min(gx0, x0), gx1 = std::max(gx1, x1);
+      gz0 = std::min(gz0, z0), gz1 = std::max(gz1, z1);
+    }
     for (int cx = x0; cx <= x1; ++cx)
       for (int cz = z0; cz <= z1; ++cz) entries_.push_back({cx, cz, slot, 0, x.layer, x.flags});
+  }
+  // An array over the covered cells while it is not much larger than the entries; a hash beyond.
+  const long long spanX = static_cast<long long>(gx1) - gx0 + 1;
+  const long long spanZ = static_cast<long long>(gz1) - gz0 + 1;
+  const long long denseCells = spanX * spanZ;
+  dense_ = gx1 >= gx0 &&
+           denseCells <= std::max<long long>(1024, 4 * static_cast<long long>(entries_.size()));
+  std::uint32_t buckets;
+  if (dense_) {
+    denseX0_ = gx0, denseZ0_ = gz0;
+    denseW_ = static_cast<int>(spanX), denseH_ = static_cast<int>(spanZ);
+    buckets = static_cast<std::uint32_t>(denseCells);
+  } else {
+    buckets = NextPow2(entries_.size() * 2);
+    bucketMask_ = buckets - 1;
   }
   // Two stable counting sorts: by group (layer and trigger flag), then by bucket, so that in
   // every bucket the entries of one group stand together and the contact search can pass over
@@ -198,8 +228,6 @@ void PhysicsWorld::SyncTransforms() {
   for (const Entry& e : entries_) ++groupStart[GroupOf(e) + 1];
   for (int g = 0; g < kGroups; ++g) groupStart[g + 1] += groupStart[g];
   groupedEntries_.resize(entries_.size());
-  const std::uint32_t buckets = NextPow2(entries_.size() * 2);
-  bucketMask_ = buckets - 1;
   for (Entry& e : entries_) {
     e.bucket = Bucket(e.cx, e.cz);
     groupedEntries_[groupStart[GroupOf(e)]++] = e;
@@ -238,9 +266,14 @@ void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
     if (BoxesMeet(min, max, x.min, x.max)) fn(slot);
   };
   if (!cellStart_.empty()) {
-    const int x0 = CellOf(min.x), x1 = CellOf(max.x);
-    const int z0 = CellOf(min.z), z1 = CellOf(max.z);
-    const long long cells =
+    int x0 = CellOf(min.x), x1 = CellOf(max.x);
+    int z0 = CellOf(min.z), z1 = CellOf(max.z);
+    if (dense_) {
+      // No collider of the grid lies outside the array.
+      x0 = std::max(x0, denseX0_), x1 = std::min(x1, denseX0_ + denseW_ - 1);
+      z0 = std::max(z0, denseZ0_), z1 = std::min(z1, denseZ0_ + denseH_ - 1);
+    }
+    const long long cells = x1 < x0 || z1 < z0 ? 0 :
         (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(z1) - z0 + 1);
     if (cells > static_cast<long long>(cellItems_.size()) + 16) {
       // A query wider than the grid is full: looking at every body is cheaper.
@@ -251,6 +284,7 @@ void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
       for (int cx = x0; cx <= x1; ++cx)
         for (int cz = z0; cz <= z1; ++cz) {
           const std::uint32_t bucket = Bucket(cx, cz);
+          if (bucket == kNoCell) continue;
           const std::uint32_t end = starts[bucket + 1];
           for (std::uint32_t i = starts[bucket]; i < end; ++i) consider(items[i]);
         }
@@ -343,7 +377,8 @@ void PhysicsWorld::WalkRay(const Vector3& origin, const Vector3& d, float maxDis
     // Cells come in order along the ray: once one starts beyond the best hit, stop.
     if (tCell > best || tCell > t1) break;
     const std::uint32_t bucket = Bucket(cx, cz);
-    for (std::uint32_t i = cellStart_[bucket]; i < cellStart_[bucket + 1]; ++i) {
+    const std::uint32_t end = bucket == kNoCell ? 0 : cellStart_[bucket + 1];
+    for (std::uint32_t i = bucket == kNoCell ? 0 : cellStart_[bucket]; i < end; ++i) {
       const std::uint32_t slot = cellItems_[i];
       Box& x = boxes_[slot];
       if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) continue;
@@ -430,8 +465,9 @@ void PhysicsWorld::Step() {
   for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
     const std::uint32_t s0 = cellStart_[bucket], s1 = cellStart_[bucket + 1];
     for (std::uint32_t p = s0; p < s1; ++p) {
-      const Entry& ep = sortedEntries_[p];
+      const Entry ep = sortedEntries_[p];
       const std::uint32_t epMeets = meets[ep.layer];
+      const Vector3 lo = boxes[ep.slot].min, hi = boxes[ep.slot].max;
       for (std::uint32_t q = p + 1; q < s1; ++q) {
         const Entry& eq = sortedEntries_[q];
         if (!((ep.flags | eq.flags) & kTrigger) || !((epMeets >> eq.layer) & 1u)) {
@@ -439,11 +475,9 @@ void PhysicsWorld::Step() {
           continue;
         }
         if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
-        const Box& x = boxes[ep.slot];
         const Box& y = boxes[eq.slot];
-        if (!BoxesMeet(x.min, x.max, y.min, y.max)) continue;
-        if (CellOf(std::max(x.min.x, y.min.x)) != ep.cx ||
-            CellOf(std::max(x.min.z, y.min.z)) != ep.cz)
+        if (!BoxesMeet(lo, hi, y.min, y.max)) continue;
+        if (CellOf(std::max(lo.x, y.min.x)) != ep.cx || CellOf(std::max(lo.z, y.min.z)) != ep.cz)
           continue;
         AddPairIfTouching(ep.slot, eq.slot);
       }

@@ -13,12 +13,16 @@ namespace swarm {
 
 class Collider;
 class GameObject;
+class Transform;
 struct RaycastHit;
 
 // The colliders of one scene: a broad phase, the overlap and ray queries, and trigger contacts.
 //
-// Broad phase: a uniform grid over the ground plane (x, z), cellSize units square (4 by default),
-// addressed by a hash of the cell coordinates, so the arena needs no bounds. A collider sits in
+// Broad phase: a uniform grid over the ground plane (x, z), cellSize units square (4 by default).
+// While the colliders lie close together (the usual case: a crowd around the hero) the grid is a
+// plain array over the cells they cover; when they are spread so wide that such an array would
+// dwarf them, cells are addressed by a hash of their coordinates instead, so the arena needs no
+// bounds either way. A collider sits in
 // every cell its bounds cover; one that would cover more than 64 cells is kept on a short list
 // that every query checks. The grid is rebuilt from scratch at each sync, in O(n) and without
 // allocating once its buffers have grown. Contacts are looked for cell by cell, each pair once
@@ -27,8 +31,8 @@ struct RaycastHit;
 // Sync: shapes are read from the transforms at every fixed step (the Physics hook) and, lazily,
 // by the first query after any frame phase ended (the frame start, the fixed steps, Update with
 // the agents, routines and tweens, LateUpdate). Between syncs a query sees the poses (and the
-// layers) of the last sync, except for colliders enabled or reshaped since (a size, centre or
-// trigger change), which it sees as they are now.
+// layers) of the last sync, except for colliders enabled or reshaped since (a size, centre,
+// trigger or layer change), which it sees as they are now.
 // SyncTransforms() syncs at once; Physics::autoSyncTransforms makes every query sync first.
 //
 // Order: every registration takes the next number of a counter, and every query returns its
@@ -86,9 +90,12 @@ class PhysicsWorld : public SceneSystem {
 
  private:
   enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8 };
+  // What a sync reads of a collider that has not changed is only its transform's change count:
+  // the object, transform, layer and trigger flag are taken when it registers or is reshaped.
   struct Body {
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
+    const Transform* transform = nullptr;
     ColliderShape shape;
     std::uint32_t poseChanges = 0;  // the transform's change count the shape was made at
   };
@@ -129,6 +136,9 @@ class PhysicsWorld : public SceneSystem {
   void SortByOrder(std::vector<std::uint32_t>& slots) const;
   std::uint32_t NextStamp();
   int CellOf(float v) const;
+  // Where the cell's colliders are listed: the index into cellStart_, or kNoCell for a cell
+  // outside the array that no collider covers.
+  static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
   std::uint32_t Bucket(int cx, int cz) const;
   // Calls fn(slot) once for every live body whose bounds meet [min, max].
   template <class F>
@@ -165,6 +175,9 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Entry> sortedEntries_;  // in bucket order, by group within a bucket (cellItems_ with their cells)
   std::vector<std::uint32_t> groupEnd_;  // for each of sortedEntries_, the end of its group's run
   std::uint32_t bucketMask_ = 0;
+  // The array form: cells [denseX0_, denseX0_ + denseW_) x [denseZ0_, denseZ0_ + denseH_).
+  bool dense_ = false;
+  int denseX0_ = 0, denseZ0_ = 0, denseW_ = 0, denseH_ = 0;
   bool anyBodies_ = false;
   Vector3 worldMin_, worldMax_;
 

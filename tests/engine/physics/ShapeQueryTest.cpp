@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/SceneFixture.h"
 
@@ -311,6 +313,59 @@ TEST_F(ShapeQueryTest, ManyCollidersAcrossCellsAreEachFoundOnce) {
     }
     EXPECT_EQ(hits.size(), expected);
     for (std::size_t h = 1; h < hits.size(); ++h) EXPECT_NE(hits[h], hits[h - 1]);
+  }
+}
+
+TEST_F(ShapeQueryTest, QueriesAgreeWithBruteForceWhetherCollidersClusterOrLieFarApart) {
+  // The grid is an array over the covered cells while the colliders lie close together and a
+  // hash once a few of them lie so far out that such an array would be huge; both must answer
+  // alike. Each layout is a cluster plus, for the second, outposts thousands of units away.
+  struct Layout {
+    const char* what;
+    float outpost;  // 0: none
+  };
+  for (const Layout& layout : {Layout{"cluster only", 0.0f}, Layout{"far outposts", 6000.0f}}) {
+    SCOPED_TRACE(layout.what);
+    scene.reset();
+    scene = std::make_unique<Scene>(layout.what);
+    scene->MakeCurrent();
+    struct Placed {
+      Vector3 centre;
+      float radius;
+    };
+    std::vector<Placed> placed;
+    auto add = [&](const Vector3& p, float r) {
+      placed.push_back({p, r});
+      Sphere("s" + std::to_string(placed.size()), p, r);
+    };
+    for (int i = 0; i < 12; ++i)
+      for (int k = 0; k < 12; ++k)
+        add(Vector3(static_cast<float>(i) * 2.1f - 12.0f, 0.0f, static_cast<float>(k) * 1.7f - 9.0f),
+            0.5f + 0.4f * static_cast<float>((i * 7 + k) % 4));
+    if (layout.outpost > 0.0f)
+      for (const Vector3 far : {Vector3(layout.outpost, 0, 0), Vector3(-layout.outpost, 0, 3),
+                                Vector3(10, 0, layout.outpost), Vector3(layout.outpost, 0, 2)})
+        add(far, 1.5f);
+    Physics::SyncTransforms();
+    std::vector<Vector3> probes = {Vector3(0, 0, 0), Vector3(-11.5f, 0, 8.0f), Vector3(7, 1, -3),
+                                   Vector3(40, 0, 40)};
+    if (layout.outpost > 0.0f) probes.push_back(Vector3(layout.outpost, 0, 1));
+    for (const Vector3& q : probes) {
+      const auto hits = Physics::OverlapSphere(q, 4.0f);
+      std::vector<std::string> expected;
+      for (std::size_t n = 0; n < placed.size(); ++n)
+        if (Vector3::Distance(q, placed[n].centre) <= 4.0f + placed[n].radius)
+          expected.push_back("s" + std::to_string(n + 1));
+      EXPECT_EQ(Names(hits), expected) << "probe " << q.x << "," << q.z;
+    }
+    // A ray leaving the cluster along +x meets the outpost straight ahead, far beyond any cell
+    // that holds part of the cluster.
+    if (layout.outpost > 0.0f) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(Vector3(20, 0, 0), Vector3(1, 0, 0), hit, 1.0e5f));
+      EXPECT_EQ(hit.collider->name(), "s145");
+      EXPECT_NEAR(hit.distance, layout.outpost - 1.5f - 20.0f, 1e-2f);
+    }
   }
 }
 

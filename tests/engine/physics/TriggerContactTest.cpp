@@ -215,6 +215,27 @@ TEST_F(TriggerContactTest, IgnoredLayerPairsFormNoContacts) {
   EXPECT_EQ(Take(), (Lines{"T enter P", "P enter T"}));
 }
 
+TEST_F(TriggerContactTest, ALayerChangeTakesEffectAtTheNextStep) {
+  // The world keeps each collider's layer between syncs; moving an object to another layer
+  // must still start or end its contacts at the very next step, without a re-enable.
+  const int enemy = LayerMask::NameToLayer("Enemy");
+  const int player = LayerMask::NameToLayer("Player");
+  const int shots = LayerMask::NameToLayer("Ignore Raycast");
+  Physics::IgnoreLayerCollision(enemy, player);
+  Ball("T", {0, 0, 0}, 1.0f, true)->gameObject()->layer(enemy);
+  GameObject* p = Ball("P", {0.5f, 0, 0}, 0.2f, false)->gameObject();
+  p->layer(player);
+  Step();
+  EXPECT_TRUE(Take().empty());
+  p->layer(shots);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter P", "P enter T"}));
+  p->layer("Player");
+  Step();
+  Physics::IgnoreLayerCollision(enemy, player, false);
+  EXPECT_EQ(Take(), (Lines{"T exit P", "P exit T"}));
+}
+
 TEST_F(TriggerContactTest, ACellMixingLayersAndTriggersPairsOnlyWhatMayMeet) {
   // All in one grid cell: triggers on a layer that ignores itself, plain bodies on two layers,
   // one of which the triggers ignore. Whole runs of colliders that cannot pair are passed over
