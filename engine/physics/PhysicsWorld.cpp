@@ -32,6 +32,16 @@ std::uint32_t NextPow2(std::size_t n) {
   return p;
 }
 
+// Where a pair of registration numbers starts its search in the table of contacts.
+std::uint32_t PairHash(std::uint64_t lo, std::uint64_t hi) {
+  const std::uint64_t h = lo * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<std::uint32_t>(h >> 32);
+}
+
+bool PairBefore(std::uint64_t alo, std::uint64_t ahi, std::uint64_t blo, std::uint64_t bhi) {
+  return alo != blo ? alo < blo : ahi < bhi;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
@@ -171,9 +181,11 @@ void PhysicsWorld::SyncTransforms() {
   releasedSlots_.clear();
   fresh_.clear();
   large_.clear();
-  entries_.clear();
+  spans_.clear();
   anyBodies_ = false;
   int gx0 = 0, gx1 = -1, gz0 = 0, gz1 = -1;  // the cells the grid's colliders cover
+  std::size_t entryCount = 0;
+  std::uint32_t groupStart[kGroups + 1] = {};
   for (std::size_t s = 0; s < bodies_.size(); ++s) {
     Box& x = boxes_[s];
     if (!(x.flags & kAlive)) continue;
@@ -203,56 +215,77 @@ void PhysicsWorld::SyncTransforms() {
       gx0 = std::min(gx0, x0), gx1 = std::max(gx1, x1);
       gz0 = std::min(gz0, z0), gz1 = std::max(gz1, z1);
     }
-    for (int cx = x0; cx <= x1; ++cx)
-      for (int cz = z0; cz <= z1; ++cz) entries_.push_back({cx, cz, slot, 0, x.layer, x.flags});
+    const Span span{x0, x1, z0, z1, slot, x.layer, x.flags};
+    ++groupStart[GroupOf(span.layer, span.flags) + 1];
+    spans_.push_back(span);
+    entryCount += static_cast<std::size_t>(cells);
   }
   // An array over the covered cells while it is not much larger than the entries; a hash beyond.
   const long long spanX = static_cast<long long>(gx1) - gx0 + 1;
   const long long spanZ = static_cast<long long>(gz1) - gz0 + 1;
   const long long denseCells = spanX * spanZ;
   dense_ = gx1 >= gx0 &&
-           denseCells <= std::max<long long>(1024, 4 * static_cast<long long>(entries_.size()));
+           denseCells <= std::max<long long>(1024, 4 * static_cast<long long>(entryCount));
   std::uint32_t buckets;
   if (dense_) {
     denseX0_ = gx0, denseZ0_ = gz0;
     denseW_ = static_cast<int>(spanX), denseH_ = static_cast<int>(spanZ);
     buckets = static_cast<std::uint32_t>(denseCells);
   } else {
-    buckets = NextPow2(entries_.size() * 2);
+    buckets = NextPow2(entryCount * 2);
     bucketMask_ = buckets - 1;
   }
-  // Two stable counting sorts: by group (layer and trigger flag), then by bucket, so that in
-  // every bucket the entries of one group stand together and the contact search can pass over
-  // a whole group that cannot pair with a collider (the projectiles among themselves, say).
-  std::uint32_t groupStart[kGroups + 1] = {};
-  for (const Entry& e : entries_) ++groupStart[GroupOf(e) + 1];
+  // The colliders in group order (layer and trigger flag, a stable counting sort), then their
+  // cells by bucket (another), so that in every bucket the entries of one group stand together
+  // and the contact search can pass over a whole group that cannot pair with a collider (the
+  // projectiles among themselves, say).
   for (int g = 0; g < kGroups; ++g) groupStart[g + 1] += groupStart[g];
-  groupedEntries_.resize(entries_.size());
-  for (Entry& e : entries_) {
-    e.bucket = Bucket(e.cx, e.cz);
-    groupedEntries_[groupStart[GroupOf(e)]++] = e;
-  }
+  groupedSpans_.resize(spans_.size());
+  for (const Span& span : spans_) groupedSpans_[groupStart[GroupOf(span.layer, span.flags)]++] = span;
   cellStart_.assign(buckets + 1, 0);
-  for (const Entry& e : groupedEntries_) ++cellStart_[e.bucket + 1];
-  for (std::uint32_t i = 0; i < buckets; ++i) cellStart_[i + 1] += cellStart_[i];
+  std::uint32_t* const starts = cellStart_.data();
+  for (const Span& span : groupedSpans_)
+    ForCellsOf(span, [starts](int, int, std::uint32_t bucket) { ++starts[bucket + 1]; });
+  for (std::uint32_t i = 0; i < buckets; ++i) starts[i + 1] += starts[i];
   cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  cellItems_.resize(entries_.size());
-  sortedEntries_.resize(entries_.size());
-  for (const Entry& e : groupedEntries_) {
-    const std::uint32_t at = cellCursor_[e.bucket]++;
-    cellItems_[at] = e.slot;
-    sortedEntries_[at] = e;
-  }
+  cellItems_.resize(entryCount);
+  sortedEntries_.resize(entryCount);
+  std::uint32_t* const cursor = cellCursor_.data();
+  std::uint32_t* const items = cellItems_.data();
+  Entry* const entries = sortedEntries_.data();
+  for (const Span& span : groupedSpans_)
+    ForCellsOf(span, [&](int cx, int cz, std::uint32_t bucket) {
+      const std::uint32_t at = cursor[bucket]++;
+      items[at] = span.slot;
+      entries[at] = Entry{cx, cz, span.slot, span.layer, span.flags};
+    });
   // Where each entry's group ends within its bucket.
-  groupEnd_.resize(entries_.size());
+  groupEnd_.resize(entryCount);
   for (std::uint32_t b = 0; b < buckets; ++b) {
-    const std::uint32_t s0 = cellStart_[b], s1 = cellStart_[b + 1];
+    const std::uint32_t s0 = starts[b], s1 = starts[b + 1];
     for (std::uint32_t i = s1; i-- > s0;)
       groupEnd_[i] = i + 1 < s1 && GroupOf(sortedEntries_[i + 1]) == GroupOf(sortedEntries_[i])
                          ? groupEnd_[i + 1]
                          : i + 1;
   }
   syncedEpoch_ = epoch_;
+}
+
+template <class F>
+void PhysicsWorld::ForCellsOf(const Span& span, F&& fn) const {
+  if (dense_) {
+    for (int cz = span.z0; cz <= span.z1; ++cz) {
+      // Unsigned, wrapping on purpose: row + cx is (cz - z0) * w + (cx - x0).
+      const std::uint32_t row = static_cast<std::uint32_t>(cz - denseZ0_) *
+                                    static_cast<std::uint32_t>(denseW_) -
+                                static_cast<std::uint32_t>(denseX0_);
+      for (int cx = span.x0; cx <= span.x1; ++cx)
+        fn(cx, cz, row + static_cast<std::uint32_t>(cx));
+    }
+    return;
+  }
+  for (int cz = span.z0; cz <= span.z1; ++cz)
+    for (int cx = span.x0; cx <= span.x1; ++cx) fn(cx, cz, Bucket(cx, cz));
 }
 
 template <class F>
@@ -492,30 +525,52 @@ void PhysicsWorld::Step() {
       AddPairIfTouching(slot, other);
     });
   }
-  std::sort(pairs_.begin(), pairs_.end(),
-            [](const Pair& p, const Pair& q) { return p.lo != q.lo ? p.lo < q.lo : p.hi < q.hi; });
-  auto less = [](std::uint64_t alo, std::uint64_t ahi, std::uint64_t blo, std::uint64_t bhi) {
-    return alo != blo ? alo < blo : ahi < bhi;
-  };
+  // Each pair found is looked up among the last step's contacts: found, it carries on; not
+  // found, it begins. The contacts no pair matched have ended. Only the changes are sorted,
+  // by (lower, higher) registration number, which is the order they are sent in.
+  const std::size_t exitsBefore = exits_.size(), entersBefore = enters_.size();
+  contactSeen_.assign(contacts_.size(), 0);
   nextContacts_.clear();
-  std::size_t i = 0, j = 0;
-  while (i < contacts_.size() || j < pairs_.size()) {
-    if (j == pairs_.size() || (i < contacts_.size() && less(contacts_[i].lo, contacts_[i].hi,
-                                                            pairs_[j].lo, pairs_[j].hi))) {
-      exits_.push_back(contacts_[i++]);
-    } else if (i == contacts_.size() ||
-               less(pairs_[j].lo, pairs_[j].hi, contacts_[i].lo, contacts_[i].hi)) {
-      const Pair& p = pairs_[j++];
-      const Contact c{p.lo, p.hi, Handle<Collider>(bodies_[p.loSlot].collider),
-                      Handle<Collider>(bodies_[p.hiSlot].collider)};
-      enters_.push_back(c);
-      nextContacts_.push_back(c);
-    } else {
-      nextContacts_.push_back(contacts_[i++]);
-      ++j;
+  for (const Pair& p : pairs_) {
+    const std::uint32_t known = FindContact(p.lo, p.hi);
+    if (known != kNoContact) {
+      contactSeen_[known] = 1;
+      nextContacts_.push_back(contacts_[known]);
+      continue;
     }
+    const Contact c{p.lo, p.hi, Handle<Collider>(bodies_[p.loSlot].collider),
+                    Handle<Collider>(bodies_[p.hiSlot].collider)};
+    enters_.push_back(c);
+    nextContacts_.push_back(c);
   }
+  for (std::size_t k = 0; k < contacts_.size(); ++k)
+    if (!contactSeen_[k]) exits_.push_back(contacts_[k]);
+  auto byPair = [](const Contact& a, const Contact& b) { return PairBefore(a.lo, a.hi, b.lo, b.hi); };
+  std::sort(exits_.begin() + static_cast<std::ptrdiff_t>(exitsBefore), exits_.end(), byPair);
+  std::sort(enters_.begin() + static_cast<std::ptrdiff_t>(entersBefore), enters_.end(), byPair);
   contacts_.swap(nextContacts_);
+  IndexContacts();
+}
+
+void PhysicsWorld::IndexContacts() {
+  const std::uint32_t size = NextPow2(contacts_.size() * 2);
+  const std::uint32_t mask = size - 1;
+  contactTable_.assign(size, kNoContact);
+  for (std::size_t k = 0; k < contacts_.size(); ++k) {
+    std::uint32_t at = PairHash(contacts_[k].lo, contacts_[k].hi) & mask;
+    while (contactTable_[at] != kNoContact) at = (at + 1) & mask;
+    contactTable_[at] = static_cast<std::uint32_t>(k);
+  }
+}
+
+std::uint32_t PhysicsWorld::FindContact(std::uint64_t lo, std::uint64_t hi) const {
+  if (contactTable_.empty()) return kNoContact;
+  const auto mask = static_cast<std::uint32_t>(contactTable_.size() - 1);
+  for (std::uint32_t at = PairHash(lo, hi) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t k = contactTable_[at];
+    if (k == kNoContact) return kNoContact;
+    if (contacts_[k].lo == lo && contacts_[k].hi == hi) return k;
+  }
 }
 
 void PhysicsWorld::DispatchContacts() {

@@ -113,13 +113,22 @@ class PhysicsWorld : public SceneSystem {
   struct Entry {
     int cx, cz;
     std::uint32_t slot;
-    std::uint32_t bucket;
+    std::int8_t layer;
+    std::uint8_t flags;
+  };
+  // The cells [x0, x1] x [z0, z1] one collider covers, while the grid is built.
+  struct Span {
+    int x0, x1, z0, z1;
+    std::uint32_t slot;
     std::int8_t layer;
     std::uint8_t flags;
   };
   // Colliders of one layer with one trigger flag form a group.
   static constexpr int kGroups = 64;
-  static int GroupOf(const Entry& e) { return e.layer * 2 + ((e.flags & kTrigger) ? 1 : 0); }
+  static int GroupOf(std::int8_t layer, std::uint8_t flags) {
+    return layer * 2 + ((flags & kTrigger) ? 1 : 0);
+  }
+  static int GroupOf(const Entry& e) { return GroupOf(e.layer, e.flags); }
   struct Pair {
     std::uint64_t lo, hi;
     std::uint32_t loSlot, hiSlot;
@@ -140,6 +149,9 @@ class PhysicsWorld : public SceneSystem {
   // outside the array that no collider covers.
   static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
   std::uint32_t Bucket(int cx, int cz) const;
+  // Calls fn(cx, cz, bucket) for every cell of the span (the grid's form already chosen).
+  template <class F>
+  void ForCellsOf(const Span& span, F&& fn) const;
   // Calls fn(slot) once for every live body whose bounds meet [min, max].
   template <class F>
   void Visit(const Vector3& min, const Vector3& max, F&& fn);
@@ -149,6 +161,9 @@ class PhysicsWorld : public SceneSystem {
   void WalkRay(const Vector3& origin, const Vector3& d, float maxDistance, const float& best,
                F&& visit);
   void Send(const Contact& c, bool enter);
+  // The table of contacts_, and a lookup in it (kNoContact when the pair is not a contact).
+  void IndexContacts();
+  std::uint32_t FindContact(std::uint64_t lo, std::uint64_t hi) const;
   void AddPairIfTouching(std::uint32_t a, std::uint32_t b);
 
   Scene& scene_;
@@ -167,11 +182,11 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::uint32_t> releasedSlots_;  // free again after the next sync
   std::vector<std::uint32_t> fresh_;
   std::vector<std::uint32_t> large_;
-  std::vector<Entry> entries_;
+  std::vector<Span> spans_;
+  std::vector<Span> groupedSpans_;  // spans_ in group order
   std::vector<std::uint32_t> cellStart_;
   std::vector<std::uint32_t> cellCursor_;
   std::vector<std::uint32_t> cellItems_;
-  std::vector<Entry> groupedEntries_;  // entries_ in group order
   std::vector<Entry> sortedEntries_;  // in bucket order, by group within a bucket (cellItems_ with their cells)
   std::vector<std::uint32_t> groupEnd_;  // for each of sortedEntries_, the end of its group's run
   std::uint32_t bucketMask_ = 0;
@@ -183,6 +198,10 @@ class PhysicsWorld : public SceneSystem {
 
   std::vector<std::uint32_t> hits_;
   std::vector<Pair> pairs_;
+  // contacts_ by pair: open addressing, kNoContact where empty.
+  static constexpr std::uint32_t kNoContact = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> contactTable_;
+  std::vector<std::uint8_t> contactSeen_;  // for each of contacts_: matched at this step
   std::vector<Contact> contacts_;
   std::vector<Contact> nextContacts_;
   std::vector<Contact> exits_;

@@ -1,5 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -14,8 +15,11 @@ void SphereCollider::radius(float value) {
 ColliderShape SphereCollider::WorldShape() const {
   const Transform* t = transform();
   const Vector3 s = t->lossyScale();
-  const float k = std::fmax(std::fabs(s.x), std::fmax(std::fabs(s.y), std::fabs(s.z)));
-  return ColliderShape::Sphere(t->TransformPoint(center()), radius_ * k);
+  const float k = std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
+  // Most spheres sit at their object's origin: its position is the centre, with no rotation.
+  const Vector3& c = center();
+  const bool atOrigin = c.x == 0.0f && c.y == 0.0f && c.z == 0.0f;
+  return ColliderShape::Sphere(atOrigin ? t->position() : t->TransformPoint(c), radius_ * k);
 }
 
 }  // namespace swarm

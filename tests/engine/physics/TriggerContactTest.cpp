@@ -215,6 +215,44 @@ TEST_F(TriggerContactTest, IgnoredLayerPairsFormNoContacts) {
   EXPECT_EQ(Take(), (Lines{"T enter P", "P enter T"}));
 }
 
+TEST_F(TriggerContactTest, HundredsOfContactsAreSentInPairOrder) {
+  // A 20 x 20 lattice of balls, triggers and plain ones in a checkerboard, each touching its
+  // four neighbours, created in a scrambled order: the ~760 enters of one step must come in
+  // the order of the pairs' registration numbers, lower collider first.
+  constexpr int kSide = 20;
+  std::vector<int> order(kSide * kSide);
+  for (int i = 0; i < kSide * kSide; ++i) order[static_cast<std::size_t>(i)] = (i * 7919) % (kSide * kSide);
+  std::vector<int> rank(kSide * kSide);  // lattice cell -> creation number
+  for (int n = 0; n < kSide * kSide; ++n) {
+    const int cell = order[static_cast<std::size_t>(n)];
+    rank[static_cast<std::size_t>(cell)] = n;
+    const int i = cell / kSide, k = cell % kSide;
+    Ball(std::to_string(n), {static_cast<float>(i) * 0.9f, 0, static_cast<float>(k) * 0.9f}, 0.5f,
+         (i + k) % 2 == 0);
+  }
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 0; i < kSide; ++i)
+    for (int k = 0; k < kSide; ++k) {
+      const int a = rank[static_cast<std::size_t>(i * kSide + k)];
+      if (i + 1 < kSide) {
+        const int b = rank[static_cast<std::size_t>((i + 1) * kSide + k)];
+        pairs.emplace_back(std::min(a, b), std::max(a, b));
+      }
+      if (k + 1 < kSide) {
+        const int b = rank[static_cast<std::size_t>(i * kSide + k + 1)];
+        pairs.emplace_back(std::min(a, b), std::max(a, b));
+      }
+    }
+  std::sort(pairs.begin(), pairs.end());
+  Lines expected;
+  for (const auto& [a, b] : pairs) {
+    expected.push_back(std::to_string(a) + " enter " + std::to_string(b));
+    expected.push_back(std::to_string(b) + " enter " + std::to_string(a));
+  }
+  Step();
+  EXPECT_EQ(Take(), expected);
+}
+
 TEST_F(TriggerContactTest, ALayerChangeTakesEffectAtTheNextStep) {
   // The world keeps each collider's layer between syncs; moving an object to another layer
   // must still start or end its contacts at the very next step, without a re-enable.
