@@ -32,13 +32,18 @@ Scene::Scene(std::string name)
   AddHook(FramePhase::EndOfFrame, [] { PlayerPrefs::EndFrame(); }, 1000);
 }
 
+int detail::NextSystemSlot() {
+  static int next = 0;
+  return next++;
+}
+
 Scene::~Scene() {
   for (Transform* root : roots_)
     if (root) Destroy(root->gameObject());
   FlushDestroyed();
   // Systems go after the objects (components unregister from them) in reverse creation order.
   for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it)
-    for (auto& [type, owned] : systems_)
+    for (auto& owned : systems_)
       if (owned.get() == *it) owned.reset();
   systems_.clear();
   if (gCurrent == this) gCurrent = nullptr;

@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameOrder.h"
@@ -25,6 +23,17 @@ class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
 };
+
+namespace detail {
+// A small number per system class, given on first use, so that finding a scene's system is an
+// index rather than a hash of the class name.
+int NextSystemSlot();
+template <class T>
+int SystemSlot() {
+  static const int slot = NextSystemSlot();
+  return slot;
+}
+}  // namespace detail
 
 // Owns every GameObject of one scene and runs the frame loop written in FrameOrder.h.
 // One scene is current at a time; GameObject::Create, Find and Instantiate use it.
@@ -76,20 +85,19 @@ class Scene {
 
   template <class T>
   T& System() {
-    auto it = systems_.find(std::type_index(typeid(T)));
-    if (it == systems_.end()) {
-      auto owned = std::make_unique<T>(*this);
-      T* raw = owned.get();
-      systemOrder_.push_back(raw);
-      systems_.emplace(std::type_index(typeid(T)), std::move(owned));
-      return *raw;
-    }
-    return static_cast<T&>(*it->second);
+    const auto slot = static_cast<std::size_t>(detail::SystemSlot<T>());
+    if (slot < systems_.size() && systems_[slot]) return static_cast<T&>(*systems_[slot]);
+    auto owned = std::make_unique<T>(*this);
+    T* raw = owned.get();
+    if (systems_.size() <= slot) systems_.resize(slot + 1);
+    systemOrder_.push_back(raw);
+    systems_[slot] = std::move(owned);
+    return *raw;
   }
   template <class T>
   T* FindSystem() const {
-    auto it = systems_.find(std::type_index(typeid(T)));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const auto slot = static_cast<std::size_t>(detail::SystemSlot<T>());
+    return slot < systems_.size() ? static_cast<T*>(systems_[slot].get()) : nullptr;
   }
 
   RoutineScheduler& routines() { return *routines_; }
@@ -170,7 +178,7 @@ class Scene {
   std::vector<std::pair<FramePhase, Hook>> pendingHooks_;
   int hookDepth_ = 0;
   int nextHook_ = 1;
-  std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;  // by detail::SystemSlot
   std::vector<SceneSystem*> systemOrder_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvokeScheduler> invokes_;
