@@ -24,18 +24,36 @@ void Transform::RecomputeWorld() const {
     parent_->UpdateWorld();
     if (!dirty_ && parentSeen_ == parent_->worldVersion_) return;
     parentSeen_ = parent_->worldVersion_;
-    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
-    worldRotation_ = parent_->worldRotation_ * localRotation_;
-    worldPosition_ = parent_->worldPosition_ +
-                     parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+    if (parent_->worldIdentity_) {
+      // A holder at the origin (an object pool, say): the very values the products would give.
+      worldScale_ = localScale_;
+      worldRotation_ = localRotation_;
+      worldPosition_ = localPosition_;
+    } else {
+      worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+      worldRotation_ = parent_->worldRotation_ * localRotation_;
+      worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ *
+                                                     Vector3::Scale(parent_->worldScale_, localPosition_);
+    }
   } else {
     if (!dirty_) return;
     worldScale_ = localScale_;
     worldRotation_ = localRotation_;
     worldPosition_ = localPosition_;
   }
+  worldIdentity_ = worldPosition_.x == 0.0f && worldPosition_.y == 0.0f &&
+                   worldPosition_.z == 0.0f && worldRotation_.x == 0.0f &&
+                   worldRotation_.y == 0.0f && worldRotation_.z == 0.0f &&
+                   worldRotation_.w == 1.0f && worldScale_.x == 1.0f && worldScale_.y == 1.0f &&
+                   worldScale_.z == 1.0f;
   dirty_ = false;
   ++worldVersion_;
+}
+
+bool Transform::ParentIsIdentity() const {
+  if (!parent_) return true;
+  parent_->UpdateWorld();
+  return parent_->worldIdentity_;
 }
 
 Vector3 Transform::position() const {
@@ -44,7 +62,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::position(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localPosition_ = ParentIsIdentity() ? p : parent_->InverseTransformPoint(p);
   MarkDirty();
 }
 
@@ -59,7 +77,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::rotation(const Quaternion& q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  localRotation_ = ParentIsIdentity() ? q : Quaternion::Inverse(parent_->rotation()) * q;
   localRotation_.Normalize();
   MarkDirty();
 }

@@ -99,12 +99,17 @@ class Transform final : public Component {
     if (parent_ || dirty_) RecomputeWorld();
   }
   void RecomputeWorld() const;
+  // No parent, or one whose world values are the identity.
+  bool ParentIsIdentity() const;
   std::vector<Transform*>& Siblings();
 
   // What a read of an up-to-date pose touches comes first, so that it lies on one cache line
   // of the (line-aligned) block the transform is stored in.
   Transform* parent_ = nullptr;
   mutable bool dirty_ = true;  // own local values changed since the world values were made
+  // The world values are exactly the identity (no move, turn or scale): a child's world values
+  // are then its local ones, with no arithmetic to round them.
+  mutable bool worldIdentity_ = true;
   mutable std::uint32_t worldVersion_ = 0;  // goes up at each recompute of the world values
   mutable std::uint32_t parentSeen_ = 0;    // the parent's worldVersion_ they were made from
   mutable Vector3 worldPosition_;

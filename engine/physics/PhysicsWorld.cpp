@@ -501,18 +501,24 @@ void PhysicsWorld::Step() {
       const Entry ep = sortedEntries_[p];
       const std::uint32_t epMeets = meets[ep.layer];
       const Vector3 lo = boxes[ep.slot].min, hi = boxes[ep.slot].max;
-      for (std::uint32_t q = p + 1; q < s1; ++q) {
-        const Entry& eq = sortedEntries_[q];
-        if (!((ep.flags | eq.flags) & kTrigger) || !((epMeets >> eq.layer) & 1u)) {
-          q = groupEnd_[q] - 1;  // nobody in eq's group pairs with ep
+      // A group (one layer, one trigger flag) pairs with ep as a whole or not at all.
+      for (std::uint32_t q = p + 1; q < s1;) {
+        const std::uint32_t runEnd = groupEnd_[q];
+        const Entry& first = sortedEntries_[q];
+        if (!((ep.flags | first.flags) & kTrigger) || !((epMeets >> first.layer) & 1u)) {
+          q = runEnd;
           continue;
         }
-        if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
-        const Box& y = boxes[eq.slot];
-        if (!BoxesMeet(lo, hi, y.min, y.max)) continue;
-        if (CellOf(std::max(lo.x, y.min.x)) != ep.cx || CellOf(std::max(lo.z, y.min.z)) != ep.cz)
-          continue;
-        AddPairIfTouching(ep.slot, eq.slot);
+        for (; q < runEnd; ++q) {
+          const Entry& eq = sortedEntries_[q];
+          if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
+          const Box& y = boxes[eq.slot];
+          if (!BoxesMeet(lo, hi, y.min, y.max)) continue;
+          if (CellOf(std::max(lo.x, y.min.x)) != ep.cx ||
+              CellOf(std::max(lo.z, y.min.z)) != ep.cz)
+            continue;
+          AddPairIfTouching(ep.slot, eq.slot);
+        }
       }
     }
   }

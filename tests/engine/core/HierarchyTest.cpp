@@ -184,6 +184,47 @@ TEST_F(HierarchyTest, DescendantsSeeAncestorMovesAndCountOnlyRealChanges) {
   EXPECT_TRUE(Vector3::Distance(gt->position(), at - Vector3(5, 5, 5)) < 1e-5f);
 }
 
+TEST_F(HierarchyTest, AHolderLeavingAndRegainingTheIdentityCarriesItsChildren) {
+  // A child of a holder at the origin takes its local values as its world ones; once the holder
+  // moves, turns or scales, writes and reads must go through the holder's pose again.
+  GameObject* holder = GameObject::Create("Pool");
+  GameObject* c = GameObject::Create("C");
+  Transform* h = holder->transform();
+  Transform* ct = c->transform();
+  ct->SetParent(h);
+  ct->position({3, 0, 4});
+  ct->rotation(Quaternion::Euler(0, 30, 0));
+  EXPECT_EQ(ct->localPosition(), Vector3(3, 0, 4));
+  EXPECT_EQ(ct->position(), Vector3(3, 0, 4));
+  struct Pose {
+    const char* what;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  for (const Pose& pose : {Pose{"moved", {10, 0, 0}, Quaternion::identity(), Vector3::one()},
+                           Pose{"turned", {0, 0, 0}, Quaternion::Euler(0, 90, 0), Vector3::one()},
+                           Pose{"scaled", {0, 0, 0}, Quaternion::identity(), {2, 2, 2}}}) {
+    SCOPED_TRACE(pose.what);
+    h->position(pose.position);
+    h->rotation(pose.rotation);
+    h->localScale(pose.scale);
+    // The child keeps its local values, so its world pose is the holder's times them.
+    EXPECT_TRUE(Vector3::Distance(ct->position(), h->TransformPoint({3, 0, 4})) < 1e-5f);
+    // A world write lands where asked, whatever the holder's pose.
+    ct->position({-2, 1, 5});
+    ct->rotation(Quaternion::Euler(0, 45, 0));
+    EXPECT_TRUE(Vector3::Distance(ct->position(), Vector3(-2, 1, 5)) < 1e-4f);
+    EXPECT_TRUE(Quaternion::Angle(ct->rotation(), Quaternion::Euler(0, 45, 0)) < 1e-2f);
+    ct->localPosition({3, 0, 4});
+    ct->localRotation(Quaternion::Euler(0, 30, 0));
+    h->position({0, 0, 0});
+    h->rotation(Quaternion::identity());
+    h->localScale(Vector3::one());
+    EXPECT_EQ(ct->position(), Vector3(3, 0, 4));
+  }
+}
+
 TEST_F(HierarchyTest, HandlesReadNullOnceTheTargetIsGoneAndNotBefore) {
   GameObject* go = GameObject::Create("X");
   auto* a = go->AddComponent<Alpha>();
