@@ -173,15 +173,68 @@ std::uint32_t PhysicsWorld::NextStamp() {
 }
 
 void PhysicsWorld::EnsureSynced() {
-  if (syncedEpoch_ != epoch_ || Physics::autoSyncTransforms()) SyncTransforms();
+  if (syncedEpoch_ != epoch_ || Physics::autoSyncTransforms()) RefreshPoses();
+}
+
+PhysicsWorld::CellSpan PhysicsWorld::SpanOf(const Box& x) const {
+  return {CellOf(x.min.x), CellOf(x.max.x), CellOf(x.min.z), CellOf(x.max.z)};
+}
+
+void PhysicsWorld::RefreshPoses() {
+  if (gridCellSize_ != cellSize_) {
+    SyncTransforms();
+    return;
+  }
+  anyBodies_ = false;
+  std::size_t alive = 0;
+  for (std::size_t s = 0; s < bodies_.size(); ++s) {
+    Box& x = boxes_[s];
+    if (!(x.flags & kAlive)) continue;
+    ++alive;
+    // A fresh collider is looked at by every query as it is; the next build lists it.
+    if (x.flags & kFresh) continue;
+    const auto slot = static_cast<std::uint32_t>(s);
+    Refresh(slot);
+    if (!anyBodies_) {
+      worldMin_ = x.min;
+      worldMax_ = x.max;
+      anyBodies_ = true;
+    } else {
+      worldMin_ = Vector3::Min(worldMin_, x.min);
+      worldMax_ = Vector3::Max(worldMax_, x.max);
+    }
+    if (x.flags & kLarge) continue;  // on large_, which every query checks
+    if (SpanOf(x) == listedIn_[s]) {
+      x.flags &= static_cast<std::uint8_t>(~kMoved);
+    } else if (!(x.flags & kMoved)) {
+      x.flags |= kMoved;
+      moved_.push_back(slot);
+    }
+  }
+  if (moved_.size() * 4 > alive) {
+    SyncTransforms();
+    return;
+  }
+  for (std::uint32_t slot : fresh_)
+    if ((boxes_[slot].flags & (kAlive | kFresh)) == (kAlive | kFresh)) {
+      Refresh(slot);
+      const Box& x = boxes_[slot];
+      worldMin_ = anyBodies_ ? Vector3::Min(worldMin_, x.min) : x.min;
+      worldMax_ = anyBodies_ ? Vector3::Max(worldMax_, x.max) : x.max;
+      anyBodies_ = true;
+    }
+  syncedEpoch_ = epoch_;
 }
 
 void PhysicsWorld::SyncTransforms() {
   freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
   releasedSlots_.clear();
   fresh_.clear();
+  moved_.clear();
   large_.clear();
   spans_.clear();
+  listedIn_.resize(bodies_.size());
+  gridCellSize_ = cellSize_;
   anyBodies_ = false;
   int gx0 = 0, gx1 = -1, gz0 = 0, gz1 = -1;  // the cells the grid's colliders cover
   std::size_t entryCount = 0;
@@ -191,7 +244,7 @@ void PhysicsWorld::SyncTransforms() {
     if (!(x.flags & kAlive)) continue;
     const auto slot = static_cast<std::uint32_t>(s);
     Refresh(slot);
-    x.flags &= static_cast<std::uint8_t>(~(kFresh | kLarge));
+    x.flags &= static_cast<std::uint8_t>(~(kFresh | kLarge | kMoved));
     if (!anyBodies_) {
       worldMin_ = x.min;
       worldMax_ = x.max;
@@ -215,6 +268,7 @@ void PhysicsWorld::SyncTransforms() {
       gx0 = std::min(gx0, x0), gx1 = std::max(gx1, x1);
       gz0 = std::min(gz0, z0), gz1 = std::max(gz1, z1);
     }
+    listedIn_[s] = CellSpan{x0, x1, z0, z1};
     const Span span{x0, x1, z0, z1, slot, x.layer, x.flags};
     ++groupStart[GroupOf(span.layer, span.flags) + 1];
     spans_.push_back(span);
@@ -292,12 +346,15 @@ template <class F>
 void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
   const std::uint32_t stamp = NextStamp();
   Box* const boxes = boxes_.data();
-  auto consider = [&](std::uint32_t slot) {
+  // `skip`: the flags that keep a body out of this pass (the grid's lists are not where a
+  // moved body is any more).
+  auto consider = [&](std::uint32_t slot, std::uint8_t skip) {
     Box& x = boxes[slot];
-    if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) return;
+    if ((x.flags & (kAlive | skip)) != kAlive || x.stamp == stamp) return;
     x.stamp = stamp;
     if (BoxesMeet(min, max, x.min, x.max)) fn(slot);
   };
+  bool scannedAll = false;
   if (!cellStart_.empty()) {
     int x0 = CellOf(min.x), x1 = CellOf(max.x);
     int z0 = CellOf(min.z), z1 = CellOf(max.z);
@@ -310,7 +367,8 @@ void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
         (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(z1) - z0 + 1);
     if (cells > static_cast<long long>(cellItems_.size()) + 16) {
       // A query wider than the grid is full: looking at every body is cheaper.
-      for (std::size_t s = 0; s < boxes_.size(); ++s) consider(static_cast<std::uint32_t>(s));
+      for (std::size_t s = 0; s < boxes_.size(); ++s) consider(static_cast<std::uint32_t>(s), kFresh);
+      scannedAll = true;
     } else {
       const std::uint32_t* const starts = cellStart_.data();
       const std::uint32_t* const items = cellItems_.data();
@@ -319,11 +377,14 @@ void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
           const std::uint32_t bucket = Bucket(cx, cz);
           if (bucket == kNoCell) continue;
           const std::uint32_t end = starts[bucket + 1];
-          for (std::uint32_t i = starts[bucket]; i < end; ++i) consider(items[i]);
+          for (std::uint32_t i = starts[bucket]; i < end; ++i) consider(items[i], kFresh | kMoved);
         }
-      for (std::uint32_t slot : large_) consider(slot);
+      for (std::uint32_t slot : large_) consider(slot, kFresh);
     }
   }
+  if (!scannedAll)
+    for (std::uint32_t slot : moved_)
+      if (boxes[slot].flags & kMoved) consider(slot, kFresh);
   for (std::uint32_t slot : fresh_) {
     Box& x = boxes[slot];
     if ((x.flags & (kAlive | kFresh)) != (kAlive | kFresh) || x.stamp == stamp) continue;
@@ -414,7 +475,7 @@ void PhysicsWorld::WalkRay(const Vector3& origin, const Vector3& d, float maxDis
     for (std::uint32_t i = bucket == kNoCell ? 0 : cellStart_[bucket]; i < end; ++i) {
       const std::uint32_t slot = cellItems_[i];
       Box& x = boxes_[slot];
-      if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) continue;
+      if ((x.flags & (kAlive | kFresh | kMoved)) != kAlive || x.stamp == stamp) continue;
       x.stamp = stamp;
       visit(slot);
     }
@@ -455,6 +516,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   };
   for (std::uint32_t slot : large_)
     if ((boxes_[slot].flags & (kAlive | kFresh)) == kAlive) test(slot);
+  for (std::uint32_t slot : moved_)
+    if ((boxes_[slot].flags & (kAlive | kFresh | kMoved)) == (kAlive | kMoved)) test(slot);
   for (std::uint32_t slot : fresh_) {
     if ((boxes_[slot].flags & (kAlive | kFresh)) != (kAlive | kFresh)) continue;
     Refresh(slot);

@@ -89,7 +89,8 @@ class PhysicsWorld : public SceneSystem {
   std::size_t contactCount() const { return contacts_.size(); }
 
  private:
-  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8 };
+  // Moved: in the grid, but no longer in the cells it was listed in (see RefreshPoses).
+  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8, kMoved = 16 };
   // What a sync reads of a collider that has not changed is only its transform's change count:
   // the object, transform, layer and trigger flag are taken when it registers or is reshaped.
   struct Body {
@@ -139,6 +140,16 @@ class PhysicsWorld : public SceneSystem {
   };
 
   void EnsureSynced();
+  // The sync a query asks for between fixed steps: every shape is read again, but the grid is
+  // kept; a collider that has left the cells it is listed in is put on moved_, which queries
+  // look through one by one (as they do the fresh ones). When too many have moved, or the grid
+  // was built with another cell size, the grid is built again.
+  void RefreshPoses();
+  struct CellSpan {
+    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
+    bool operator==(const CellSpan&) const = default;
+  };
+  CellSpan SpanOf(const Box& x) const;
   void Invalidate() { ++epoch_; }
   // Re-reads the collider's shape, layer and trigger flag.
   void Refresh(std::uint32_t slot);
@@ -181,6 +192,9 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> releasedSlots_;  // free again after the next sync
   std::vector<std::uint32_t> fresh_;
+  std::vector<std::uint32_t> moved_;
+  std::vector<CellSpan> listedIn_;  // per slot: the cells the grid lists it in
+  float gridCellSize_ = 0.0f;       // the cell size the grid was built with (0: none yet)
   std::vector<std::uint32_t> large_;
   std::vector<Span> spans_;
   std::vector<Span> groupedSpans_;  // spans_ in group order

@@ -219,6 +219,46 @@ TEST_F(ShapeQueryTest, QueriesSeeMovesOnceAPhaseEndsOrAfterSyncTransforms) {
   EXPECT_EQ(Names(Physics::OverlapSphere({-7, 0, 0}, 0.1f)), (std::vector<std::string>{"late"}));
 }
 
+TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereTheyAre) {
+  // Between fixed steps a query keeps the grid and looks at the colliders that left their
+  // cells one by one; past a share of them it builds the grid again. Either way every query
+  // must find each collider where it is now, and nowhere else.
+  struct Case {
+    const char* what;
+    int movers;  // of 20
+  };
+  for (const Case& c : {Case{"a few move", 2}, Case{"most move", 15}}) {
+    SCOPED_TRACE(c.what);
+    scene.reset();
+    scene = std::make_unique<Scene>(c.what);
+    scene->MakeCurrent();
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 20; ++i)
+      spheres.push_back(Sphere("s" + std::to_string(i), {static_cast<float>(i) * 10.0f, 0, 0}, 0.5f));
+    Physics::SyncTransforms();
+    for (int round = 1; round <= 3; ++round) {
+      for (int i = 0; i < c.movers; ++i)
+        spheres[static_cast<std::size_t>(i)]->transform()->position(
+            {static_cast<float>(i) * 10.0f, 0, 25.0f * static_cast<float>(round)});
+      // Too short a frame for a fixed step: the query re-reads the poses on its own.
+      Frames(1, 0.001f);
+      for (int i = 0; i < 20; ++i) {
+        const float z = i < c.movers ? 25.0f * static_cast<float>(round) : 0.0f;
+        const float x = static_cast<float>(i) * 10.0f;
+        EXPECT_EQ(Names(Physics::OverlapSphere({x, 0, z}, 0.2f)),
+                  (std::vector<std::string>{"s" + std::to_string(i)}))
+            << "round " << round << " sphere " << i;
+        if (i < c.movers) {
+          EXPECT_TRUE(Physics::OverlapSphere({x, 0, z - 25.0f}, 0.2f).empty());
+        }
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 0, z - 5.0f}, {0, 0, 1}, hit, 10.0f));
+        EXPECT_EQ(hit.collider->name(), "s" + std::to_string(i));
+      }
+    }
+  }
+}
+
 TEST_F(ShapeQueryTest, RaycastFindsTheNearestHitWithinRangeAndLayer) {
   const int tree = LayerMask::NameToLayer("Tree");
   Sphere("far", {0, 0, 20}, 1.0f, tree);
