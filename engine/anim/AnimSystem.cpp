@@ -25,9 +25,10 @@ AnimSystem::~AnimSystem() {
 }
 
 namespace {
-// Enough for the hit effects of a busy frame; a buffer larger than an ordinary effect needs is
-// not worth holding on to.
-constexpr std::size_t kMaxSpareBuffers = 1024;
+// Buffers come back when an effect stops, so after a wave of hits the next wave soon needs them
+// all again: room for the effects of a busy second, so those waves do not allocate. A buffer
+// larger than an ordinary effect needs is not worth holding on to.
+constexpr std::size_t kMaxSpareBuffers = 4096;
 constexpr std::size_t kMaxSpareCapacity = 256;
 }  // namespace
 

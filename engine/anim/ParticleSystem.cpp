@@ -52,9 +52,13 @@ void ParticleSystem::OnDisable() {
 }
 
 // Only playing systems are stepped: an effect that has finished costs the frame nothing.
+// The flag spares the list its lookups on the many calls that change nothing.
 void ParticleSystem::SyncStepping() {
   if (!system_) return;
-  if (enabled_ && state_ == State::Playing)
+  const bool step = enabled_ && state_ == State::Playing;
+  if (step == stepped_) return;
+  stepped_ = step;
+  if (step)
     system_->Add(this);
   else
     system_->Remove(this);
@@ -109,14 +113,11 @@ void ParticleSystem::PlaySelf() {
   // A fresh start: the particles of a previous run that are still alive carry on.
   state_ = State::Playing;
   emitting_ = true;
+  burstsDone_ = false;
   time_ = 0.0f;
   rateCarry_ = 0.0f;
   const std::uint32_t seed = seed_ != 0 ? seed_ : static_cast<std::uint32_t>(GetInstanceID());
   random_.InitState(static_cast<int>(seed));
-  if (particles_.capacity() < kInitialCapacity) {
-    if (system_) system_->TakeParticleBuffer(particles_);
-    if (particles_.capacity() < kInitialCapacity) particles_.reserve(kInitialCapacity);
-  }
   SyncStepping();
 }
 
@@ -133,12 +134,16 @@ void ParticleSystem::ClearParticles() {
   head_ = 0;
   inDeathOrder_ = true;
   nextDeath_ = kNoDeath;
+  lastDeath_ = 0.0;
 }
 
 void ParticleSystem::Settle() {
-  if (state_ != State::Stopped && !emitting_ && particleCount() == 0) {
+  if (state_ != State::Stopped && !emitting_ && nextDeath_ == kNoDeath) {
     state_ = State::Stopped;
     time_ = 0.0f;
+    // Only running systems hold a buffer; the one given back last is the next one taken, while
+    // it is still warm. A system without AnimSystem (never enabled) keeps its own.
+    if (system_ && particles_.capacity() > 0) system_->GiveBackParticleBuffer(std::move(particles_));
     SyncStepping();
   }
 }
@@ -152,87 +157,120 @@ void ParticleSystem::Emit(int count) {
     time_ = 0.0f;
     SyncStepping();
   }
-  Placement placement;
-  for (int i = 0; i < count; ++i) EmitOne(placement);
+  EmitBatch(count);
   Settle();
 }
 
-void ParticleSystem::EmitOne(Placement& placement) {
-  const int cap = main.maxParticles > 0 ? main.maxParticles : 0;
-  if (particleCount() >= cap) return;
-  Vector3 pos;
-  Vector3 dir = Vector3::forward();
-  if (shape.enabled) {
-    switch (shape.shapeType) {
-      case ParticleSystemShapeType::Sphere:
-      case ParticleSystemShapeType::Hemisphere: {
-        Vector3 p = random_.insideUnitSphere();
-        if (shape.shapeType == ParticleSystemShapeType::Hemisphere && p.z < 0.0f) p.z = -p.z;
-        pos = p * shape.radius;
-        dir = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::forward();
-        break;
-      }
-      case ParticleSystemShapeType::Cone: {
-        const Vector2 d = random_.insideUnitCircle();
-        pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
-        // The farther out on the base, the wider the heading, up to the cone's angle at the rim.
-        if (shape.angle != spreadAngle_) {
-          spreadAngle_ = shape.angle;
-          spread_ = std::tan(shape.angle * kDeg2Rad);
+void ParticleSystem::EmitBatch(int count) {
+  const std::size_t cap = main.maxParticles > 0 ? static_cast<std::size_t>(main.maxParticles) : 0;
+  if (count <= 0 || static_cast<std::size_t>(particleCount()) >= cap) return;
+  if (particles_.capacity() < kInitialCapacity && particles_.empty()) {
+    if (system_) system_->TakeParticleBuffer(particles_);
+    if (particles_.capacity() < kInitialCapacity) particles_.reserve(kInitialCapacity);
+  }
+  // World placement as the rotation's matrix (its columns scaled for positions): a particle then
+  // costs a few multiply-adds instead of two quaternion rotations.
+  const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
+  Vector3 at, axisX, axisY, axisZ, scaledX, scaledY, scaledZ;
+  if (world) {
+    const Transform* t = transform();
+    at = t->position();
+    const Quaternion q = t->rotation();
+    const Vector3 scale = t->lossyScale();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    axisX = Vector3(1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy));
+    axisY = Vector3(2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx));
+    axisZ = Vector3(2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy));
+    scaledX = axisX * scale.x;
+    scaledY = axisY * scale.y;
+    scaledZ = axisZ * scale.z;
+  }
+  const bool shaped = shape.enabled;
+  const ParticleSystemShapeType type = shape.shapeType;
+  const float radius = shape.radius;
+  if (shaped && type == ParticleSystemShapeType::Cone && shape.angle != spreadAngle_) {
+    spreadAngle_ = shape.angle;
+    spread_ = std::tan(shape.angle * kDeg2Rad);
+  }
+  const float spread = spread_;
+  const MinMax lifetime = main.startLifetime;
+  const MinMax speed = main.startSpeed;
+  const MinMax size = main.startSize;
+  const Color color = main.startColor;
+
+  for (int i = 0; i < count; ++i) {
+    // Once full it stays full for the rest of the batch, and draws nothing more.
+    if (static_cast<std::size_t>(particleCount()) >= cap) return;
+    Vector3 pos;
+    Vector3 dir = Vector3::forward();
+    if (shaped) {
+      switch (type) {
+        case ParticleSystemShapeType::Sphere:
+        case ParticleSystemShapeType::Hemisphere: {
+          Vector3 p = random_.insideUnitSphere();
+          if (type == ParticleSystemShapeType::Hemisphere && p.z < 0.0f) p.z = -p.z;
+          pos = p * radius;
+          dir = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::forward();
+          break;
         }
-        dir = Vector3(d.x * spread_, d.y * spread_, 1.0f).normalized();
-        break;
-      }
-      case ParticleSystemShapeType::Circle: {
-        const Vector2 d = random_.insideUnitCircle();
-        pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
-        const Vector3 radial(d.x, d.y, 0.0f);
-        dir = radial.sqrMagnitude() > 1e-8f ? radial.normalized() : Vector3::right();
-        break;
+        case ParticleSystemShapeType::Cone: {
+          const Vector2 d = random_.insideUnitCircle();
+          pos = Vector3(d.x * radius, d.y * radius, 0.0f);
+          // The farther out on the base, the wider the heading, up to the cone's angle at the
+          // rim. The heading's z is 1, so its length is never near zero.
+          const float hx = d.x * spread;
+          const float hy = d.y * spread;
+          const float inv = 1.0f / std::sqrt(hx * hx + hy * hy + 1.0f);
+          dir = Vector3(hx * inv, hy * inv, inv);
+          break;
+        }
+        case ParticleSystemShapeType::Circle: {
+          const Vector2 d = random_.insideUnitCircle();
+          pos = Vector3(d.x * radius, d.y * radius, 0.0f);
+          const Vector3 radial(d.x, d.y, 0.0f);
+          dir = radial.sqrMagnitude() > 1e-8f ? radial.normalized() : Vector3::right();
+          break;
+        }
       }
     }
-  }
-  Particle p;
-  p.lifetime = Draw(random_, main.startLifetime);
-  if (!(p.lifetime > 0.0f)) return;
-  const float speed = Draw(random_, main.startSpeed);
-  p.startSize = Draw(random_, main.startSize);
-  p.startColor = main.startColor;
-  p.origin = pos;
-  p.velocity = dir * speed;
-  if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
-    if (!placement.read) {
-      const Transform* t = transform();
-      placement.position = t->position();
-      placement.rotation = t->rotation();
-      placement.scale = t->lossyScale();
-      placement.read = true;
+    Particle p;
+    p.lifetime = Draw(random_, lifetime);
+    if (!(p.lifetime > 0.0f)) continue;
+    const float v = Draw(random_, speed);
+    p.startSize = Draw(random_, size);
+    p.startColor = color;
+    const Vector3 velocity = dir * v;
+    if (world) {
+      p.origin = at + scaledX * pos.x + scaledY * pos.y + scaledZ * pos.z;
+      p.velocity = axisX * velocity.x + axisY * velocity.y + axisZ * velocity.z;
+    } else {
+      p.origin = pos;
+      p.velocity = velocity;
     }
-    p.origin = placement.position + placement.rotation * Vector3::Scale(placement.scale, p.origin);
-    p.velocity = placement.rotation * p.velocity;
+    if (nextDeath_ == kNoDeath) {
+      // Nothing alive depends on the clock's value, so it can start over.
+      ClearParticles();
+      clock_ = 0.0;
+    } else if (head_ > 0 && particles_.size() == particles_.capacity()) {
+      particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+      head_ = 0;
+    }
+    p.birthTime = clock_;
+    const double death = clock_ + p.lifetime;
+    if (death < nextDeath_) nextDeath_ = death;
+    if (death < lastDeath_)
+      inDeathOrder_ = false;
+    else
+      lastDeath_ = death;
+    particles_.push_back(p);
   }
-  if (particleCount() == 0) {
-    // Nothing alive depends on the clock's value, so it can start over.
-    ClearParticles();
-    clock_ = 0.0;
-  } else if (head_ > 0 && particles_.size() == particles_.capacity()) {
-    particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
-    head_ = 0;
-  }
-  p.birthTime = clock_;
-  const double death = clock_ + p.lifetime;
-  if (death < nextDeath_) nextDeath_ = death;
-  if (particleCount() > 0) {
-    const Particle& last = particles_.back();
-    if (death < last.birthTime + last.lifetime) inDeathOrder_ = false;
-  }
-  particles_.push_back(p);
 }
 
 // Emission of the emission window [from, to) (seconds after startDelay, unwrapped over loops).
 void ParticleSystem::EmitOver(float from, float to) {
   if (!emission.enabled || !(to > from)) return;
-  Placement placement;
   const float duration = main.duration > 0.0f ? main.duration : 0.0f;
   if (!main.loop) {
     if (from >= duration) return;
@@ -242,13 +280,14 @@ void ParticleSystem::EmitOver(float from, float to) {
     rateCarry_ += emission.rateOverTime * (to - from);
     int n = static_cast<int>(rateCarry_);
     rateCarry_ -= static_cast<float>(n);
-    while (n-- > 0) EmitOne(placement);
+    EmitBatch(n);
   }
-  if (emission.bursts.empty() || duration <= 0.0f) return;
+  if ((burstsDone_ && !main.loop) || emission.bursts.empty() || duration <= 0.0f) return;
   // Each burst repeat happens at cycle × duration + time + i × interval; the window is
   // half-open, so a repeat at a frame boundary fires once.
   const float firstCycle = main.loop ? std::floor(from / duration) : 0.0f;
   const float lastCycle = main.loop ? std::floor(to / duration) : 0.0f;
+  bool later = false;  // a repeat of this cycle is still to come
   for (float cycle = firstCycle; cycle <= lastCycle; cycle += 1.0f)
     for (const Burst& b : emission.bursts)
       for (int i = 0; i < (b.cycles > 0 ? b.cycles : 1); ++i) {
@@ -256,8 +295,12 @@ void ParticleSystem::EmitOver(float from, float to) {
         if (local >= duration) break;
         const float at = cycle * duration + local;
         if (at >= from && at < to)
-          for (int k = 0; k < b.count; ++k) EmitOne(placement);
+          EmitBatch(b.count);
+        else if (at >= to)
+          later = true;
       }
+  // The windows follow one another from 0, so every repeat before `to` has had its turn.
+  if (!main.loop && !later) burstsDone_ = true;
 }
 
 void ParticleSystem::Step(float deltaTime) {
@@ -270,15 +313,22 @@ void ParticleSystem::Step(float deltaTime) {
   if (emitting_) {
     const float from = before - main.startDelay;
     const float to = time_ - main.startDelay;
-    if (to > 0.0f) EmitOver(from > 0.0f ? from : 0.0f, to);
+    // A run that has fired its bursts and has no rate only waits for its duration to end.
+    const bool idle = burstsDone_ && !main.loop && !(emission.rateOverTime > 0.0f);
+    if (to > 0.0f && !idle) EmitOver(from > 0.0f ? from : 0.0f, to);
     if (!main.loop && to >= main.duration) emitting_ = false;
   }
-  Settle();
+  if (!emitting_ && nextDeath_ == kNoDeath) Settle();
 }
 
 // Death is tested on birthTime + lifetime, the very sum kept in nextDeath_, so a sweep always
 // removes the particle that called for it.
 void ParticleSystem::SweepDead() {
+  if (clock_ >= lastDeath_) {
+    // The latest death has come, so has every other: nothing to visit (a burst dies at once).
+    ClearParticles();
+    return;
+  }
   if (!inDeathOrder_) {
     SweepDeadInAnyOrder();
   } else {

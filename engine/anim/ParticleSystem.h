@@ -48,7 +48,8 @@ struct Particle {
 // values times the over-lifetime modules at a / lifetime. They are worked out when asked, so
 // stepping costs nothing per particle: Step only advances the clock, emits, and visits the list
 // when the earliest death among the live particles has come; while they die in the order they
-// were born (a constant startLifetime), that visit only passes over the dead. Gravity and the
+// were born (a constant startLifetime), that visit only passes over the dead, and once the
+// latest death among them has come the list is emptied without a visit. Gravity and the
 // over-lifetime modules are read when asked, so changing them applies to the whole life of the
 // live particles.
 // A particle dies when its age reaches its lifetime.
@@ -61,7 +62,28 @@ struct Particle {
 // so time scale 0 freezes it; particle ages move only while the system is stepped, so a paused
 // system's particles neither move nor die. Random start values come from the system's own
 // generator, reseeded on every start, so a replay is identical.
+//
+// Bursts of a non-looping system are looked at until every repeat has fired; bursts added or
+// moved after that wait for the next start. A stopped system holds no particle buffer: it goes
+// back to AnimSystem's spares when the system stops and one is taken again at the next emission.
 class ParticleSystem : public Component {
+ private:
+  enum class State : std::uint8_t { Stopped, Playing, Paused };
+  static constexpr double kNoDeath = 1e300;
+
+  // What a step reads, ahead of main and emission (whose first fields a step reads as well), so
+  // that stepping a system with nothing to do touches two cache lines of it. nextDeath_ is
+  // kNoDeath exactly when no particle is alive, so a step need not look at the list.
+  State state_ = State::Stopped;
+  bool emitting_ = false;
+  bool burstsDone_ = false;  // a non-looping run has fired every burst repeat
+  bool stepped_ = false;     // listed in AnimSystem's effects step
+  float time_ = 0.0f;
+  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
+  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
+  double clock_ = 0.0;
+  double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
+
  public:
   // A value drawn uniformly between min and max on each emission (a constant when equal).
   struct MinMax {
@@ -172,22 +194,13 @@ class ParticleSystem : public Component {
   void OnDisable() override;
 
  private:
-  enum class State { Stopped, Playing, Paused };
-  static constexpr double kNoDeath = 1e300;
-
   template <class Fn>
   void ForSelfAndChildren(bool withChildren, Fn&& fn);
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior behavior);
-  // Where new particles are placed: the transform's world pose, read once for a whole batch of
-  // emissions (world simulation space only; local space needs none).
-  struct Placement {
-    bool read = false;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-  };
-  void EmitOne(Placement& placement);
+  // Emits up to `count` particles at once: the modules and, in world space, the transform's
+  // pose are read once for the whole batch.
+  void EmitBatch(int count);
   void EmitOver(float from, float to);
   void ClearParticles();
   void SweepDead();
@@ -195,27 +208,24 @@ class ParticleSystem : public Component {
   void Settle();
   void SyncStepping();
 
-  State state_ = State::Stopped;
-  bool emitting_ = false;
   bool enabled_ = false;  // between OnEnable and OnDisable
-  float time_ = 0.0f;
-  float rateCarry_ = 0.0f;
-  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
-  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
-  double clock_ = 0.0;
-  double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
+  // What a sweep (and the stop that may follow it) reads, together in one cache line.
+  // Latest birthTime + lifetime among the live particles: once the clock has passed it, the
+  // whole list is dead.
+  double lastDeath_ = 0.0;
   // particles_[head_..] are alive; the slots before head_ hold the dead of an in-order run and
   // are reclaimed when the buffer is full, so that a steady emitter neither scans nor grows.
   std::size_t head_ = 0;
+  std::vector<Particle> particles_;
+  AnimSystem* system_ = nullptr;
   bool inDeathOrder_ = true;  // birthTime + lifetime never falls along particles_[head_..]
+  float rateCarry_ = 0.0f;
   // tan of the cone angle, worked out again only when shape.angle changes.
   float spreadAngle_ = 0.0f;
   float spread_ = 0.0f;
   std::uint32_t seed_ = 0;
   RandomGenerator random_{0};
-  std::vector<Particle> particles_;
   std::shared_ptr<Material> material_;
-  AnimSystem* system_ = nullptr;
   RenderRegistry* registry_ = nullptr;
 };
 

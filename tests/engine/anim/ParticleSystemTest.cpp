@@ -383,5 +383,153 @@ TEST_F(ParticleSystemTest, AnEffectMadeAfterAnotherIsDestroyedTakesOverItsPartic
   EXPECT_EQ(second->particleCount(), 4);
 }
 
+// A stopped system gives its buffer back and takes one again when it next emits: the last one
+// given back is the first one taken, and a replay through a recycled buffer is the same run.
+TEST_F(ParticleSystemTest, AStoppedSystemLendsItsBufferAndReplaysThroughAnother) {
+  ParticleSystem* fresh = Make("Fresh", 0.3f, false, 20.0f, 0.2f, 6);
+  ParticleSystem* replay = Make("Replay", 0.3f, false, 20.0f, 0.2f, 6);
+  ParticleSystem* other = Make("Other", 0.3f, false, 0.0f, 0.2f, 3);
+  for (ParticleSystem* ps : {fresh, replay}) {
+    ps->randomSeed(5);
+    ps->main.startSpeed = ParticleSystem::MinMax(1.0f, 4.0f);
+  }
+  replay->Play();
+  other->Play();
+  Frames(1);
+  const Particle* replayBuffer = replay->particles().data();
+  const Particle* otherBuffer = other->particles().data();
+  Seconds(0.6f);
+  ASSERT_TRUE(replay->isStopped());
+  ASSERT_TRUE(other->isStopped());
+
+  // `other` stopped at 0.3 s, `replay` at 0.5 s, so replay's buffer is the newest spare, and
+  // it goes to the first to emit: `fresh`, stepped first as it started first.
+  const long before = test::AllocationCount();
+  fresh->Play();
+  replay->Play();
+  Frames(1);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
+  EXPECT_EQ(fresh->particles().data(), replayBuffer);
+  EXPECT_EQ(replay->particles().data(), otherBuffer);
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_EQ(Positions(replay), Positions(fresh));
+    Frames(1);
+  }
+}
+
+// A burst that dies all at once is cleared on the step its lifetime ends, whether it lived
+// alone or after the particles of an earlier, out-of-order emission; the system stops there
+// when its duration is over too.
+TEST_F(ParticleSystemTest, ABurstThatDiesAtOnceIsClearedOnTimeAndTheSystemStops) {
+  struct Case {
+    const char* name;
+    float duration;
+    bool mixedFirst;  // a long and then a short life first, so the list is out of death order
+  };
+  const Case cases[] = {{"alone", 0.5f, false}, {"after a mixed emission", 0.5f, true},
+                        {"before the duration ends", 0.8f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParticleSystem* ps = Make("Hit", c.duration, false, 0.0f, 0.5f, 18);
+    if (c.mixedFirst) {
+      ps->main.startLifetime = 0.3f;
+      ps->Emit(1);
+      ps->main.startLifetime = 0.1f;
+      ps->Emit(1);
+      ps->main.startLifetime = 0.5f;
+    }
+    ps->Play();
+    int frames = 0;
+    do {
+      Frames(1);
+      ++frames;
+      for (const Particle& p : ps->particles()) ASSERT_LT(ps->AgeOf(p), p.lifetime);
+    } while (ps->particleCount() > 0 && frames < 100);
+    // Born on the first step, 0.5 s of 1/60 s steps later.
+    EXPECT_EQ(frames, 31);
+    EXPECT_EQ(ps->isStopped(), c.duration <= 0.5f);
+    if (!ps->isStopped()) {
+      EXPECT_TRUE(ps->isEmitting());
+      Seconds(0.3f);
+      EXPECT_TRUE(ps->isStopped());
+    }
+    EXPECT_FLOAT_EQ(ps->time(), 0.0f);
+  }
+}
+
+// Once every repeat of a non-looping system's bursts has fired it emits nothing more from them,
+// still reports emitting until its duration ends, and a rate switched on meanwhile still
+// emits; a restart fires the bursts again.
+TEST_F(ParticleSystemTest, AFinishedBurstRunKeepsEmittingStateUntilItsDurationAndARestartFiresAgain) {
+  ParticleSystem* ps = Make("Volley", 1.0f, false, 0.0f, 10.0f);
+  ps->emission.bursts.push_back({0.0f, 4, 2, 0.1f});
+  ps->emission.bursts.push_back({0.3f, 2, 1, 0.01f});
+  ps->Play();
+  Seconds(0.5f);
+  EXPECT_EQ(ps->particleCount(), 10);
+  Seconds(0.3f);
+  EXPECT_EQ(ps->particleCount(), 10);
+  EXPECT_TRUE(ps->isEmitting());
+  ps->emission.rateOverTime = 30.0f;
+  Seconds(0.15f);  // to 0.95 s: 4.5 particles' worth
+  EXPECT_EQ(ps->particleCount(), 14);
+  EXPECT_TRUE(ps->isEmitting());
+  Seconds(0.1f);
+  EXPECT_FALSE(ps->isEmitting());
+  EXPECT_TRUE(ps->isPlaying());
+  const int left = ps->particleCount();
+
+  ps->emission.rateOverTime = 0.0f;
+  ps->Play();
+  EXPECT_TRUE(ps->isEmitting());
+  Frames(1);
+  EXPECT_EQ(ps->particleCount(), left + 4);
+  Seconds(0.35f);
+  EXPECT_EQ(ps->particleCount(), left + 10);
+}
+
+// Placement in world space from a moved, rotated and unevenly scaled emitter: each particle
+// starts where the transform takes its local start (scale, then rotation, then position), and
+// heads along the rotated local heading.
+TEST_F(ParticleSystemTest, WorldSpaceEmissionFollowsTheEmittersPose) {
+  const ParticleSystemShapeType shapes[] = {ParticleSystemShapeType::Cone,
+                                            ParticleSystemShapeType::Sphere,
+                                            ParticleSystemShapeType::Circle};
+  for (ParticleSystemShapeType shape : shapes) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    ParticleSystem* local = Make("Local", 1.0f, false, 0.0f, 5.0f, 12);
+    ParticleSystem* world = Make("World", 1.0f, false, 0.0f, 5.0f, 12);
+    world->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    const Vector3 position(3.0f, -1.0f, 7.0f);
+    const Quaternion rotation = Quaternion::Euler(30.0f, 125.0f, -60.0f);
+    const Vector3 scale(2.0f, 0.5f, 3.0f);
+    for (ParticleSystem* ps : {local, world}) {
+      ps->randomSeed(9);
+      ps->shape.shapeType = shape;
+      ps->shape.radius = 1.5f;
+      ps->main.startSpeed = ParticleSystem::MinMax(1.0f, 3.0f);
+      ps->transform()->SetPositionAndRotation(position, rotation);
+      ps->transform()->localScale(scale);
+      ps->Play();
+    }
+    Frames(1);
+    ASSERT_EQ(world->particleCount(), 12);
+    ASSERT_EQ(local->particleCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+      const Particle& l = local->particles()[static_cast<std::size_t>(i)];
+      const Particle& w = world->particles()[static_cast<std::size_t>(i)];
+      const Vector3 origin = position + rotation * Vector3::Scale(scale, l.origin);
+      const Vector3 velocity = rotation * l.velocity;
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(w.origin[axis], origin[axis], 1e-4f) << "particle " << i;
+        EXPECT_NEAR(w.velocity[axis], velocity[axis], 1e-4f) << "particle " << i;
+      }
+    }
+    for (ParticleSystem* ps : {local, world})
+      ps->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  }
+}
+
 }  // namespace
 }  // namespace swarm
