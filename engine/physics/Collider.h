@@ -40,6 +40,9 @@ class Collider : public Component {
 
   // The shape at the transform's current pose.
   virtual ColliderShape WorldShape() const = 0;
+  // Writes WorldShape() into `shape`, which holds an earlier shape of this collider; a simple
+  // shape may rewrite only the fields it uses.
+  virtual void WorldShapeInto(ColliderShape& shape) const { shape = WorldShape(); }
 
   void OnEnable() override;
   void OnDisable() override;

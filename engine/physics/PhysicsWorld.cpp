@@ -130,8 +130,14 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
   // (just enabled, resized, re-centred, put on another layer) is always worked out again.
   const std::uint32_t changes = b.transform->changes();
   if (!(x.flags & kFresh) && changes == b.poseChanges) return;
-  b.shape = b.collider->WorldShape();
-  b.shape.Bounds(x.min, x.max);
+  b.collider->WorldShapeInto(b.shape);
+  if (b.shape.kind == ShapeKind::Sphere) {
+    const Vector3 r(b.shape.radius, b.shape.radius, b.shape.radius);
+    x.min = b.shape.a - r;
+    x.max = b.shape.a + r;
+  } else {
+    b.shape.Bounds(x.min, x.max);
+  }
   b.poseChanges = changes;
   if (x.flags & kFresh) {
     x.layer = static_cast<std::int8_t>(b.object->layer() & 31);

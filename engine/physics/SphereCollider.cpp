@@ -13,13 +13,22 @@ void SphereCollider::radius(float value) {
 }
 
 ColliderShape SphereCollider::WorldShape() const {
+  ColliderShape shape;
+  WorldShapeInto(shape);
+  return shape;
+}
+
+void SphereCollider::WorldShapeInto(ColliderShape& shape) const {
   const Transform* t = transform();
   const Vector3 s = t->lossyScale();
   const float k = std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
   // Most spheres sit at their object's origin: its position is the centre, with no rotation.
   const Vector3& c = center();
   const bool atOrigin = c.x == 0.0f && c.y == 0.0f && c.z == 0.0f;
-  return ColliderShape::Sphere(atOrigin ? t->position() : t->TransformPoint(c), radius_ * k);
+  // A sphere reads only its kind, centre and radius (the box fields keep whatever they held).
+  shape.kind = ShapeKind::Sphere;
+  shape.a = shape.b = atOrigin ? t->position() : t->TransformPoint(c);
+  shape.radius = radius_ * k;
 }
 
 }  // namespace swarm

@@ -12,6 +12,7 @@ class SphereCollider : public Collider {
   void radius(float value);
 
   ColliderShape WorldShape() const override;
+  void WorldShapeInto(ColliderShape& shape) const override;
 
  private:
   float radius_ = 0.5f;
