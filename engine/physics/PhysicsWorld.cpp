@@ -15,7 +15,6 @@ namespace {
 
 // Beyond this many cells a collider goes on the list every query checks.
 constexpr long long kMaxCellsPerBody = 64;
-constexpr float kCellLimit = 1.0e9f;
 
 bool OnLayer(std::uint32_t mask, int layer) {
   return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
@@ -146,28 +145,108 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
   }
 }
 
-int PhysicsWorld::CellOf(float v) const {
-  float c = v * invCell_;
-  if (!(c > -kCellLimit)) c = -kCellLimit;  // also catches NaN
-  if (c > kCellLimit) c = kCellLimit;
-  // Floor by hand: the library call is the larger part of the cost here.
-  const int i = static_cast<int>(c);
-  return static_cast<float>(i) > c ? i - 1 : i;
-}
 
-std::uint32_t PhysicsWorld::Bucket(int cx, int cz) const {
-  if (dense_) {
-    const long long i = static_cast<long long>(cx) - denseX0_;
-    const long long k = static_cast<long long>(cz) - denseZ0_;
-    if (i < 0 || i >= denseW_ || k < 0 || k >= denseH_) return kNoCell;
-    return static_cast<std::uint32_t>(k * denseW_ + i);
-  }
+namespace {
+std::uint32_t CellHash(int cx, int cz) {
   std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B1u;
   h ^= static_cast<std::uint32_t>(cz) * 0x85EBCA77u;
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
-  return h & bucketMask_;
+  return h;
+}
+}  // namespace
+
+std::uint32_t PhysicsWorld::FindCell(int cx, int cz) const {
+  if (cellTable_.empty()) return kNoCell;
+  const auto mask = static_cast<std::uint32_t>(cellTable_.size() - 1);
+  for (std::uint32_t at = CellHash(cx, cz) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t k = cellTable_[at];
+    if (k == kNoCell || (cells_[k].cx == cx && cells_[k].cz == cz)) return k;
+  }
+}
+
+std::uint32_t PhysicsWorld::CellAt(int cx, int cz) {
+  const std::uint32_t found = FindCell(cx, cz);
+  if (found != kNoCell) return found;
+  const auto k = static_cast<std::uint32_t>(cells_.size());
+  Cell& cell = cells_.emplace_back();
+  cell.cx = cx;
+  cell.cz = cz;
+  ++emptyCells_;
+  if (cellTable_.size() < cells_.size() * 2) {
+    IndexCells();
+  } else {
+    const auto mask = static_cast<std::uint32_t>(cellTable_.size() - 1);
+    std::uint32_t at = CellHash(cx, cz) & mask;
+    while (cellTable_[at] != kNoCell) at = (at + 1) & mask;
+    cellTable_[at] = k;
+  }
+  return k;
+}
+
+void PhysicsWorld::IndexCells() {
+  const std::uint32_t size = NextPow2(cells_.size() * 4);
+  const std::uint32_t mask = size - 1;
+  cellTable_.assign(size, kNoCell);
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    std::uint32_t at = CellHash(cells_[k].cx, cells_[k].cz) & mask;
+    while (cellTable_[at] != kNoCell) at = (at + 1) & mask;
+    cellTable_[at] = static_cast<std::uint32_t>(k);
+  }
+}
+
+void PhysicsWorld::Unlist(std::uint32_t slot, const Listing& listing) {
+  if (listing.where == Listing::kOnLarge) {
+    large_.erase(std::find(large_.begin(), large_.end(), slot));
+    return;
+  }
+  if (listing.where != Listing::kInCells) return;
+  const CellSpan& span = listing.span;
+  for (int cz = span.z0; cz <= span.z1; ++cz)
+    for (int cx = span.x0; cx <= span.x1; ++cx) {
+      std::vector<Entry>& items = cells_[FindCell(cx, cz)].items;
+      // Erased in place: the entries of a group stay side by side.
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].slot == slot) {
+          items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
+      if (items.empty()) ++emptyCells_;
+    }
+}
+
+void PhysicsWorld::List(std::uint32_t slot, const Listing& listing) {
+  if (listing.where == Listing::kOnLarge) {
+    large_.push_back(slot);
+    return;
+  }
+  const Box& x = boxes_[slot];
+  const Entry entry{slot, x.layer, x.flags};
+  const int group = GroupOf(entry);
+  const CellSpan& span = listing.span;
+  for (int cz = span.z0; cz <= span.z1; ++cz)
+    for (int cx = span.x0; cx <= span.x1; ++cx) {
+      std::vector<Entry>& items = cells_[CellAt(cx, cz)].items;
+      if (items.empty()) --emptyCells_;
+      // At the end of its group's run, so groups stay side by side.
+      std::size_t at = items.size();
+      while (at > 0 && GroupOf(items[at - 1]) > group) --at;
+      items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    }
+}
+
+void PhysicsWorld::DropEmptyCells() {
+  if (emptyCells_ <= 256 || emptyCells_ * 2 <= cells_.size()) return;
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < cells_.size(); ++r)
+    if (!cells_[r].items.empty()) {
+      if (w != r) cells_[w] = std::move(cells_[r]);
+      ++w;
+    }
+  cells_.resize(w);
+  emptyCells_ = 0;
+  IndexCells();
 }
 
 std::uint32_t PhysicsWorld::NextStamp() {
@@ -179,78 +258,37 @@ std::uint32_t PhysicsWorld::NextStamp() {
 }
 
 void PhysicsWorld::EnsureSynced() {
-  if (syncedEpoch_ != epoch_ || Physics::autoSyncTransforms()) RefreshPoses();
+  if (syncedEpoch_ != epoch_ || Physics::autoSyncTransforms()) SyncTransforms();
 }
 
-PhysicsWorld::CellSpan PhysicsWorld::SpanOf(const Box& x) const {
-  return {CellOf(x.min.x), CellOf(x.max.x), CellOf(x.min.z), CellOf(x.max.z)};
-}
-
-void PhysicsWorld::RefreshPoses() {
-  if (gridCellSize_ != cellSize_) {
-    SyncTransforms();
-    return;
-  }
-  anyBodies_ = false;
-  std::size_t alive = 0;
-  for (std::size_t s = 0; s < bodies_.size(); ++s) {
-    Box& x = boxes_[s];
-    if (!(x.flags & kAlive)) continue;
-    ++alive;
-    // A fresh collider is looked at by every query as it is; the next build lists it.
-    if (x.flags & kFresh) continue;
-    const auto slot = static_cast<std::uint32_t>(s);
-    Refresh(slot);
-    if (!anyBodies_) {
-      worldMin_ = x.min;
-      worldMax_ = x.max;
-      anyBodies_ = true;
-    } else {
-      worldMin_ = Vector3::Min(worldMin_, x.min);
-      worldMax_ = Vector3::Max(worldMax_, x.max);
-    }
-    if (x.flags & kLarge) continue;  // on large_, which every query checks
-    if (SpanOf(x) == listedIn_[s]) {
-      x.flags &= static_cast<std::uint8_t>(~kMoved);
-    } else if (!(x.flags & kMoved)) {
-      x.flags |= kMoved;
-      moved_.push_back(slot);
-    }
-  }
-  if (moved_.size() * 4 > alive) {
-    SyncTransforms();
-    return;
-  }
-  for (std::uint32_t slot : fresh_)
-    if ((boxes_[slot].flags & (kAlive | kFresh)) == (kAlive | kFresh)) {
-      Refresh(slot);
-      const Box& x = boxes_[slot];
-      worldMin_ = anyBodies_ ? Vector3::Min(worldMin_, x.min) : x.min;
-      worldMax_ = anyBodies_ ? Vector3::Max(worldMax_, x.max) : x.max;
-      anyBodies_ = true;
-    }
-  syncedEpoch_ = epoch_;
-}
 
 void PhysicsWorld::SyncTransforms() {
+  listing_.resize(bodies_.size());
+  if (gridCellSize_ != cellSize_) {
+    // Every collider's cells change with the cell size: start the grid over.
+    for (std::size_t s = 0; s < listing_.size(); ++s) listing_[s].where = Listing::kNowhere;
+    cells_.clear();
+    cellTable_.clear();
+    large_.clear();
+    emptyCells_ = 0;
+    gridCellSize_ = cellSize_;
+  }
+  // Colliders gone since the last sync leave the grid; then their slots may be used again.
+  for (std::uint32_t slot : releasedSlots_) {
+    Unlist(slot, listing_[slot]);
+    listing_[slot].where = Listing::kNowhere;
+  }
   freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
   releasedSlots_.clear();
   fresh_.clear();
-  moved_.clear();
-  large_.clear();
-  spans_.clear();
-  listedIn_.resize(bodies_.size());
-  gridCellSize_ = cellSize_;
   anyBodies_ = false;
-  int gx0 = 0, gx1 = -1, gz0 = 0, gz1 = -1;  // the cells the grid's colliders cover
-  std::size_t entryCount = 0;
-  std::uint32_t groupStart[kGroups + 1] = {};
   for (std::size_t s = 0; s < bodies_.size(); ++s) {
     Box& x = boxes_[s];
     if (!(x.flags & kAlive)) continue;
     const auto slot = static_cast<std::uint32_t>(s);
+    const bool fresh = (x.flags & kFresh) != 0;
     Refresh(slot);
-    x.flags &= static_cast<std::uint8_t>(~(kFresh | kLarge | kMoved));
+    x.flags &= static_cast<std::uint8_t>(~kFresh);
     if (!anyBodies_) {
       worldMin_ = x.min;
       worldMax_ = x.max;
@@ -259,138 +297,58 @@ void PhysicsWorld::SyncTransforms() {
       worldMin_ = Vector3::Min(worldMin_, x.min);
       worldMax_ = Vector3::Max(worldMax_, x.max);
     }
-    const int x0 = CellOf(x.min.x), x1 = CellOf(x.max.x);
-    const int z0 = CellOf(x.min.z), z1 = CellOf(x.max.z);
-    const long long cells =
-        (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(z1) - z0 + 1);
-    if (cells > kMaxCellsPerBody) {
-      x.flags |= kLarge;
-      large_.push_back(slot);
+    Listing want;
+    want.span = SpanOf(x);
+    const long long cells = (static_cast<long long>(want.span.x1) - want.span.x0 + 1) *
+                            (static_cast<long long>(want.span.z1) - want.span.z0 + 1);
+    want.where = cells > kMaxCellsPerBody ? Listing::kOnLarge : Listing::kInCells;
+    Listing& now = listing_[s];
+    // A fresh collider may have a new layer or trigger flag, which its entries carry.
+    if (!fresh && now.where == want.where &&
+        (want.where == Listing::kOnLarge || now.span == want.span))
       continue;
-    }
-    if (gx1 < gx0) {
-      gx0 = x0, gx1 = x1, gz0 = z0, gz1 = z1;
-    } else {
-      gx0 = std::min(gx0, x0), gx1 = std::max(gx1, x1);
-      gz0 = std::min(gz0, z0), gz1 = std::max(gz1, z1);
-    }
-    listedIn_[s] = CellSpan{x0, x1, z0, z1};
-    const Span span{x0, x1, z0, z1, slot, x.layer, x.flags};
-    ++groupStart[GroupOf(span.layer, span.flags) + 1];
-    spans_.push_back(span);
-    entryCount += static_cast<std::size_t>(cells);
+    Unlist(slot, now);
+    if (want.where == Listing::kOnLarge) want.span = CellSpan{};
+    x.flags = static_cast<std::uint8_t>((x.flags & ~kLarge) |
+                                        (want.where == Listing::kOnLarge ? kLarge : 0));
+    List(slot, want);
+    now = want;
   }
-  // An array over the covered cells while it is not much larger than the entries; a hash beyond.
-  const long long spanX = static_cast<long long>(gx1) - gx0 + 1;
-  const long long spanZ = static_cast<long long>(gz1) - gz0 + 1;
-  const long long denseCells = spanX * spanZ;
-  dense_ = gx1 >= gx0 &&
-           denseCells <= std::max<long long>(1024, 4 * static_cast<long long>(entryCount));
-  std::uint32_t buckets;
-  if (dense_) {
-    denseX0_ = gx0, denseZ0_ = gz0;
-    denseW_ = static_cast<int>(spanX), denseH_ = static_cast<int>(spanZ);
-    buckets = static_cast<std::uint32_t>(denseCells);
-  } else {
-    buckets = NextPow2(entryCount * 2);
-    bucketMask_ = buckets - 1;
-  }
-  // The colliders in group order (layer and trigger flag, a stable counting sort), then their
-  // cells by bucket (another), so that in every bucket the entries of one group stand together
-  // and the contact search can pass over a whole group that cannot pair with a collider (the
-  // projectiles among themselves, say).
-  for (int g = 0; g < kGroups; ++g) groupStart[g + 1] += groupStart[g];
-  groupedSpans_.resize(spans_.size());
-  for (const Span& span : spans_) groupedSpans_[groupStart[GroupOf(span.layer, span.flags)]++] = span;
-  cellStart_.assign(buckets + 1, 0);
-  std::uint32_t* const starts = cellStart_.data();
-  for (const Span& span : groupedSpans_)
-    ForCellsOf(span, [starts](int, int, std::uint32_t bucket) { ++starts[bucket + 1]; });
-  for (std::uint32_t i = 0; i < buckets; ++i) starts[i + 1] += starts[i];
-  cellCursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  cellItems_.resize(entryCount);
-  sortedEntries_.resize(entryCount);
-  std::uint32_t* const cursor = cellCursor_.data();
-  std::uint32_t* const items = cellItems_.data();
-  Entry* const entries = sortedEntries_.data();
-  for (const Span& span : groupedSpans_)
-    ForCellsOf(span, [&](int cx, int cz, std::uint32_t bucket) {
-      const std::uint32_t at = cursor[bucket]++;
-      items[at] = span.slot;
-      entries[at] = Entry{cx, cz, span.slot, span.layer, span.flags};
-    });
-  // Where each entry's group ends within its bucket.
-  groupEnd_.resize(entryCount);
-  for (std::uint32_t b = 0; b < buckets; ++b) {
-    const std::uint32_t s0 = starts[b], s1 = starts[b + 1];
-    for (std::uint32_t i = s1; i-- > s0;)
-      groupEnd_[i] = i + 1 < s1 && GroupOf(sortedEntries_[i + 1]) == GroupOf(sortedEntries_[i])
-                         ? groupEnd_[i + 1]
-                         : i + 1;
-  }
+  DropEmptyCells();
   syncedEpoch_ = epoch_;
-}
-
-template <class F>
-void PhysicsWorld::ForCellsOf(const Span& span, F&& fn) const {
-  if (dense_) {
-    for (int cz = span.z0; cz <= span.z1; ++cz) {
-      // Unsigned, wrapping on purpose: row + cx is (cz - z0) * w + (cx - x0).
-      const std::uint32_t row = static_cast<std::uint32_t>(cz - denseZ0_) *
-                                    static_cast<std::uint32_t>(denseW_) -
-                                static_cast<std::uint32_t>(denseX0_);
-      for (int cx = span.x0; cx <= span.x1; ++cx)
-        fn(cx, cz, row + static_cast<std::uint32_t>(cx));
-    }
-    return;
-  }
-  for (int cz = span.z0; cz <= span.z1; ++cz)
-    for (int cx = span.x0; cx <= span.x1; ++cx) fn(cx, cz, Bucket(cx, cz));
 }
 
 template <class F>
 void PhysicsWorld::Visit(const Vector3& min, const Vector3& max, F&& fn) {
   const std::uint32_t stamp = NextStamp();
   Box* const boxes = boxes_.data();
-  // `skip`: the flags that keep a body out of this pass (the grid's lists are not where a
-  // moved body is any more).
-  auto consider = [&](std::uint32_t slot, std::uint8_t skip) {
+  // A fresh body is looked at below as it is now, not where the grid lists it.
+  auto consider = [&](std::uint32_t slot) {
     Box& x = boxes[slot];
-    if ((x.flags & (kAlive | skip)) != kAlive || x.stamp == stamp) return;
+    if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) return;
     x.stamp = stamp;
     if (BoxesMeet(min, max, x.min, x.max)) fn(slot);
   };
-  bool scannedAll = false;
-  if (!cellStart_.empty()) {
-    int x0 = CellOf(min.x), x1 = CellOf(max.x);
-    int z0 = CellOf(min.z), z1 = CellOf(max.z);
-    if (dense_) {
-      // No collider of the grid lies outside the array.
-      x0 = std::max(x0, denseX0_), x1 = std::min(x1, denseX0_ + denseW_ - 1);
-      z0 = std::max(z0, denseZ0_), z1 = std::min(z1, denseZ0_ + denseH_ - 1);
-    }
-    const long long cells = x1 < x0 || z1 < z0 ? 0 :
+  if (!cells_.empty()) {
+    const int x0 = CellOf(min.x), x1 = CellOf(max.x);
+    const int z0 = CellOf(min.z), z1 = CellOf(max.z);
+    const long long cells =
         (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(z1) - z0 + 1);
-    if (cells > static_cast<long long>(cellItems_.size()) + 16) {
-      // A query wider than the grid is full: looking at every body is cheaper.
-      for (std::size_t s = 0; s < boxes_.size(); ++s) consider(static_cast<std::uint32_t>(s), kFresh);
-      scannedAll = true;
+    if (cells > static_cast<long long>(cells_.size())) {
+      // A query wider than the grid: going through the grid's cells is cheaper.
+      for (const Cell& cell : cells_)
+        if (cell.cx >= x0 && cell.cx <= x1 && cell.cz >= z0 && cell.cz <= z1)
+          for (const Entry& e : cell.items) consider(e.slot);
     } else {
-      const std::uint32_t* const starts = cellStart_.data();
-      const std::uint32_t* const items = cellItems_.data();
-      for (int cx = x0; cx <= x1; ++cx)
-        for (int cz = z0; cz <= z1; ++cz) {
-          const std::uint32_t bucket = Bucket(cx, cz);
-          if (bucket == kNoCell) continue;
-          const std::uint32_t end = starts[bucket + 1];
-          for (std::uint32_t i = starts[bucket]; i < end; ++i) consider(items[i], kFresh | kMoved);
+      for (int cz = z0; cz <= z1; ++cz)
+        for (int cx = x0; cx <= x1; ++cx) {
+          const std::uint32_t k = FindCell(cx, cz);
+          if (k == kNoCell) continue;
+          for (const Entry& e : cells_[k].items) consider(e.slot);
         }
-      for (std::uint32_t slot : large_) consider(slot, kFresh);
     }
   }
-  if (!scannedAll)
-    for (std::uint32_t slot : moved_)
-      if (boxes[slot].flags & kMoved) consider(slot, kFresh);
+  for (std::uint32_t slot : large_) consider(slot);
   for (std::uint32_t slot : fresh_) {
     Box& x = boxes[slot];
     if ((x.flags & (kAlive | kFresh)) != (kAlive | kFresh) || x.stamp == stamp) continue;
@@ -441,7 +399,7 @@ void PhysicsWorld::QueryBounds(const Vector3& min, const Vector3& max, std::uint
 template <class F>
 void PhysicsWorld::WalkRay(const Vector3& origin, const Vector3& d, float maxDistance,
                            const float& best, F&& visit) {
-  if (!anyBodies_ || cellStart_.empty()) return;
+  if (!anyBodies_ || cells_.empty()) return;
   // Clip the ray to the space the grid covers, then walk its cells in order.
   float t0 = 0.0f, t1 = maxDistance;
   bool inside = true;
@@ -476,15 +434,14 @@ void PhysicsWorld::WalkRay(const Vector3& origin, const Vector3& d, float maxDis
   for (long long n = 0; n <= limit; ++n) {
     // Cells come in order along the ray: once one starts beyond the best hit, stop.
     if (tCell > best || tCell > t1) break;
-    const std::uint32_t bucket = Bucket(cx, cz);
-    const std::uint32_t end = bucket == kNoCell ? 0 : cellStart_[bucket + 1];
-    for (std::uint32_t i = bucket == kNoCell ? 0 : cellStart_[bucket]; i < end; ++i) {
-      const std::uint32_t slot = cellItems_[i];
-      Box& x = boxes_[slot];
-      if ((x.flags & (kAlive | kFresh | kMoved)) != kAlive || x.stamp == stamp) continue;
-      x.stamp = stamp;
-      visit(slot);
-    }
+    const std::uint32_t k = FindCell(cx, cz);
+    if (k != kNoCell)
+      for (const Entry& e : cells_[k].items) {
+        Box& x = boxes_[e.slot];
+        if ((x.flags & (kAlive | kFresh)) != kAlive || x.stamp == stamp) continue;
+        x.stamp = stamp;
+        visit(e.slot);
+      }
     if (tMaxX < tMaxZ) {
       tCell = tMaxX;
       tMaxX += tDeltaX;
@@ -522,8 +479,6 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   };
   for (std::uint32_t slot : large_)
     if ((boxes_[slot].flags & (kAlive | kFresh)) == kAlive) test(slot);
-  for (std::uint32_t slot : moved_)
-    if ((boxes_[slot].flags & (kAlive | kFresh | kMoved)) == (kAlive | kMoved)) test(slot);
   for (std::uint32_t slot : fresh_) {
     if ((boxes_[slot].flags & (kAlive | kFresh)) != (kAlive | kFresh)) continue;
     Refresh(slot);
@@ -563,30 +518,33 @@ void PhysicsWorld::Step() {
   const Box* const boxes = boxes_.data();
   std::uint32_t meets[32];
   for (int l = 0; l < 32; ++l) meets[l] = Physics::GetLayerCollisionMask(l);
-  const std::uint32_t buckets = static_cast<std::uint32_t>(cellStart_.size()) - 1;
-  for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
-    const std::uint32_t s0 = cellStart_[bucket], s1 = cellStart_[bucket + 1];
-    for (std::uint32_t p = s0; p < s1; ++p) {
-      const Entry ep = sortedEntries_[p];
+  for (const Cell& cell : cells_) {
+    const Entry* const items = cell.items.data();
+    const auto n = static_cast<std::uint32_t>(cell.items.size());
+    if (n < 2) continue;
+    runEnd_.resize(n);
+    for (std::uint32_t i = n; i-- > 0;)
+      runEnd_[i] = i + 1 < n && GroupOf(items[i + 1]) == GroupOf(items[i]) ? runEnd_[i + 1] : i + 1;
+    for (std::uint32_t p = 0; p + 1 < n; ++p) {
+      const Entry ep = items[p];
       const std::uint32_t epMeets = meets[ep.layer];
       const Vector3 lo = boxes[ep.slot].min, hi = boxes[ep.slot].max;
       // A group (one layer, one trigger flag) pairs with ep as a whole or not at all.
-      for (std::uint32_t q = p + 1; q < s1;) {
-        const std::uint32_t runEnd = groupEnd_[q];
-        const Entry& first = sortedEntries_[q];
+      for (std::uint32_t q = p + 1; q < n;) {
+        const std::uint32_t runEnd = runEnd_[q];
+        const Entry& first = items[q];
         if (!((ep.flags | first.flags) & kTrigger) || !((epMeets >> first.layer) & 1u)) {
           q = runEnd;
           continue;
         }
         for (; q < runEnd; ++q) {
-          const Entry& eq = sortedEntries_[q];
-          if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
-          const Box& y = boxes[eq.slot];
+          const std::uint32_t other = items[q].slot;
+          const Box& y = boxes[other];
           if (!BoxesMeet(lo, hi, y.min, y.max)) continue;
-          if (CellOf(std::max(lo.x, y.min.x)) != ep.cx ||
-              CellOf(std::max(lo.z, y.min.z)) != ep.cz)
+          if (CellOf(std::max(lo.x, y.min.x)) != cell.cx ||
+              CellOf(std::max(lo.z, y.min.z)) != cell.cz)
             continue;
-          AddPairIfTouching(ep.slot, eq.slot);
+          AddPairIfTouching(ep.slot, other);
         }
       }
     }

@@ -19,14 +19,11 @@ struct RaycastHit;
 // The colliders of one scene: a broad phase, the overlap and ray queries, and trigger contacts.
 //
 // Broad phase: a uniform grid over the ground plane (x, z), cellSize units square (4 by default).
-// While the colliders lie close together (the usual case: a crowd around the hero) the grid is a
-// plain array over the cells they cover; when they are spread so wide that such an array would
-// dwarf them, cells are addressed by a hash of their coordinates instead, so the arena needs no
-// bounds either way. A collider sits in
-// every cell its bounds cover; one that would cover more than 64 cells is kept on a short list
-// that every query checks. The grid is rebuilt from scratch at each sync, in O(n) and without
-// allocating once its buffers have grown. Contacts are looked for cell by cell, each pair once
-// (in the cell where the two bounds begin to overlap).
+// Its cells are kept from one sync to the next and found through a hash table of their
+// coordinates, so the arena needs no bounds, and a sync moves only the colliders whose cells
+// changed. A collider sits in every cell its bounds cover; one that would cover more than 64
+// cells is kept on a short list that every query checks. Contacts are looked for cell by cell,
+// each pair once (in the cell where the two bounds begin to overlap).
 //
 // Sync: shapes are read from the transforms at every fixed step (the Physics hook) and, lazily,
 // by the first query after any frame phase ended (the frame start, the fixed steps, Update with
@@ -89,8 +86,7 @@ class PhysicsWorld : public SceneSystem {
   std::size_t contactCount() const { return contacts_.size(); }
 
  private:
-  // Moved: in the grid, but no longer in the cells it was listed in (see RefreshPoses).
-  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8, kMoved = 16 };
+  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8 };
   // What a sync reads of a collider that has not changed is only its transform's change count:
   // the object, transform, layer and trigger flag are taken when it registers or is reshaped.
   struct Body {
@@ -101,7 +97,8 @@ class PhysicsWorld : public SceneSystem {
     std::uint32_t poseChanges = 0;  // the transform's change count the shape was made at
   };
   // What the broad phase reads for every candidate, kept apart from the shapes so a scan
-  // touches little memory. Fresh: registered or reshaped since the last sync (not in the grid).
+  // touches little memory. Fresh: registered or reshaped since the last sync (its listing in
+  // the grid, if any, is out of date).
   struct Box {
     Vector3 min, max;
     std::uint64_t order = 0;
@@ -112,20 +109,27 @@ class PhysicsWorld : public SceneSystem {
   // A collider's place in one cell, with what the contact search rejects most pairs by (the
   // layer and trigger flag), so that most candidates are turned away without reading the box.
   struct Entry {
-    int cx, cz;
     std::uint32_t slot;
     std::int8_t layer;
     std::uint8_t flags;
   };
-  // The cells [x0, x1] x [z0, z1] one collider covers, while the grid is built.
-  struct Span {
-    int x0, x1, z0, z1;
-    std::uint32_t slot;
-    std::int8_t layer;
-    std::uint8_t flags;
+  // One cell of the grid: its colliders, those of one group (see GroupOf) side by side.
+  struct Cell {
+    int cx = 0, cz = 0;
+    std::vector<Entry> items;
+  };
+  // The cells [x0, x1] x [z0, z1] a collider covers.
+  struct CellSpan {
+    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
+    bool operator==(const CellSpan&) const = default;
+  };
+  // Where the grid lists a collider: nowhere, in the cells of `span`, or on large_.
+  struct Listing {
+    enum : std::uint8_t { kNowhere, kInCells, kOnLarge };
+    CellSpan span;
+    std::uint8_t where = kNowhere;
   };
   // Colliders of one layer with one trigger flag form a group.
-  static constexpr int kGroups = 64;
   static int GroupOf(std::int8_t layer, std::uint8_t flags) {
     return layer * 2 + ((flags & kTrigger) ? 1 : 0);
   }
@@ -140,29 +144,33 @@ class PhysicsWorld : public SceneSystem {
   };
 
   void EnsureSynced();
-  // The sync a query asks for between fixed steps: every shape is read again, but the grid is
-  // kept; a collider that has left the cells it is listed in is put on moved_, which queries
-  // look through one by one (as they do the fresh ones). When too many have moved, or the grid
-  // was built with another cell size, the grid is built again.
-  void RefreshPoses();
-  struct CellSpan {
-    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
-    bool operator==(const CellSpan&) const = default;
-  };
-  CellSpan SpanOf(const Box& x) const;
+  CellSpan SpanOf(const Box& x) const {
+    return {CellOf(x.min.x), CellOf(x.max.x), CellOf(x.min.z), CellOf(x.max.z)};
+  }
   void Invalidate() { ++epoch_; }
   // Re-reads the collider's shape, layer and trigger flag.
   void Refresh(std::uint32_t slot);
   void SortByOrder(std::vector<std::uint32_t>& slots) const;
   std::uint32_t NextStamp();
-  int CellOf(float v) const;
-  // Where the cell's colliders are listed: the index into cellStart_, or kNoCell for a cell
-  // outside the array that no collider covers.
+  int CellOf(float v) const {
+    float c = v * invCell_;
+    if (!(c > -kCellLimit)) c = -kCellLimit;  // also catches NaN
+    if (c > kCellLimit) c = kCellLimit;
+    // Floor by hand: the library call is the larger part of the cost here.
+    const int i = static_cast<int>(c);
+    return static_cast<float>(i) > c ? i - 1 : i;
+  }
+  static constexpr float kCellLimit = 1.0e9f;
+  // The grid's cells are found through an open-addressing table of their coordinates.
   static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
-  std::uint32_t Bucket(int cx, int cz) const;
-  // Calls fn(cx, cz, bucket) for every cell of the span (the grid's form already chosen).
-  template <class F>
-  void ForCellsOf(const Span& span, F&& fn) const;
+  std::uint32_t FindCell(int cx, int cz) const;  // kNoCell when the grid has no such cell
+  std::uint32_t CellAt(int cx, int cz);          // made if missing
+  void IndexCells();
+  // Takes the collider out of where `listing` says it is, or puts it there.
+  void Unlist(std::uint32_t slot, const Listing& listing);
+  void List(std::uint32_t slot, const Listing& listing);
+  // Drops the cells that have stayed empty, once they outnumber the others.
+  void DropEmptyCells();
   // Calls fn(slot) once for every live body whose bounds meet [min, max].
   template <class F>
   void Visit(const Vector3& min, const Vector3& max, F&& fn);
@@ -192,21 +200,13 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> releasedSlots_;  // free again after the next sync
   std::vector<std::uint32_t> fresh_;
-  std::vector<std::uint32_t> moved_;
-  std::vector<CellSpan> listedIn_;  // per slot: the cells the grid lists it in
-  float gridCellSize_ = 0.0f;       // the cell size the grid was built with (0: none yet)
   std::vector<std::uint32_t> large_;
-  std::vector<Span> spans_;
-  std::vector<Span> groupedSpans_;  // spans_ in group order
-  std::vector<std::uint32_t> cellStart_;
-  std::vector<std::uint32_t> cellCursor_;
-  std::vector<std::uint32_t> cellItems_;
-  std::vector<Entry> sortedEntries_;  // in bucket order, by group within a bucket (cellItems_ with their cells)
-  std::vector<std::uint32_t> groupEnd_;  // for each of sortedEntries_, the end of its group's run
-  std::uint32_t bucketMask_ = 0;
-  // The array form: cells [denseX0_, denseX0_ + denseW_) x [denseZ0_, denseZ0_ + denseH_).
-  bool dense_ = false;
-  int denseX0_ = 0, denseZ0_ = 0, denseW_ = 0, denseH_ = 0;
+  std::vector<Listing> listing_;  // per slot
+  std::vector<Cell> cells_;
+  std::vector<std::uint32_t> cellTable_;  // indices into cells_, kNoCell where free
+  std::size_t emptyCells_ = 0;
+  float gridCellSize_ = 0.0f;  // the cell size the grid's cells were made with
+  std::vector<std::uint32_t> runEnd_;  // contact search: where each entry's group ends in its cell
   bool anyBodies_ = false;
   Vector3 worldMin_, worldMax_;
 

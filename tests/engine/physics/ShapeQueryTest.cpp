@@ -220,9 +220,8 @@ TEST_F(ShapeQueryTest, QueriesSeeMovesOnceAPhaseEndsOrAfterSyncTransforms) {
 }
 
 TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereTheyAre) {
-  // Between fixed steps a query keeps the grid and looks at the colliders that left their
-  // cells one by one; past a share of them it builds the grid again. Either way every query
-  // must find each collider where it is now, and nowhere else.
+  // A sync moves in the grid only the colliders whose cells changed. Whether a few or most of
+  // them move, every query must find each collider where it is now, and nowhere else.
   struct Case {
     const char* what;
     int movers;  // of 20
@@ -257,6 +256,44 @@ TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereThey
       }
     }
   }
+}
+
+TEST_F(ShapeQueryTest, TheGridFollowsCollidersThatSweepFarGrowAndShrink) {
+  // Colliders crossing a wide field leave hundreds of empty cells behind (dropped once they
+  // outnumber the others); one grows past the cells a collider may cover and shrinks back; the
+  // cell size changes. Queries must stay right through all of it.
+  std::vector<SphereCollider*> spheres;
+  for (int i = 0; i < 30; ++i)
+    spheres.push_back(Sphere("s" + std::to_string(i), {0, 0, static_cast<float>(i) * 3.0f}, 0.5f));
+  auto expectAt = [&](float x, const char* when) {
+    for (int i = 0; i < 30; ++i) {
+      const float z = static_cast<float>(i) * 3.0f;
+      EXPECT_EQ(Names(Physics::OverlapSphere({x, 0, z}, 0.2f)),
+                (std::vector<std::string>{"s" + std::to_string(i)}))
+          << when << ", sphere " << i;
+    }
+  };
+  for (int leg = 1; leg <= 60; ++leg) {
+    const float x = 40.0f * static_cast<float>(leg);
+    for (SphereCollider* c : spheres) c->transform()->position({x, 0, c->transform()->position().z});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::OverlapSphere({x - 40.0f, 0, 0}, 1.0f).empty()) << "leg " << leg;
+    if (leg % 20 == 0) expectAt(x, "after a sweep");
+  }
+  const float x = 2400.0f;
+  spheres[0]->radius(60.0f);  // far more cells than a collider may be listed in
+  Physics::SyncTransforms();
+  EXPECT_EQ(Physics::OverlapSphere({x + 55.0f, 0, 0}, 0.5f).size(), 1u);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({x - 100.0f, 0, 0}, {1, 0, 0}, hit, 200.0f));
+  EXPECT_EQ(hit.collider->name(), "s0");
+  spheres[0]->radius(0.5f);
+  Physics::SyncTransforms();
+  EXPECT_TRUE(Physics::OverlapSphere({x + 55.0f, 0, 0}, 0.5f).empty());
+  expectAt(x, "after growing and shrinking");
+  scene->System<PhysicsWorld>().cellSize(2.5f);
+  Frames(1, 0.001f);
+  expectAt(x, "after a new cell size");
 }
 
 TEST_F(ShapeQueryTest, RaycastFindsTheNearestHitWithinRangeAndLayer) {
@@ -357,9 +394,9 @@ TEST_F(ShapeQueryTest, ManyCollidersAcrossCellsAreEachFoundOnce) {
 }
 
 TEST_F(ShapeQueryTest, QueriesAgreeWithBruteForceWhetherCollidersClusterOrLieFarApart) {
-  // The grid is an array over the covered cells while the colliders lie close together and a
-  // hash once a few of them lie so far out that such an array would be huge; both must answer
-  // alike. Each layout is a cluster plus, for the second, outposts thousands of units away.
+  // The grid's cells are found through a table of their coordinates: a cluster and a few
+  // outposts thousands of units away (cells far apart in every direction) must answer alike.
+  // Each layout is a cluster plus, for the second, the outposts.
   struct Layout {
     const char* what;
     float outpost;  // 0: none
