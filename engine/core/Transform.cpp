@@ -56,11 +56,6 @@ bool Transform::ParentIsIdentity() const {
   return parent_->worldIdentity_;
 }
 
-Vector3 Transform::position() const {
-  UpdateWorld();
-  return worldPosition_;
-}
-
 void Transform::position(const Vector3& p) {
   localPosition_ = ParentIsIdentity() ? p : parent_->InverseTransformPoint(p);
   MarkDirty();
@@ -69,11 +64,6 @@ void Transform::position(const Vector3& p) {
 void Transform::localPosition(const Vector3& value) {
   localPosition_ = value;
   MarkDirty();
-}
-
-Quaternion Transform::rotation() const {
-  UpdateWorld();
-  return worldRotation_;
 }
 
 void Transform::rotation(const Quaternion& q) {
@@ -90,11 +80,6 @@ void Transform::localRotation(const Quaternion& value) {
 void Transform::localScale(const Vector3& value) {
   localScale_ = value;
   MarkDirty();
-}
-
-Vector3 Transform::lossyScale() const {
-  UpdateWorld();
-  return worldScale_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

@@ -20,11 +20,17 @@ class Transform final : public Component {
  public:
   Transform() = default;
 
-  Vector3 position() const;
+  Vector3 position() const {
+    UpdateWorld();
+    return worldPosition_;
+  }
   void position(const Vector3& worldPosition);
   const Vector3& localPosition() const { return localPosition_; }
   void localPosition(const Vector3& value);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+  }
   void rotation(const Quaternion& worldRotation);
   const Quaternion& localRotation() const { return localRotation_; }
   void localRotation(const Quaternion& value);
@@ -35,16 +41,19 @@ class Transform final : public Component {
   const Vector3& localScale() const { return localScale_; }
   void localScale(const Vector3& value);
   // World scale, ignoring skew from rotated, non-uniformly scaled parents.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    UpdateWorld();
+    return worldScale_;
+  }
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
   // Axes in world space. Setting forward looks along it (world up kept); setting right or up
   // rotates from that axis to the given direction.
-  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 forward() const { return rotation().Forward(); }
   void forward(const Vector3& direction);
-  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 right() const { return rotation().Right(); }
   void right(const Vector3& direction);
-  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 up() const { return rotation().Up(); }
   void up(const Vector3& direction);
 
   void Translate(const Vector3& translation, Space relativeTo = Space::Self);

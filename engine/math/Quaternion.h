@@ -65,6 +65,11 @@ struct Quaternion {
 
   // Unit quaternion; identity when (nearly) zero.
   Quaternion normalized() const;
+  // The rotated axes: what *this * Vector3::forward() (right(), up()) gives, to the bit where
+  // multiplies and adds are not fused, without the products with the zero components.
+  Vector3 Forward() const;
+  Vector3 Right() const;
+  Vector3 Up() const;
   void Normalize() { *this = normalized(); }
   static Quaternion Normalize(const Quaternion& q) { return q.normalized(); }
   void Set(float x_, float y_, float z_, float w_) { x = x_; y = y_; z = z_; w = w_; }
@@ -87,6 +92,21 @@ inline Vector3 operator*(const Quaternion& q, const Vector3& v) {
   float tz = 2.0f * (q.x * v.y - q.y * v.x);
   return {v.x + q.w * tx + (q.y * tz - q.z * ty), v.y + q.w * ty + (q.z * tx - q.x * tz),
           v.z + q.w * tz + (q.x * ty - q.y * tx)};
+}
+
+// Each follows operator* above with v a unit axis: a product with a zero component is a zero,
+// and adding or taking away a zero leaves a value as it is, so dropping them changes nothing.
+inline Vector3 Quaternion::Forward() const {
+  const float tx = 2.0f * y, ty = -2.0f * x;
+  return {w * tx - z * ty, w * ty + z * tx, 1.0f + (x * ty - y * tx)};
+}
+inline Vector3 Quaternion::Right() const {
+  const float ty = 2.0f * z, tz = -2.0f * y;
+  return {1.0f + (y * tz - z * ty), w * ty - x * tz, w * tz + x * ty};
+}
+inline Vector3 Quaternion::Up() const {
+  const float tx = -2.0f * z, tz = 2.0f * x;
+  return {w * tx + y * tz, 1.0f + (z * tx - x * tz), w * tz - y * tx};
 }
 
 inline bool operator==(const Quaternion& a, const Quaternion& b) {

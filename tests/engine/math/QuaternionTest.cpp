@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/RandomGenerator.h"
 
 namespace swarm {
 namespace {
@@ -203,6 +204,24 @@ TEST(QuaternionTest, NormalizedOfZeroIsIdentity) {
   Quaternion n = Quaternion(0, 2, 0, 2).normalized();
   EXPECT_NEAR(n.y, std::sqrt(0.5f), 1e-6f);
   EXPECT_NEAR(n.w, std::sqrt(0.5f), 1e-6f);
+}
+
+TEST(QuaternionTest, TheAxisShortcutsGiveExactlyTheRotatedAxes) {
+  // Forward/Right/Up leave out the products with the axis' zero components; transforms and the
+  // game's motion rely on them being the very numbers the full rotation gives.
+  RandomGenerator random(7);
+  for (int i = 0; i < 2000; ++i) {
+    Quaternion q(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                 random.Range(-1.0f, 1.0f));
+    if (i % 2 == 0) q = q.normalized();  // both unit and raw ones
+    const Vector3 f = q * Vector3::forward(), r = q * Vector3::right(), u = q * Vector3::up();
+    const Vector3 F = q.Forward(), R = q.Right(), U = q.Up();
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(F[k], f[k]) << i;
+      EXPECT_EQ(R[k], r[k]) << i;
+      EXPECT_EQ(U[k], u[k]) << i;
+    }
+  }
 }
 
 }  // namespace
