@@ -29,6 +29,14 @@ void Transform::RecomputeWorld() const {
       worldScale_ = localScale_;
       worldRotation_ = localRotation_;
       worldPosition_ = localPosition_;
+    } else if (localPosition_.x == 0.0f && localPosition_.y == 0.0f && localPosition_.z == 0.0f &&
+               localRotation_.x == 0.0f && localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
+               localRotation_.w == 1.0f && localScale_.x == 1.0f && localScale_.y == 1.0f &&
+               localScale_.z == 1.0f) {
+      // A part sitting at its parent's origin (a look, an emitter): the parent's values.
+      worldScale_ = parent_->worldScale_;
+      worldRotation_ = parent_->worldRotation_;
+      worldPosition_ = parent_->worldPosition_;
     } else {
       worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
       worldRotation_ = parent_->worldRotation_ * localRotation_;

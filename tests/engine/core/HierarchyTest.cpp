@@ -223,6 +223,16 @@ TEST_F(HierarchyTest, AHolderLeavingAndRegainingTheIdentityCarriesItsChildren) {
     h->localScale(Vector3::one());
     EXPECT_EQ(ct->position(), Vector3(3, 0, 4));
   }
+  // A part at its parent's origin takes the parent's pose as it is, and follows it once moved
+  // off the origin.
+  GameObject* part = GameObject::Create("Part");
+  part->transform()->SetParent(ct, false);
+  h->position({1, 2, 3});
+  h->rotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(part->transform()->position(), ct->position());
+  EXPECT_EQ(part->transform()->rotation(), ct->rotation());
+  part->transform()->localPosition({0, 0, 1});
+  EXPECT_TRUE(Vector3::Distance(part->transform()->position(), ct->TransformPoint({0, 0, 1})) < 1e-5f);
 }
 
 TEST_F(HierarchyTest, HandlesReadNullOnceTheTargetIsGoneAndNotBefore) {
