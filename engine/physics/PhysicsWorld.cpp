@@ -31,6 +31,21 @@ std::uint32_t NextPow2(std::size_t n) {
   return p;
 }
 
+// An open-addressing table of the indices 0..count-1, slotsPerItem slots to each (rounded up to
+// a power of two), hashOf(k) giving where index k starts looking; free slots hold ~0u.
+template <class HashOf>
+void FillTable(std::vector<std::uint32_t>& table, std::size_t count, std::size_t slotsPerItem,
+               HashOf hashOf) {
+  const std::uint32_t size = NextPow2(count * slotsPerItem);
+  const std::uint32_t mask = size - 1;
+  table.assign(size, ~0u);
+  for (std::size_t k = 0; k < count; ++k) {
+    std::uint32_t at = hashOf(k) & mask;
+    while (table[at] != ~0u) at = (at + 1) & mask;
+    table[at] = static_cast<std::uint32_t>(k);
+  }
+}
+
 // Where a pair of registration numbers starts its search in the table of contacts.
 std::uint32_t PairHash(std::uint64_t lo, std::uint64_t hi) {
   const std::uint64_t h = lo * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
@@ -186,14 +201,9 @@ std::uint32_t PhysicsWorld::CellAt(int cx, int cz) {
 }
 
 void PhysicsWorld::IndexCells() {
-  const std::uint32_t size = NextPow2(cells_.size() * 4);
-  const std::uint32_t mask = size - 1;
-  cellTable_.assign(size, kNoCell);
-  for (std::size_t k = 0; k < cells_.size(); ++k) {
-    std::uint32_t at = CellHash(cells_[k].cx, cells_[k].cz) & mask;
-    while (cellTable_[at] != kNoCell) at = (at + 1) & mask;
-    cellTable_[at] = static_cast<std::uint32_t>(k);
-  }
+  static_assert(kNoCell == ~0u, "the table's free slots");
+  FillTable(cellTable_, cells_.size(), 4,
+            [this](std::size_t k) { return CellHash(cells_[k].cx, cells_[k].cz); });
 }
 
 void PhysicsWorld::Unlist(std::uint32_t slot, const Listing& listing) {
@@ -586,14 +596,9 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::IndexContacts() {
-  const std::uint32_t size = NextPow2(contacts_.size() * 2);
-  const std::uint32_t mask = size - 1;
-  contactTable_.assign(size, kNoContact);
-  for (std::size_t k = 0; k < contacts_.size(); ++k) {
-    std::uint32_t at = PairHash(contacts_[k].lo, contacts_[k].hi) & mask;
-    while (contactTable_[at] != kNoContact) at = (at + 1) & mask;
-    contactTable_[at] = static_cast<std::uint32_t>(k);
-  }
+  static_assert(kNoContact == ~0u, "the table's free slots");
+  FillTable(contactTable_, contacts_.size(), 2,
+            [this](std::size_t k) { return PairHash(contacts_[k].lo, contacts_[k].hi); });
 }
 
 std::uint32_t PhysicsWorld::FindContact(std::uint64_t lo, std::uint64_t hi) const {
