@@ -550,7 +550,11 @@ void PhysicsWorld::Step() {
         for (; q < runEnd; ++q) {
           const std::uint32_t other = items[q].slot;
           const Box& y = boxes[other];
-          if (!BoxesMeet(lo, hi, y.min, y.max)) continue;
+          // The four sides on the ground at once: which of them fails is a coin toss for the
+          // branch predictor. The heights nearly always meet.
+          const bool meet = (lo.x <= y.max.x) & (hi.x >= y.min.x) & (lo.z <= y.max.z) &
+                            (hi.z >= y.min.z);
+          if (!meet || lo.y > y.max.y || hi.y < y.min.y) continue;
           if (CellOf(std::max(lo.x, y.min.x)) != cell.cx ||
               CellOf(std::max(lo.z, y.min.z)) != cell.cz)
             continue;
