@@ -89,12 +89,14 @@ class PhysicsWorld : public SceneSystem {
   enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8 };
   // What a sync reads of a collider that has not changed is only its transform's change count:
   // the object, transform, layer and trigger flag are taken when it registers or is reshaped.
-  struct Body {
+  // The fields that check comes first, and with a sphere's shape they fill the first of the
+  // body's two cache lines.
+  struct alignas(64) Body {
+    const Transform* transform = nullptr;
+    std::uint32_t poseChanges = 0;  // the transform's change count the shape was made at
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
-    const Transform* transform = nullptr;
     ColliderShape shape;
-    std::uint32_t poseChanges = 0;  // the transform's change count the shape was made at
   };
   // What the broad phase reads for every candidate, kept apart from the shapes so a scan
   // touches little memory. Fresh: registered or reshaped since the last sync (its listing in
