@@ -147,11 +147,11 @@ void RunFrames(benchmark::State& state, bool withHero) {
 // physics step (the off-screen test and relocation clock, the bodies' sync), the navigation
 // step with mutual avoidance and the mesh-animation players.
 void BM_MonsterFrame(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(bench::FixedIterationsFromEnv);
 
 // The same frame with the hero's Update as well: its targeting queries the crowd every frame.
 void BM_MonsterFrameWithHero(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_MonsterFrameWithHero)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterFrameWithHero)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(bench::FixedIterationsFromEnv);
 
 }  // namespace
 }  // namespace swarm

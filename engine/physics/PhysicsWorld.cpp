@@ -15,6 +15,10 @@ namespace {
 
 // Beyond this many cells a collider goes on the list every query checks.
 constexpr long long kMaxCellsPerBody = 64;
+// Room a new cell starts with at least.
+constexpr std::size_t kCellCapacity = 16;
+// Empty cells kept at least before they are dropped.
+constexpr std::size_t kKeptEmptyCells = 4096;
 
 bool OnLayer(std::uint32_t mask, int layer) {
   return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
@@ -188,6 +192,15 @@ std::uint32_t PhysicsWorld::CellAt(int cx, int cz) {
   Cell& cell = cells_.emplace_back();
   cell.cx = cx;
   cell.cz = cz;
+  if (!spareItems_.empty()) {
+    // The storage of a cell dropped earlier: a crowd on the move makes and drops cells all
+    // the time, and must not allocate for it.
+    cell.items = std::move(spareItems_.back());
+    spareItems_.pop_back();
+  }
+  // Room for as many as the fullest cell so far held (to the next power of two), so that a
+  // cell does not grow entry by entry as a crowd closes in.
+  cell.items.reserve(NextPow2(std::max(kCellCapacity, fullestCell_)));
   ++emptyCells_;
   if (cellTable_.size() < cells_.size() * 2) {
     IndexCells();
@@ -243,17 +256,23 @@ void PhysicsWorld::List(std::uint32_t slot, const Listing& listing) {
       std::size_t at = items.size();
       while (at > 0 && GroupOf(items[at - 1]) > group) --at;
       items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), entry);
+      fullestCell_ = std::max(fullestCell_, items.size());
     }
 }
 
 void PhysicsWorld::DropEmptyCells() {
-  if (emptyCells_ <= 256 || emptyCells_ * 2 <= cells_.size()) return;
+  // Only once the crowd has wandered far: a crowd on the move empties and fills cells all the
+  // time, and keeping them (with their storage) costs only a glance at each per step.
+  if (emptyCells_ <= kKeptEmptyCells || emptyCells_ <= 3 * (cells_.size() - emptyCells_)) return;
   std::size_t w = 0;
-  for (std::size_t r = 0; r < cells_.size(); ++r)
-    if (!cells_[r].items.empty()) {
-      if (w != r) cells_[w] = std::move(cells_[r]);
-      ++w;
+  for (std::size_t r = 0; r < cells_.size(); ++r) {
+    if (cells_[r].items.empty()) {
+      if (cells_[r].items.capacity() > 0) spareItems_.push_back(std::move(cells_[r].items));
+      continue;
     }
+    if (w != r) cells_[w] = std::move(cells_[r]);
+    ++w;
+  }
   cells_.resize(w);
   emptyCells_ = 0;
   IndexCells();

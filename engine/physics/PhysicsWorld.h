@@ -205,6 +205,8 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::uint32_t> large_;
   std::vector<Listing> listing_;  // per slot
   std::vector<Cell> cells_;
+  std::vector<std::vector<Entry>> spareItems_;  // the storage of dropped cells, for new ones
+  std::size_t fullestCell_ = 0;  // the most colliders a cell has held
   std::vector<std::uint32_t> cellTable_;  // indices into cells_, kNoCell where free
   std::size_t emptyCells_ = 0;
   float gridCellSize_ = 0.0f;  // the cell size the grid's cells were made with

@@ -259,8 +259,8 @@ TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereThey
 }
 
 TEST_F(ShapeQueryTest, TheGridFollowsCollidersThatSweepFarGrowAndShrink) {
-  // Colliders crossing a wide field leave hundreds of empty cells behind (dropped once they
-  // outnumber the others); one grows past the cells a collider may cover and shrinks back; the
+  // Colliders crossing a wide field leave thousands of empty cells behind (dropped once there
+  // are thousands and they far outnumber the others); one grows past the cells a collider may cover and shrinks back; the
   // cell size changes. Queries must stay right through all of it.
   std::vector<SphereCollider*> spheres;
   for (int i = 0; i < 30; ++i)
@@ -273,14 +273,14 @@ TEST_F(ShapeQueryTest, TheGridFollowsCollidersThatSweepFarGrowAndShrink) {
           << when << ", sphere " << i;
     }
   };
-  for (int leg = 1; leg <= 60; ++leg) {
+  for (int leg = 1; leg <= 200; ++leg) {
     const float x = 40.0f * static_cast<float>(leg);
     for (SphereCollider* c : spheres) c->transform()->position({x, 0, c->transform()->position().z});
     Physics::SyncTransforms();
     EXPECT_TRUE(Physics::OverlapSphere({x - 40.0f, 0, 0}, 1.0f).empty()) << "leg " << leg;
     if (leg % 20 == 0) expectAt(x, "after a sweep");
   }
-  const float x = 2400.0f;
+  const float x = 8000.0f;
   spheres[0]->radius(60.0f);  // far more cells than a collider may be listed in
   Physics::SyncTransforms();
   EXPECT_EQ(Physics::OverlapSphere({x + 55.0f, 0, 0}, 0.5f).size(), 1u);
