@@ -120,6 +120,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineScheduler;
   void RunAwake();
   void SetActiveState(bool activeAndEnabled);
 
@@ -133,6 +134,7 @@ class Component : public Object {
   bool destroying_ = false;
   bool startQueued_ = false;
   bool invoked_ = false;  // Invoke or InvokeRepeating was called at least once
+  bool routined_ = false;  // a routine was started for it at least once (nothing to stop if not)
   std::uint8_t phases_ = 0;
   std::uint32_t dispatchIndex_[3] = {0, 0, 0};  // place in the scene's per-phase lists
   std::unique_ptr<std::vector<std::pair<std::string, std::function<void()>>>> methods_;

@@ -80,7 +80,7 @@ void GameObject::PropagateActive(bool active) {
       if (!activeInHierarchy_) return;
     }
   } else {
-    scene_->routines().StopAllOf(this);
+    if (routined_) scene_->routines().StopAllOf(this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
       components_[i]->SetActiveState(false);
       if (activeInHierarchy_) return;

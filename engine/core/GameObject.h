@@ -81,6 +81,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class Component;
+  friend class RoutineScheduler;
   GameObject(Scene* scene, const std::string& name);
   void Attach(std::unique_ptr<Component> c, std::uint8_t phases, const std::type_info* madeAs);
   // Re-evaluates activeInHierarchy from the parent chain and runs the callbacks it implies.
@@ -95,6 +96,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool routined_ = false;  // a routine was started for one of its components at least once
   bool activeInHierarchy_ = false;
   bool dormant_ = false;  // created in a construction batch that has not ended yet
   bool destroyPending_ = false;

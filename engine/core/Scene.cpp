@@ -360,7 +360,7 @@ void Scene::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
   c->SetActiveState(false);
   if (c->awakened_) c->OnDestroy();
-  routines_->StopAll(c);
+  if (c->routined_) routines_->StopAll(c);
   if (c->invoked_) invokes_->Cancel(c);
   for (int l = 0; l < 3; ++l)
     if (c->phases_ & kListOf[l]) {
@@ -419,7 +419,7 @@ void Scene::DestroyObjectNow(GameObject* root) {
     if (!go) continue;
     for (auto& owned : go->components_) {
       Component* c = owned.get();
-      routines_->StopAll(c);
+      if (c->routined_) routines_->StopAll(c);
       // Cancelling scans every pending call; most components never made one.
       if (c->invoked_) invokes_->Cancel(c);
       for (int l = 0; l < 3; ++l)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SlabPool.h"
 #include "engine/time/Time.h"
 
@@ -78,6 +79,10 @@ std::uint32_t RoutineScheduler::Start(Component* owner, Routine routine) {
   holder.seq = nextSeq_++;
   holder.owner = owner;
   holder.object = owner ? owner->gameObject() : nullptr;
+  // Stopping the routines of an owner or object that never had one can then skip the lookup
+  // (most components and objects never start one).
+  if (owner) owner->routined_ = true;
+  if (holder.object) holder.object->routined_ = true;
   t->id = static_cast<std::uint32_t>(holder.seq);
   if (slotById_.size() < tasks_.size() * 2) {
     slotById_.assign(slotById_.empty() ? 256 : slotById_.size() * 2, 0);
