@@ -15,8 +15,9 @@ namespace {
 
 // Beyond this many cells a collider goes on the list every query checks.
 constexpr long long kMaxCellsPerBody = 64;
-// Room a new cell starts with at least.
-constexpr std::size_t kCellCapacity = 16;
+// Room a new cell starts with at least: a crowd closing in on the hero packs a few dozen
+// colliders into a cell, and a cell that grows as it does allocates on the frame path.
+constexpr std::size_t kCellCapacity = 64;
 // Empty cells kept at least before they are dropped.
 constexpr std::size_t kKeptEmptyCells = 4096;
 
@@ -200,7 +201,9 @@ std::uint32_t PhysicsWorld::CellAt(int cx, int cz) {
   }
   // Room for as many as the fullest cell so far held (to the next power of two), so that a
   // cell does not grow entry by entry as a crowd closes in.
-  cell.items.reserve(NextPow2(std::max(kCellCapacity, fullestCell_)));
+  std::size_t room = kCellCapacity;
+  while (room < fullestCell_) room *= 2;
+  cell.items.reserve(room);
   ++emptyCells_;
   if (cellTable_.size() < cells_.size() * 2) {
     IndexCells();
