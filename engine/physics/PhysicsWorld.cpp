@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -107,6 +111,7 @@ void PhysicsWorld::Register(Collider* c) {
     slot = static_cast<std::uint32_t>(bodies_.size());
     bodies_.emplace_back();
     boxes_.emplace_back();
+    ground_.emplace_back();
   }
   bodies_[slot] = Body{};
   bodies_[slot].collider = c;
@@ -157,6 +162,7 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
   } else {
     b.shape.Bounds(x.min, x.max);
   }
+  ground_[slot] = GroundOf(x.min, x.max);
   b.poseChanges = changes;
   if (x.flags & kFresh) {
     x.layer = static_cast<std::int8_t>(b.object->layer() & 31);
@@ -541,6 +547,15 @@ void PhysicsWorld::AddPairIfTouching(std::uint32_t a, std::uint32_t b) {
     pairs_.push_back({y.order, x.order, b, a});
 }
 
+bool PhysicsWorld::GroundsMeet(const Ground& reach, const Ground& ground) {
+#if defined(__SSE__)
+  return _mm_movemask_ps(_mm_cmpge_ps(_mm_load_ps(reach.v), _mm_load_ps(ground.v))) == 0xF;
+#else
+  return (reach.v[0] >= ground.v[0]) & (reach.v[1] >= ground.v[1]) & (reach.v[2] >= ground.v[2]) &
+         (reach.v[3] >= ground.v[3]);
+#endif
+}
+
 void PhysicsWorld::Step() {
   SyncTransforms();
   pairs_.clear();
@@ -548,19 +563,49 @@ void PhysicsWorld::Step() {
   // several cells is taken only in the one holding the corner where their bounds begin to
   // overlap, so it is found once.
   const Box* const boxes = boxes_.data();
+  const Ground* const ground = ground_.data();
   std::uint32_t meets[32];
   for (int l = 0; l < 32; ++l) meets[l] = Physics::GetLayerCollisionMask(l);
+  // About a third of the candidates meet on the ground: too many for the branch predictor to
+  // guess which. So a cell's candidates are sifted without a branch into (ep, other) pairs, and
+  // the few that met are looked at afterwards, in the same order.
+  std::uint32_t met = 0;
+  const Cell* siftedCell = nullptr;
+  auto lookAtSifted = [&] {
+    for (std::uint32_t k = 0; k < met; ++k) {
+      const std::uint32_t self = siftFrom_[k], other = siftTo_[k];
+      const Box& x = boxes[self];
+      const Box& y = boxes[other];
+      // The heights nearly always meet.
+      if (x.min.y > y.max.y || x.max.y < y.min.y) continue;
+      if (CellOf(std::max(x.min.x, y.min.x)) != siftedCell->cx ||
+          CellOf(std::max(x.min.z, y.min.z)) != siftedCell->cz)
+        continue;
+      AddPairIfTouching(self, other);
+    }
+    met = 0;
+  };
   for (const Cell& cell : cells_) {
     const Entry* const items = cell.items.data();
     const auto n = static_cast<std::uint32_t>(cell.items.size());
     if (n < 2) continue;
     runEnd_.resize(n);
+    // Room for at least one entry's candidates; the sift is looked at whenever it might fill.
+    if (siftTo_.size() < std::max<std::size_t>(n, kSiftRoom)) {
+      siftFrom_.resize(std::max<std::size_t>(n, kSiftRoom));
+      siftTo_.resize(siftFrom_.size());
+    }
+    const auto room = static_cast<std::uint32_t>(siftTo_.size());
+    std::uint32_t* const siftFrom = siftFrom_.data();
+    std::uint32_t* const siftTo = siftTo_.data();
+    siftedCell = &cell;
     for (std::uint32_t i = n; i-- > 0;)
       runEnd_[i] = i + 1 < n && GroupOf(items[i + 1]) == GroupOf(items[i]) ? runEnd_[i + 1] : i + 1;
     for (std::uint32_t p = 0; p + 1 < n; ++p) {
       const Entry ep = items[p];
       const std::uint32_t epMeets = meets[ep.layer];
-      const Vector3 lo = boxes[ep.slot].min, hi = boxes[ep.slot].max;
+      const Ground reach = ReachOf(boxes[ep.slot].min, boxes[ep.slot].max);
+      if (met + n > room) lookAtSifted();
       // A group (one layer, one trigger flag) pairs with ep as a whole or not at all.
       for (std::uint32_t q = p + 1; q < n;) {
         const std::uint32_t runEnd = runEnd_[q];
@@ -571,19 +616,13 @@ void PhysicsWorld::Step() {
         }
         for (; q < runEnd; ++q) {
           const std::uint32_t other = items[q].slot;
-          const Box& y = boxes[other];
-          // The four sides on the ground at once: which of them fails is a coin toss for the
-          // branch predictor. The heights nearly always meet.
-          const bool meet = (lo.x <= y.max.x) & (hi.x >= y.min.x) & (lo.z <= y.max.z) &
-                            (hi.z >= y.min.z);
-          if (!meet || lo.y > y.max.y || hi.y < y.min.y) continue;
-          if (CellOf(std::max(lo.x, y.min.x)) != cell.cx ||
-              CellOf(std::max(lo.z, y.min.z)) != cell.cz)
-            continue;
-          AddPairIfTouching(ep.slot, other);
+          siftFrom[met] = ep.slot;
+          siftTo[met] = other;
+          met += GroundsMeet(reach, ground[other]) ? 1u : 0u;
         }
       }
     }
+    lookAtSifted();
   }
   // The few large bodies kept out of the grid meet everything through a query.
   for (std::uint32_t slot : large_) {

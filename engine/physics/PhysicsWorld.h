@@ -108,6 +108,22 @@ class PhysicsWorld : public SceneSystem {
     std::int8_t layer = 0;
     std::uint8_t flags = 0;
   };
+  // A box's extent on the ground as the contact search compares it: (min x, min z, -max x,
+  // -max z). Two boxes meet on the ground when one's rectangle is, lane by lane, at most the
+  // other's with its halves swapped and negated, which is one four-lane comparison and one
+  // branch; the four separate sides were two branches that fail at random. The negations are
+  // exact, so the answer is the very one the sides give.
+  struct alignas(16) Ground {
+    float v[4];
+  };
+  static Ground GroundOf(const Vector3& min, const Vector3& max) {
+    return {{min.x, min.z, -max.x, -max.z}};
+  }
+  // The other side of the comparison: (max x, max z, -min x, -min z).
+  static Ground ReachOf(const Vector3& min, const Vector3& max) {
+    return {{max.x, max.z, -min.x, -min.z}};
+  }
+  static bool GroundsMeet(const Ground& reach, const Ground& ground);
   // A collider's place in one cell, with what the contact search rejects most pairs by (the
   // layer and trigger flag), so that most candidates are turned away without reading the box.
   struct Entry {
@@ -199,6 +215,7 @@ class PhysicsWorld : public SceneSystem {
 
   std::vector<Body> bodies_;
   std::vector<Box> boxes_;
+  std::vector<Ground> ground_;  // beside boxes_, written with them
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> releasedSlots_;  // free again after the next sync
   std::vector<std::uint32_t> fresh_;
@@ -211,6 +228,9 @@ class PhysicsWorld : public SceneSystem {
   std::size_t emptyCells_ = 0;
   float gridCellSize_ = 0.0f;  // the cell size the grid's cells were made with
   std::vector<std::uint32_t> runEnd_;  // contact search: where each entry's group ends in its cell
+  // Contact search: the candidate pairs of a cell that met on the ground (see Step).
+  static constexpr std::size_t kSiftRoom = 4096;
+  std::vector<std::uint32_t> siftFrom_, siftTo_;
   bool anyBodies_ = false;
   Vector3 worldMin_, worldMax_;
 
