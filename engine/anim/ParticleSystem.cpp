@@ -173,10 +173,9 @@ void ParticleSystem::EmitBatch(int count) {
   const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
   Vector3 at, axisX, axisY, axisZ, scaledX, scaledY, scaledZ;
   if (world) {
-    const Transform* t = transform();
-    at = t->position();
-    const Quaternion q = t->rotation();
-    const Vector3 scale = t->lossyScale();
+    Quaternion q;
+    Vector3 scale;
+    transform()->GetWorldPose(at, q, scale);
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
@@ -280,7 +279,7 @@ void ParticleSystem::EmitOver(float from, float to) {
     rateCarry_ += emission.rateOverTime * (to - from);
     int n = static_cast<int>(rateCarry_);
     rateCarry_ -= static_cast<float>(n);
-    EmitBatch(n);
+    if (n > 0) EmitBatch(n);
   }
   if ((burstsDone_ && !main.loop) || emission.bursts.empty() || duration <= 0.0f) return;
   // Each burst repeat happens at cycle × duration + time + i × interval; the window is

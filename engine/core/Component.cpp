@@ -27,7 +27,10 @@ void Component::operator delete(void* p, std::size_t, std::align_val_t align) no
   ::operator delete(p, align);
 }
 
-Component::~Component() = default;
+Component::~Component() {
+  if ((phases_ & kTriggerExit) && gameObject_ && gameObject_->scene())
+    --gameObject_->scene()->triggerExitReceivers_;
+}
 
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::name(const std::string& value) { gameObject_->name(value); }

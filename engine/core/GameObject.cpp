@@ -109,7 +109,10 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases,
   raw->madeAs_ = madeAs;
   raw->phases_ = phases;
   if (phases & Component::kTriggerEnter) ++enterReceivers_;
-  if (phases & Component::kTriggerExit) ++exitReceivers_;
+  if (phases & Component::kTriggerExit) {
+    ++exitReceivers_;
+    ++scene_->triggerExitReceivers_;
+  }
   components_.push_back(std::move(c));
   if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
   raw->transform_ = transform_;

@@ -75,6 +75,9 @@ class Scene {
   }
   std::vector<GameObject*> objects() const;
   std::size_t objectCount() const { return liveObjects_; }
+  // Components alive in the scene whose class declares OnTriggerExit: with none, physics has no
+  // ended contact to send.
+  int triggerExitReceivers() const { return triggerExitReceivers_; }
   GameObject* Find(const std::string& nameOrPath) const;
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
@@ -146,6 +149,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null holes until Compact
   std::size_t liveObjects_ = 0;
+  int triggerExitReceivers_ = 0;
   // A destroyed root leaves a null here (destroys come by the hundred a frame and the list is
   // long); the holes are closed before anybody else reads the list, or once they are many.
   mutable std::vector<Transform*> roots_;

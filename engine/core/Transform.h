@@ -46,6 +46,13 @@ class Transform final : public Component {
     return worldScale_;
   }
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  // The three world values at once, brought up to date once.
+  void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& lossyScale) const {
+    UpdateWorld();
+    position = worldPosition_;
+    rotation = worldRotation_;
+    lossyScale = worldScale_;
+  }
 
   // Axes in world space. Setting forward looks along it (world up kept); setting right or up
   // rotates from that axis to the given direction.

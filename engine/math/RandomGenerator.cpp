@@ -10,8 +10,6 @@ namespace {
 // value() and the lattice draws below use the top 23 bits: kSteps + 1 evenly spaced values.
 constexpr std::int64_t kSteps = (1 << 23) - 1;
 
-std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
 std::uint64_t SplitMix64(std::uint64_t& state) {
   std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -42,18 +40,6 @@ void RandomGenerator::state(const State& s) {
     return;
   }
   state_ = s;
-}
-
-std::uint32_t RandomGenerator::NextUInt() {
-  std::uint32_t result = RotateLeft(state_.s1 * 5u, 7) * 9u;
-  std::uint32_t t = state_.s1 << 9;
-  state_.s2 ^= state_.s0;
-  state_.s3 ^= state_.s1;
-  state_.s1 ^= state_.s2;
-  state_.s0 ^= state_.s3;
-  state_.s2 ^= t;
-  state_.s3 = RotateLeft(state_.s3, 11);
-  return result;
 }
 
 float RandomGenerator::value() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -37,8 +38,18 @@ class RandomGenerator {
   // state is kept.
   void state(const State& s);
 
-  // Next raw 32-bit output.
-  std::uint32_t NextUInt();
+  // Next raw 32-bit output. Inline: particle emission draws several per particle.
+  std::uint32_t NextUInt() {
+    const std::uint32_t result = std::rotl(state_.s1 * 5u, 7) * 9u;
+    const std::uint32_t t = state_.s1 << 9;
+    state_.s2 ^= state_.s0;
+    state_.s3 ^= state_.s1;
+    state_.s1 ^= state_.s2;
+    state_.s0 ^= state_.s3;
+    state_.s2 ^= t;
+    state_.s3 = std::rotl(state_.s3, 11);
+    return result;
+  }
   // Uniform in [0, 1], both ends included: one of the 2^23 values k / (2^23 - 1).
   float value();
   // Uniform integer in [min, max) when min < max, in (max, min] when max < min, min when equal.

@@ -589,7 +589,8 @@ void PhysicsWorld::Step() {
     const Entry* const items = cell.items.data();
     const auto n = static_cast<std::uint32_t>(cell.items.size());
     if (n < 2) continue;
-    runEnd_.resize(n);
+    if (runEnd_.size() < n) runEnd_.resize(n);
+    std::uint32_t* const runEnds = runEnd_.data();
     // Room for at least one entry's candidates; the sift is looked at whenever it might fill.
     if (siftTo_.size() < std::max<std::size_t>(n, kSiftRoom)) {
       siftFrom_.resize(std::max<std::size_t>(n, kSiftRoom));
@@ -600,7 +601,7 @@ void PhysicsWorld::Step() {
     std::uint32_t* const siftTo = siftTo_.data();
     siftedCell = &cell;
     for (std::uint32_t i = n; i-- > 0;)
-      runEnd_[i] = i + 1 < n && GroupOf(items[i + 1]) == GroupOf(items[i]) ? runEnd_[i + 1] : i + 1;
+      runEnds[i] = i + 1 < n && GroupOf(items[i + 1]) == GroupOf(items[i]) ? runEnds[i + 1] : i + 1;
     for (std::uint32_t p = 0; p + 1 < n; ++p) {
       const Entry ep = items[p];
       const std::uint32_t epMeets = meets[ep.layer];
@@ -608,7 +609,7 @@ void PhysicsWorld::Step() {
       if (met + n > room) lookAtSifted();
       // A group (one layer, one trigger flag) pairs with ep as a whole or not at all.
       for (std::uint32_t q = p + 1; q < n;) {
-        const std::uint32_t runEnd = runEnd_[q];
+        const std::uint32_t runEnd = runEnds[q];
         const Entry& first = items[q];
         if (!((ep.flags | first.flags) & kTrigger) || !((epMeets >> first.layer) & 1u)) {
           q = runEnd;
@@ -679,7 +680,9 @@ std::uint32_t PhysicsWorld::FindContact(std::uint64_t lo, std::uint64_t hi) cons
 void PhysicsWorld::DispatchContacts() {
   sendingExits_.swap(exits_);
   sendingEnters_.swap(enters_);
-  for (const Contact& c : sendingExits_) Send(c, false);
+  // No component in the scene listens for an ended contact (the usual case): nothing to look up.
+  if (scene_.triggerExitReceivers() > 0)
+    for (const Contact& c : sendingExits_) Send(c, false);
   for (const Contact& c : sendingEnters_) Send(c, true);
   sendingExits_.clear();
   sendingEnters_.clear();

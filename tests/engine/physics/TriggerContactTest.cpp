@@ -399,5 +399,41 @@ TEST_F(TriggerContactTest, ContactsReachInheritedListenersAndOnlyObjectsThatStil
   EXPECT_EQ(Take(), (Lines{"T enter Body", "Body enter T"}));
 }
 
+// Ended contacts are skipped while nothing in the scene listens for them; listeners that remain
+// after others went (with their object or alone) still hear them, and so does one added later.
+TEST_F(TriggerContactTest, EndedContactsReachTheListenersThatRemainOrComeLater) {
+  auto* t = Ball("T", {0, 0, 0}, 1.0f, true);
+  auto* a = Ball("A", {0.5f, 0, 0}, 0.2f, false);
+  GameObject* b = GameObject::Create("B");
+  b->transform()->position({-0.5f, 0, 0});
+  b->AddComponent<SphereCollider>()->radius(0.2f);
+  GameObject* far = GameObject::Create("Far");
+  far->AddComponent<Recorder>()->log = &log;
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T enter A", "A enter T", "T enter B"}));
+
+  Destroy(far);
+  Destroy(a->GetComponent<Recorder>());
+  Step();
+  t->transform()->position({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"T exit A", "T exit B"}));
+
+  Destroy(t->GetComponent<Recorder>());
+  t->transform()->position({0, 0, 0});
+  Step();
+  EXPECT_EQ(scene->triggerExitReceivers(), 0);
+  t->transform()->position({5, 0, 0});
+  Step();
+  EXPECT_TRUE(Take().empty());
+
+  b->AddComponent<Recorder>()->log = &log;
+  t->transform()->position({0, 0, 0});
+  Step();
+  t->transform()->position({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"B enter T", "B exit T"}));
+}
+
 }  // namespace
 }  // namespace swarm
