@@ -615,12 +615,16 @@ void PhysicsWorld::Step() {
           q = runEnd;
           continue;
         }
+        // A local count: the stores through the sift pointers could otherwise be taken to
+        // change `met` and make it be reloaded at every candidate.
+        std::uint32_t m = met;
         for (; q < runEnd; ++q) {
           const std::uint32_t other = items[q].slot;
-          siftFrom[met] = ep.slot;
-          siftTo[met] = other;
-          met += GroundsMeet(reach, ground[other]) ? 1u : 0u;
+          siftFrom[m] = ep.slot;
+          siftTo[m] = other;
+          m += GroundsMeet(reach, ground[other]) ? 1u : 0u;
         }
+        met = m;
       }
     }
     lookAtSifted();
