@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -137,34 +139,43 @@ T* GameObject::AddComponent(A&&... args) {
 }
 
 namespace detail {
-// The classes seen not to be a T. A failed dynamic_cast walks the whole class tree comparing
-// type names, and a lookup fails on most of an object's components before it finds its own.
+// What is known of the classes looked at as a T: a direct-mapped table of class -> verdict. A
+// failed dynamic_cast walks the whole class tree comparing type names, and a lookup fails on most
+// of an object's components before it finds its own, so the verdict is remembered; one load and
+// compare, without the scan of a list, is what the many lookups per frame cost then.
 template <class T>
-struct NotA {
-  static constexpr int kSize = 24;
-  static inline const std::type_info* seen[kSize] = {};
-  static inline int count = 0;
-  static bool Known(const std::type_info* type) {
-    for (int i = 0; i < count; ++i)
-      if (seen[i] == type) return true;
-    return false;
-  }
-  static void Remember(const std::type_info* type) {
-    if (count < kSize) seen[count++] = type;
+struct Verdicts {
+  static constexpr std::size_t kSize = 64;  // a power of two
+  static inline const std::type_info* type[kSize] = {};
+  static inline bool isA[kSize] = {};
+  static std::size_t SlotOf(const std::type_info* t) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(t);
+    return static_cast<std::size_t>((bits >> 4) ^ (bits >> 10)) & (kSize - 1);
   }
 };
 }  // namespace detail
 
-// dynamic_cast<T*>(c), remembering the classes that are not a T. Main thread only.
+// dynamic_cast<T*>(c), remembering for each class whether it is a T. Main thread only.
 template <class T>
 T* ComponentCast(Component* c) {
   if constexpr (std::is_base_of_v<T, Component>) {
     return c;
   } else {
     const std::type_info* type = c->madeAs();
-    if (type && detail::NotA<T>::Known(type)) return nullptr;
+    if (!type) return dynamic_cast<T*>(c);
+    using V = detail::Verdicts<T>;
+    const std::size_t slot = V::SlotOf(type);
+    if (V::type[slot] == type) {
+      if (!V::isA[slot]) return nullptr;
+      // A cross-cast (T not a Component) still needs the walk to find where the T lies.
+      if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+      else
+        return dynamic_cast<T*>(c);
+    }
     T* t = dynamic_cast<T*>(c);
-    if (!t && type) detail::NotA<T>::Remember(type);
+    V::type[slot] = type;
+    V::isA[slot] = t != nullptr;
     return t;
   }
 }
