@@ -130,8 +130,8 @@ TEST_F(HierarchyTest, GetComponentsByClassAndInterfaceInComponentOrder) {
 }
 
 TEST_F(HierarchyTest, LookupsStayRightAfterManyMissesOnOtherClasses) {
-  // Lookups remember which classes are, and are not, what was asked for; a class remembered for one
-  // question must still answer another, and a derived class must still be found as its base.
+  // Lookups remember which classes are, and are not, what was asked for; a class remembered for
+  // one question must still answer another, and a derived class must still be found as its base.
   struct Gamma : Alpha {};
   GameObject* plain = GameObject::Create("Plain");
   auto* g = plain->AddComponent<Gamma>();
