@@ -120,7 +120,7 @@ void RoutineScheduler::Finish(RoutineTask& t) {
   holder.object = nullptr;
   t.id = 0;
   --live_;
-  holes_ = true;  // the entry is recycled once Resume has dropped it from the active list
+  // The entry is recycled once Resume has dropped it from the active list.
   // Unlisted first: destructors in the frame may stop routines of the same owner. Destroying
   // the outermost frame destroys the nested ones it holds.
   if (Routine::handle_type root = std::exchange(t.root, {})) root.destroy();
@@ -139,11 +139,20 @@ RoutineTask* RoutineScheduler::Lookup(std::uint32_t id) const {
     if (slot < tasks_.size() && holders_[slot].seq == seq && tasks_[slot].id == id)
       return const_cast<RoutineTask*>(&tasks_[slot]);
   }
-  auto it = std::lower_bound(
-      active_.begin(), active_.end(), seq,
-      [this](const RoutineTask* t, std::uint64_t s) { return holders_[t->slot].seq < s; });
-  if (it == active_.end() || holders_[(*it)->slot].seq != seq || (*it)->id != id) return nullptr;
-  return *it;
+  // In start-number order: the whole list, or during a pass the entries kept so far and those
+  // not yet visited.
+  auto search = [&](std::size_t from, std::size_t to) -> RoutineTask* {
+    const auto first = active_.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = active_.begin() + static_cast<std::ptrdiff_t>(to);
+    auto it = std::lower_bound(first, last, seq, [this](const RoutineTask* t, std::uint64_t s) {
+      return holders_[t->slot].seq < s;
+    });
+    if (it == last || holders_[(*it)->slot].seq != seq || (*it)->id != id) return nullptr;
+    return *it;
+  };
+  if (!compacting_) return search(0, active_.size());
+  if (RoutineTask* t = search(0, passKept_)) return t;
+  return search(passNext_, active_.size());
 }
 
 void RoutineScheduler::Stop(std::uint32_t id) {
@@ -184,39 +193,56 @@ bool RoutineScheduler::IsRunning(std::uint32_t id) const {
 void RoutineScheduler::Resume() {
   const long long frame = Time::frameCount();
   ++resumeDepth_;
+  // The outermost pass also drops the finished entries as it goes, while each task is still in
+  // cache from its own check: a second walk would read every task once more. Lookup knows which
+  // parts of the list are in order meanwhile (see passKept_).
+  const bool compact = resumeDepth_ == 1;
+  if (compact) compacting_ = true;
+  std::size_t kept = 0;
   // Routines started while resuming are appended and wait for a later frame anyway.
   for (std::size_t i = 0; i < active_.size(); ++i) {
-    RoutineTask& t = *active_[i];
-    if (!t.id || t.suspendFrame >= frame) continue;
-    bool ready = false;
-    switch (t.wait) {
-      case WaitKind::None:
-      case WaitKind::NextFrame:
-        ready = true;
-        break;
-      case WaitKind::ScaledSeconds:
-        ready = Time::time() >= t.resumeAt;
-        break;
-      case WaitKind::RealSeconds:
-        ready = Time::realtimeSinceStartup() >= t.resumeAt;
-        break;
-      case WaitKind::Condition:
-        ready = t.call(t.predicate) == t.expected;
-        break;
+    RoutineTask* const task = active_[i];
+    RoutineTask& t = *task;
+    if (compact) {
+      passKept_ = kept;
+      passNext_ = i;
+    } else if (compacting_ && i >= passKept_ && i < passNext_) {
+      continue;  // a nested pass: the outer pass has moved these entries down already
     }
-    if (ready) Run(t);
-  }
-  if (--resumeDepth_ == 0 && holes_) {
-    std::size_t w = 0;
-    for (RoutineTask* t : active_) {
-      if (t->id)
-        active_[w++] = t;
-      else
-        free_.push_back(t);
+    if (t.id && t.suspendFrame < frame) {
+      bool ready = false;
+      switch (t.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+          ready = true;
+          break;
+        case WaitKind::ScaledSeconds:
+          ready = Time::time() >= t.resumeAt;
+          break;
+        case WaitKind::RealSeconds:
+          ready = Time::realtimeSinceStartup() >= t.resumeAt;
+          break;
+        case WaitKind::Condition:
+          ready = t.call(t.predicate) == t.expected;
+          break;
+      }
+      if (ready) Run(t);
     }
-    active_.resize(w);
-    holes_ = false;
+    if (!compact) continue;
+    if (t.id) {
+      active_[kept++] = task;
+    } else {
+      dropped_.push_back(task);
+    }
   }
+  if (compact) {
+    active_.resize(kept);
+    compacting_ = false;
+    // Recycled only now, so that no start made during the pass could take a task still listed.
+    free_.insert(free_.end(), dropped_.begin(), dropped_.end());
+    dropped_.clear();
+  }
+  --resumeDepth_;
 }
 
 }  // namespace swarm

@@ -77,7 +77,12 @@ class RoutineScheduler {
   std::uint64_t nextSeq_ = 1;
   std::size_t live_ = 0;
   int resumeDepth_ = 0;
-  bool holes_ = false;
+  // During the outermost Resume pass: active_[0, passKept_) are the entries kept so far,
+  // active_[passNext_, end) those not yet visited; both in start order, the part between is stale.
+  bool compacting_ = false;
+  std::size_t passKept_ = 0;
+  std::size_t passNext_ = 0;
+  std::vector<RoutineTask*> dropped_;  // finished tasks taken off the list in the current pass
 };
 
 }  // namespace swarm

@@ -133,6 +133,58 @@ TEST_F(RoutineTest, StopOneStopAllAndStopFromInside) {
   EXPECT_EQ(Take(), (V{"x", "y"}));
 }
 
+// A routine that, while the frame's routines are being resumed, stops one that already ran this
+// frame, one still to come and one that ended earlier in that frame, and starts another. The
+// list is tidied during that very pass: every stop must find its routine, also when later starts
+// have taken its place in the id table (so that it is found by a search), and nothing may run
+// twice or be lost.
+TEST_F(RoutineTest, StopsAndStartsMadeWhileResumingFindTheirRoutinesAndNothingRunsTwice) {
+  constexpr int kCount = 300;
+  constexpr int kChurnFrames = 11;
+  std::vector<int> runs(kCount + 1, 0);
+  std::vector<Coroutine> ids;
+  bool stop = false;
+  auto counter = [](std::vector<int>* runs, int k, int frames) -> Routine {
+    for (int f = 0; frames < 0 || f < frames; ++f) {
+      ++(*runs)[k];
+      co_await NextFrame();
+    }
+  };
+  for (int k = 0; k < kCount; ++k) {
+    if (k == kCount / 2) {
+      host->StartCoroutine([](Host* h, std::vector<Coroutine>* ids, std::vector<int>* runs,
+                              const bool* stop, decltype(counter) counter) -> Routine {
+        co_await WaitUntil([stop] { return *stop; });
+        h->StopCoroutine((*ids)[0]);           // ran earlier in this pass
+        h->StopCoroutine((*ids)[kCount - 1]);  // still to come in this pass
+        h->StopCoroutine((*ids)[10]);          // ended earlier in this pass
+        h->StartCoroutine(counter(runs, kCount, -1));
+        h->log.push_back("stopped");
+      }(host, &ids, &runs, &stop, counter));
+    }
+    // Two end on their own in the frame of the stops, before the stopping routine runs.
+    const bool ends = k == 10 || k == 20;
+    ids.push_back(host->StartCoroutine(counter(&runs, k, ends ? kChurnFrames + 1 : -1)));
+  }
+  // Over a thousand short routines: their ids take the table places of the ones above.
+  for (int f = 0; f < kChurnFrames; ++f) {
+    for (int i = 0; i < 100; ++i) host->StartCoroutine([]() -> Routine { co_return; }());
+    Frames(1);
+  }
+  stop = true;
+  Frames(1);
+  EXPECT_EQ(Take(), V{"stopped"});
+  Frames(3);
+  const int frames = kChurnFrames + 4;
+  EXPECT_EQ(runs[0], 1 + kChurnFrames + 1);
+  EXPECT_EQ(runs[kCount - 1], 1 + kChurnFrames);
+  EXPECT_EQ(runs[10], kChurnFrames + 1);
+  EXPECT_EQ(runs[20], kChurnFrames + 1);
+  EXPECT_EQ(runs[kCount], 4);  // at its start and in the three frames after
+  for (int k = 1; k < kCount - 1; ++k)
+    if (k != 10 && k != 20) ASSERT_EQ(runs[k], 1 + frames) << k;
+}
+
 TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesButDisablingTheComponentDoesNot) {
   host->StartCoroutine(host->Forever("f"));
   Take();
