@@ -43,6 +43,13 @@ class Collider : public Component {
   // Writes WorldShape() into `shape`, which holds an earlier shape of this collider; a simple
   // shape may rewrite only the fields it uses.
   virtual void WorldShapeInto(ColliderShape& shape) const { shape = WorldShape(); }
+  // A sphere centred on its object's origin gives its radius (before scaling): its world shape
+  // then follows from the transform alone, so the physics world can work it out for each move
+  // without looking at the collider. Other shapes say false.
+  virtual bool SphereAtOrigin(float& radius) const {
+    (void)radius;
+    return false;
+  }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -154,7 +154,22 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
   // (just enabled, resized, re-centred, put on another layer) is always worked out again.
   const std::uint32_t changes = b.transform->changes();
   if (!(x.flags & kFresh) && changes == b.poseChanges) return;
-  b.collider->WorldShapeInto(b.shape);
+  if (x.flags & kFresh) {
+    float radius = 0.0f;
+    b.sphereRadius = b.collider->SphereAtOrigin(radius) ? radius : -1.0f;
+  }
+  if (b.sphereRadius >= 0.0f) {
+    // As SphereCollider::WorldShapeInto works it out for a sphere at the origin.
+    Vector3 position, scale;
+    Quaternion rotation;
+    b.transform->GetWorldPose(position, rotation, scale);
+    const float k = std::max(std::fabs(scale.x), std::max(std::fabs(scale.y), std::fabs(scale.z)));
+    b.shape.kind = ShapeKind::Sphere;
+    b.shape.a = b.shape.b = position;
+    b.shape.radius = b.sphereRadius * k;
+  } else {
+    b.collider->WorldShapeInto(b.shape);
+  }
   if (b.shape.kind == ShapeKind::Sphere) {
     const Vector3 r(b.shape.radius, b.shape.radius, b.shape.radius);
     x.min = b.shape.a - r;

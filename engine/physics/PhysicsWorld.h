@@ -88,12 +88,16 @@ class PhysicsWorld : public SceneSystem {
  private:
   enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kLarge = 8 };
   // What a sync reads of a collider that has not changed is only its transform's change count:
-  // the object, transform, layer and trigger flag are taken when it registers or is reshaped.
+  // the object, transform, layer, trigger flag (and a plain sphere's radius) are taken when it
+  // registers or is reshaped.
   // The fields that check comes first, and with a sphere's shape they fill the first of the
   // body's two cache lines.
   struct alignas(64) Body {
     const Transform* transform = nullptr;
     std::uint32_t poseChanges = 0;  // the transform's change count the shape was made at
+    // A sphere at its object's origin: its unscaled radius (see Collider::SphereAtOrigin), with
+    // which a move is worked out from the transform alone; negative for every other collider.
+    float sphereRadius = -1.0f;
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
     ColliderShape shape;

@@ -31,4 +31,11 @@ void SphereCollider::WorldShapeInto(ColliderShape& shape) const {
   shape.radius = radius_ * k;
 }
 
+bool SphereCollider::SphereAtOrigin(float& radius) const {
+  const Vector3& c = center();
+  if (c.x != 0.0f || c.y != 0.0f || c.z != 0.0f) return false;
+  radius = radius_;
+  return true;
+}
+
 }  // namespace swarm

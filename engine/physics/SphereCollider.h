@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
 
   ColliderShape WorldShape() const override;
   void WorldShapeInto(ColliderShape& shape) const override;
+  bool SphereAtOrigin(float& radius) const override;
 
  private:
   float radius_ = 0.5f;

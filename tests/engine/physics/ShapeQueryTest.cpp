@@ -219,6 +219,34 @@ TEST_F(ShapeQueryTest, QueriesSeeMovesOnceAPhaseEndsOrAfterSyncTransforms) {
   EXPECT_EQ(Names(Physics::OverlapSphere({-7, 0, 0}, 0.1f)), (std::vector<std::string>{"late"}));
 }
 
+// A sphere at its object's origin is worked out from its transform alone once it has been read:
+// a later change of radius, centre or scale must still reach the queries after the next move.
+TEST_F(ShapeQueryTest, ASphereMovedAfterItsRadiusCentreOrScaleChangedIsFoundWhereItIsNow) {
+  auto* s = Sphere("s", {0, 0, 0}, 0.5f);
+  auto at = [](const Vector3& p, float r) { return Physics::OverlapSphere(p, r).size(); };
+  Physics::SyncTransforms();
+  s->radius(2.0f);
+  s->transform()->position({10, 0, 0});
+  Physics::SyncTransforms();
+  EXPECT_EQ(at({11.9f, 0, 0}, 0.01f), 1u);
+
+  s->center({0, 0, 5});  // off the origin now
+  s->transform()->position({20, 0, 0});
+  Physics::SyncTransforms();
+  EXPECT_EQ(at({20, 0, 5}, 0.01f), 1u);
+  EXPECT_EQ(at({20, 0, 0}, 0.01f), 0u);
+
+  s->center({0, 0, 0});  // and back on it, under a scaled transform
+  s->transform()->localScale({1, -3, 1});
+  s->transform()->position({30, 0, 0});
+  Physics::SyncTransforms();
+  EXPECT_EQ(at({30, 5.9f, 0}, 0.01f), 1u);
+  s->transform()->position({40, 0, 0});
+  Physics::SyncTransforms();
+  EXPECT_EQ(at({40, -5.9f, 0}, 0.01f), 1u);
+  EXPECT_EQ(at({30, 0, 0}, 0.01f), 0u);
+}
+
 TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereTheyAre) {
   // A sync moves in the grid only the colliders whose cells changed. Whether a few or most of
   // them move, every query must find each collider where it is now, and nowhere else.
