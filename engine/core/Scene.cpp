@@ -256,8 +256,31 @@ void Scene::ApplicationQuit() {
 void Scene::Destroy(Object* target, float delay) {
   if (!target) return;
   if (delay > 0.0f) {
-    delayed_.push_back({Handle<Object>(target), Time::time() + delay, delayedSeq_++});
-    std::push_heap(delayed_.begin(), delayed_.end(), LaterDue);
+    const Delayed d{Handle<Object>(target), Time::time() + delay, delayedSeq_++};
+    Lane* lane = nullptr;
+    Lane* idle = nullptr;
+    for (Lane& l : lanes_) {
+      if (l.delay == delay) lane = &l;
+      if (l.head == l.items.size()) idle = &l;
+    }
+    if (!lane && lanes_.size() < kLanes) {
+      lanes_.emplace_back();
+      idle = &lanes_.back();
+    }
+    // A delay without a lane takes one that has run empty, if any.
+    if (!lane && idle) {
+      lane = idle;
+      lane->delay = delay;
+      lane->items.clear();
+      lane->head = 0;
+    }
+    // Not earlier than the last one of its lane (and asked later): it keeps the lane in order.
+    if (lane && (lane->head == lane->items.size() || !LaterDue(lane->items.back(), d))) {
+      lane->items.push_back(d);
+    } else {
+      delayed_.push_back(d);
+      std::push_heap(delayed_.begin(), delayed_.end(), LaterDue);
+    }
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(target)) {
@@ -293,12 +316,27 @@ bool Scene::LaterDue(const Delayed& a, const Delayed& b) {
 
 void Scene::RunDelayedDestroys() {
   const float now = Time::time();
-  if (delayed_.empty() || delayed_.front().due > now) return;
+  bool due = !delayed_.empty() && delayed_.front().due <= now;
+  for (const Lane& l : lanes_) due = due || (l.head < l.items.size() && l.items[l.head].due <= now);
+  if (!due) return;
   dueDelayed_.clear();
   while (!delayed_.empty() && delayed_.front().due <= now) {
     std::pop_heap(delayed_.begin(), delayed_.end(), LaterDue);
     dueDelayed_.push_back(delayed_.back());
     delayed_.pop_back();
+  }
+  for (Lane& l : lanes_) {
+    while (l.head < l.items.size() && l.items[l.head].due <= now)
+      dueDelayed_.push_back(l.items[l.head++]);
+    // A lane's front is given back once it is the larger part, so the lane neither grows for
+    // ever nor moves its entries often.
+    if (l.head == l.items.size()) {
+      l.items.clear();
+      l.head = 0;
+    } else if (l.head >= 1024 && 2 * l.head >= l.items.size()) {
+      l.items.erase(l.items.begin(), l.items.begin() + static_cast<std::ptrdiff_t>(l.head));
+      l.head = 0;
+    }
   }
   std::sort(dueDelayed_.begin(), dueDelayed_.end(),
             [](const Delayed& a, const Delayed& b) { return a.seq < b.seq; });

@@ -162,6 +162,17 @@ class Scene {
   int constructionDepth_ = 0;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<Delayed> delayed_;
+  // Delayed destroys asked with the same delay (an effect made per hit and destroyed after the
+  // same few seconds) mostly fall due in the order they were asked: each such run queues up in a
+  // lane of its own, in (due, seq) order, and only the others go on the heap, so that thousands
+  // pending cost the frame no heap upkeep.
+  struct Lane {
+    float delay = 0.0f;
+    std::vector<Delayed> items;
+    std::size_t head = 0;  // items[head..] are pending
+  };
+  static constexpr std::size_t kLanes = 8;
+  std::vector<Lane> lanes_;
   std::uint64_t delayedSeq_ = 0;
   std::size_t objectHoles_ = 0;
   std::size_t dispatchHoles_[3] = {0, 0, 0};

@@ -9,6 +9,7 @@
 
 #include "engine/core/SlabPool.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/time/Time.h"
 #include "tests/support/SceneFixture.h"
 
 namespace swarm {
@@ -73,6 +74,48 @@ TEST_F(SpawnChurnTest, DelayedDestroysDueTogetherRunInTheOrderTheyWereAsked) {
   EXPECT_TRUE(h[3]);
   Seconds(1.0f);
   EXPECT_FALSE(h[3]);
+}
+
+// Thousands of delayed destroys, most with one delay and the others with a dozen different
+// ones, so that some fall due sooner than ones asked before them: each object goes in the first
+// frame at or after its time, and not before.
+TEST_F(SpawnChurnTest, ManyDelayedDestroysInAndOutOfOrderEachRunWhenDue) {
+  struct Pending {
+    Handle<GameObject> object;
+    float due;
+  };
+  std::vector<Pending> pending;
+  constexpr float kDt = 0.01f;
+  for (int frame = 0; frame < 160; ++frame) {
+    if (frame < 100)
+      for (int k = 0; k < 45; ++k) {
+        GameObject* go = GameObject::Create("d");
+        // Five in each frame's batch are due sooner than the rest already waiting.
+        const float delay =
+            k % 9 == 0 ? 0.1f + 0.01f * static_cast<float>((frame + k) % 12) : 0.5f;
+        Destroy(go, delay);
+        pending.push_back({Handle<GameObject>(go), Time::time() + delay});
+      }
+    Frames(1, kDt);
+    const float now = Time::time();
+    for (const Pending& p : pending) {
+      // The frame's clock sums the steps in float: only the clear cases are looked at.
+      if (p.due < now - 0.5f * kDt) ASSERT_FALSE(p.object) << "due " << p.due << " now " << now;
+      if (p.due > now + 0.5f * kDt) ASSERT_TRUE(p.object) << "due " << p.due << " now " << now;
+    }
+  }
+  for (const Pending& p : pending) EXPECT_FALSE(p.object);
+
+  // The clock started over (a new run in the same scene): a destroy asked now with a delay used
+  // before falls due ahead of the one still waiting, and must not wait behind it.
+  Handle<GameObject> first(GameObject::Create("first"));
+  Destroy(first.get(), 1.0f);
+  Time::Reset();
+  Handle<GameObject> second(GameObject::Create("second"));
+  Destroy(second.get(), 1.0f);
+  Seconds(1.1f);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(first);
 }
 
 TEST_F(SpawnChurnTest, SpawnAndDestroyChurnKeepsCreationOrderAndSkipsTheDead) {
