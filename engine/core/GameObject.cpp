@@ -33,6 +33,23 @@ void GameObject::DestroyComponents() {
   while (!components_.empty()) components_.pop_back();
 }
 
+void GameObject::DropReceiverBit(std::size_t index) {
+  if (index >= kReceiverBits) return;  // none of the bits move
+  auto drop = [index](std::uint64_t bits) {
+    const std::uint64_t below = (std::uint64_t{1} << index) - 1;
+    return (bits & below) | ((bits >> 1) & ~below);
+  };
+  enterBits_ = drop(enterBits_);
+  exitBits_ = drop(exitBits_);
+  if (components_.size() > kReceiverBits) {
+    // The first component beyond the bits moves into the last of them.
+    const std::uint8_t phases = components_[kReceiverBits]->phases_;
+    constexpr std::uint64_t kLast = std::uint64_t{1} << (kReceiverBits - 1);
+    if (phases & Component::kTriggerEnter) enterBits_ |= kLast;
+    if (phases & Component::kTriggerExit) exitBits_ |= kLast;
+  }
+}
+
 void GameObject::tag(const std::string& value) { tag_ = value; }
 
 void GameObject::layer(const std::string& layerName) {
@@ -108,9 +125,15 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases,
   raw->gameObject_ = this;
   raw->madeAs_ = madeAs;
   raw->phases_ = phases;
-  if (phases & Component::kTriggerEnter) ++enterReceivers_;
+  const std::size_t index = components_.size();
+  const std::uint64_t bit = index < kReceiverBits ? std::uint64_t{1} << index : 0;
+  if (phases & Component::kTriggerEnter) {
+    ++enterReceivers_;
+    enterBits_ |= bit;
+  }
   if (phases & Component::kTriggerExit) {
     ++exitReceivers_;
+    exitBits_ |= bit;
     ++scene_->triggerExitReceivers_;
   }
   components_.push_back(std::move(c));

@@ -68,6 +68,11 @@ class GameObject final : public Object {
   // contact only to objects with one.
   int enterReceivers() const { return enterReceivers_; }
   int exitReceivers() const { return exitReceivers_; }
+  // Which of the first 64 components declare OnTriggerEnter (OnTriggerExit): bit k for
+  // components()[k]. Physics finds its receivers by these, without reading the others.
+  std::uint64_t enterReceiverBits() const { return enterBits_; }
+  std::uint64_t exitReceiverBits() const { return exitBits_; }
+  static constexpr std::size_t kReceiverBits = 64;
 
   // Calls the method bound under `method` on every component; no receiver is fine.
   void SendMessage(const std::string& method);
@@ -106,7 +111,12 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   int enterReceivers_ = 0;
   int exitReceivers_ = 0;
+  std::uint64_t enterBits_ = 0;
+  std::uint64_t exitBits_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // Takes the component at `index` out of the receiver bits (the ones after it move down).
+  void DropReceiverBit(std::size_t index);
 };
 
 namespace detail {

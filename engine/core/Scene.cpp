@@ -408,6 +408,7 @@ void Scene::DestroyComponentNow(Component* c) {
   auto& comps = go->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == c) {
+      go->DropReceiverBit(static_cast<std::size_t>(it - comps.begin()));
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
       if (c->phases_ & Component::kTriggerEnter) --go->enterReceivers_;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -723,8 +724,22 @@ void PhysicsWorld::Send(const Contact& c, bool enter) {
     for (std::size_t k = 0; k < n; ++k) {
       const auto& comps = go->components();
       if (k >= comps.size()) break;
+      if (k < GameObject::kReceiverBits) {
+        // Straight to the next receiver: the components in between are not read at all.
+        const std::uint64_t later =
+            (enter ? go->enterReceiverBits() : go->exitReceiverBits()) >> k;
+        if (later == 0) {
+          if (comps.size() <= GameObject::kReceiverBits) break;
+          k = GameObject::kReceiverBits - 1;
+          continue;
+        }
+        k += static_cast<std::size_t>(std::countr_zero(later));
+        if (k >= comps.size()) break;
+      } else if (!(comps[k]->phases() & wants)) {
+        continue;
+      }
       Component* comp = comps[k].get();
-      if (!(comp->phases() & wants) || !comp->isActiveAndEnabled()) continue;
+      if (!comp->isActiveAndEnabled()) continue;
       if (enter)
         comp->OnTriggerEnter(you);
       else

@@ -435,5 +435,46 @@ TEST_F(TriggerContactTest, EndedContactsReachTheListenersThatRemainOrComeLater) 
   EXPECT_EQ(Take(), (Lines{"B enter T", "B exit T"}));
 }
 
+// Physics finds an object's listeners by a record of where they sit among its components: it
+// must follow components removed before them, and listeners placed beyond the 64th component.
+TEST_F(TriggerContactTest, ListenersAreFoundWhereverTheySitAmongTheirObjectsComponents) {
+  struct Plain : Component {};
+  auto* t = Ball("T", {0, 0, 0}, 1.0f, true);
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->position({0.5f, 0, 0});
+  body->AddComponent<SphereCollider>()->radius(0.2f);
+  std::vector<Plain*> plains;
+  auto listener = [&](const std::string& name) {
+    auto* r = body->AddComponent<Recorder>();
+    r->log = &log;
+    r->onEnter = [this, name](Collider*) { log.push_back("  by " + name); };
+  };
+  plains.push_back(body->AddComponent<Plain>());
+  listener("early");
+  for (int i = 0; i < 70; ++i) plains.push_back(body->AddComponent<Plain>());
+  listener("late");  // component 74
+  auto touch = [&] {
+    t->transform()->position({0, 0, 0});
+    Step();
+    t->transform()->position({9, 0, 0});
+    Step();
+  };
+  auto heard = [&] {
+    Lines out;
+    for (const std::string& line : Take())
+      if (line.rfind("Body", 0) == 0 || line.rfind("  by", 0) == 0) out.push_back(line);
+    return out;
+  };
+  const Lines both{"Body enter T", "  by early", "Body enter T", "  by late", "Body exit T",
+                   "Body exit T"};
+  touch();
+  EXPECT_EQ(heard(), both);
+  // Components before both listeners go; then so many that the late one moves into the first 64.
+  for (int i = 0; i < 12; ++i) Destroy(plains[static_cast<std::size_t>(i)]);
+  Step();
+  touch();
+  EXPECT_EQ(heard(), both);
+}
+
 }  // namespace
 }  // namespace swarm
