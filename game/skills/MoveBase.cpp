@@ -88,8 +88,7 @@ void MoveBase::StartStraight() {
 
 void MoveBase::Begin(Routine path) { path_ = StartCoroutine(std::move(path)); }
 
-void MoveBase::Step() {
-  Transform* t = transform();
+void MoveBase::Step(Transform* t) {
   t->position(t->position() + t->forward() * (moveSpeed * Time::deltaTime()));
 }
 
@@ -117,7 +116,7 @@ Routine MoveBase::Straight() {
   t->rotation(Quaternion::Euler(0.0f, t->eulerAngles().y, 0.0f));
   co_await GameFrame();
   while (true) {
-    Step();
+    Step(t);
     co_await GameFrame();
   }
 }
@@ -133,12 +132,12 @@ Routine MoveBase::Homing() {
       t->rotation(Quaternion::Slerp(t->rotation(),
                                     Quaternion::LookRotation(target - t->position()),
                                     kTurnDistance / d));
-    Step();
+    Step(t);
     co_await GameFrame();
   }
   t->LookAt(target);
   while (true) {
-    Step();
+    Step(t);
     co_await GameFrame();
   }
 }
@@ -157,16 +156,17 @@ Routine MoveBase::Boomerang() {
   }
   t->LookAt(start);
   while (true) {
-    Step();
+    Step(t);
     co_await GameFrame();
   }
 }
 
 Routine MoveBase::EdgeBounce() {
+  Transform* t = transform();
   co_await GameFrame();
   while (true) {
     ScreenEdgeCheck();
-    Step();
+    Step(t);
     co_await GameFrame();
   }
 }
@@ -182,7 +182,7 @@ Routine MoveBase::Snaking() {
     // Per frame, so the curvature depends on the frame rate.
     heading = Quaternion::AngleAxis((p - 0.5f) * angleSpeed, Vector3::up()) * heading;
     t->forward(heading);
-    Step();
+    Step(t);
     co_await GameFrame();
   }
 }
