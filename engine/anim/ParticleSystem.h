@@ -71,19 +71,6 @@ class ParticleSystem : public Component {
   enum class State : std::uint8_t { Stopped, Playing, Paused };
   static constexpr double kNoDeath = 1e300;
 
-  // What a step reads, ahead of main and emission (whose first fields a step reads as well), so
-  // that stepping a system with nothing to do touches two cache lines of it. nextDeath_ is
-  // kNoDeath exactly when no particle is alive, so a step need not look at the list.
-  State state_ = State::Stopped;
-  bool emitting_ = false;
-  bool burstsDone_ = false;  // a non-looping run has fired every burst repeat
-  bool stepped_ = false;     // listed in AnimSystem's effects step
-  float time_ = 0.0f;
-  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
-  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
-  double clock_ = 0.0;
-  double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
-
  public:
   // A value drawn uniformly between min and max on each emission (a constant when equal).
   struct MinMax {
@@ -93,9 +80,12 @@ class ParticleSystem : public Component {
     MinMax(float value) : min(value), max(value) {}  // NOLINT: a constant reads as a float
     MinMax(float lo, float hi) : min(lo), max(hi) {}
   };
+  // The fields a step reads come first in main and last in emission: with the step's own state
+  // between the two, they share one cache line.
   struct MainModule {
     float duration = 5.0f;
     bool loop = true;
+    bool useUnscaledTime = false;
     bool playOnAwake = true;
     float startDelay = 0.0f;
     MinMax startLifetime{5.0f};
@@ -104,7 +94,6 @@ class ParticleSystem : public Component {
     Color startColor = Color::white();
     float gravityModifier = 0.0f;  // × 9.81 down the simulation space's -y
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
-    bool useUnscaledTime = false;
     int maxParticles = 1000;
   };
   struct Burst {
@@ -114,10 +103,10 @@ class ParticleSystem : public Component {
     float repeatInterval = 0.01f;
   };
   struct EmissionModule {
-    bool enabled = true;
-    float rateOverTime = 10.0f;  // particles per second
     // Held in place up to two, so that an effect made per hit does not allocate for them.
     SmallVector<Burst, 2> bursts;
+    bool enabled = true;
+    float rateOverTime = 10.0f;  // particles per second
   };
   struct ShapeModule {
     bool enabled = true;
@@ -136,8 +125,24 @@ class ParticleSystem : public Component {
     float end = 1.0f;
   };
 
-  MainModule main;
   EmissionModule emission;
+
+ private:
+  // What a step reads, between emission (whose rate it reads) and main (whose timing it reads),
+  // so that stepping a system with nothing to do touches one cache line of it. nextDeath_ is
+  // kNoDeath exactly when no particle is alive, so a step need not look at the list.
+  State state_ = State::Stopped;
+  bool emitting_ = false;
+  bool burstsDone_ = false;  // a non-looping run has fired every burst repeat
+  bool stepped_ = false;     // listed in AnimSystem's effects step
+  float time_ = 0.0f;
+  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
+  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
+  double clock_ = 0.0;
+  double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
+
+ public:
+  MainModule main;
   ShapeModule shape;
   ColorOverLifetimeModule colorOverLifetime;
   SizeOverLifetimeModule sizeOverLifetime;
