@@ -213,8 +213,12 @@ class ParticleSystem : public Component {
   void Settle();
   void SyncStepping();
 
-  bool enabled_ = false;  // between OnEnable and OnDisable
-  // What a sweep (and the stop that may follow it) reads, together in one cache line.
+  // tan of the cone angle, worked out again only when shape.angle changes.
+  float spreadAngle_ = 0.0f;
+  float spread_ = 0.0f;
+  std::uint32_t seed_ = 0;
+  // What a sweep (and the stop that may follow it) and a rate's emission read, together in one
+  // cache line: the fields above fill the line before it (the object is line-aligned).
   // Latest birthTime + lifetime among the live particles: once the clock has passed it, the
   // whole list is dead.
   double lastDeath_ = 0.0;
@@ -222,13 +226,10 @@ class ParticleSystem : public Component {
   // are reclaimed when the buffer is full, so that a steady emitter neither scans nor grows.
   std::size_t head_ = 0;
   std::vector<Particle> particles_;
-  AnimSystem* system_ = nullptr;
   bool inDeathOrder_ = true;  // birthTime + lifetime never falls along particles_[head_..]
+  bool enabled_ = false;      // between OnEnable and OnDisable
   float rateCarry_ = 0.0f;
-  // tan of the cone angle, worked out again only when shape.angle changes.
-  float spreadAngle_ = 0.0f;
-  float spread_ = 0.0f;
-  std::uint32_t seed_ = 0;
+  AnimSystem* system_ = nullptr;
   RandomGenerator random_{0};
   std::shared_ptr<Material> material_;
   RenderRegistry* registry_ = nullptr;
