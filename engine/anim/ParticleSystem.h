@@ -229,8 +229,8 @@ class ParticleSystem : public Component {
   bool inDeathOrder_ = true;  // birthTime + lifetime never falls along particles_[head_..]
   bool enabled_ = false;      // between OnEnable and OnDisable
   float rateCarry_ = 0.0f;
+  RandomGenerator random_{0};  // on that line too, for the emission that follows a rate's count
   AnimSystem* system_ = nullptr;
-  RandomGenerator random_{0};
   std::shared_ptr<Material> material_;
   RenderRegistry* registry_ = nullptr;
 };
