@@ -17,7 +17,28 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
 // chain above it up to date, recomputing a level when its own values changed or its parent's
 // world values are newer than the ones it was computed from. Moving a parent thus costs nothing
 // per child until a child is read.
-void Transform::MarkDirty() { dirty_ = true; }
+void Transform::MarkDirty() {
+  // A root's world values are its local ones: made at once, a read never finds it out of date
+  // (and never pays for a call or for the second look at the local values).
+  if (!parent_) {
+    worldScale_ = localScale_;
+    worldRotation_ = localRotation_;
+    worldPosition_ = localPosition_;
+    NoteNewWorld();
+    return;
+  }
+  dirty_ = true;
+}
+
+void Transform::NoteNewWorld() const {
+  worldIdentity_ = worldPosition_.x == 0.0f && worldPosition_.y == 0.0f &&
+                   worldPosition_.z == 0.0f && worldRotation_.x == 0.0f &&
+                   worldRotation_.y == 0.0f && worldRotation_.z == 0.0f &&
+                   worldRotation_.w == 1.0f && worldScale_.x == 1.0f && worldScale_.y == 1.0f &&
+                   worldScale_.z == 1.0f;
+  dirty_ = false;
+  ++worldVersion_;
+}
 
 void Transform::RecomputeWorld() const {
   if (parent_) {
@@ -49,13 +70,7 @@ void Transform::RecomputeWorld() const {
     worldRotation_ = localRotation_;
     worldPosition_ = localPosition_;
   }
-  worldIdentity_ = worldPosition_.x == 0.0f && worldPosition_.y == 0.0f &&
-                   worldPosition_.z == 0.0f && worldRotation_.x == 0.0f &&
-                   worldRotation_.y == 0.0f && worldRotation_.z == 0.0f &&
-                   worldRotation_.w == 1.0f && worldScale_.x == 1.0f && worldScale_.y == 1.0f &&
-                   worldScale_.z == 1.0f;
-  dirty_ = false;
-  ++worldVersion_;
+  NoteNewWorld();
 }
 
 bool Transform::ParentIsIdentity() const {

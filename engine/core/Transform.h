@@ -110,6 +110,8 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Scene;
   void MarkDirty();
+  // The world values were just made: notes whether they are the identity, counts the change.
+  void NoteNewWorld() const;
   // An up-to-date root (the common case) is seen without a call.
   void UpdateWorld() const {
     if (parent_ || dirty_) RecomputeWorld();
@@ -128,9 +130,11 @@ class Transform final : public Component {
   mutable bool worldIdentity_ = true;
   mutable std::uint32_t worldVersion_ = 0;  // goes up at each recompute of the world values
   mutable std::uint32_t parentSeen_ = 0;    // the parent's worldVersion_ they were made from
+  // Position and scale share the first line (all a sphere's collider or a trail reads); the
+  // rotation starts the next one, beside the local values that whoever turns it also writes.
   mutable Vector3 worldPosition_;
-  mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_ = Vector3::one();
+  alignas(16) mutable Quaternion worldRotation_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
