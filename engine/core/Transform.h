@@ -121,8 +121,8 @@ class Transform final : public Component {
   bool ParentIsIdentity() const;
   std::vector<Transform*>& Siblings();
 
-  // What a read of an up-to-date pose touches comes first, so that it lies on one cache line
-  // of the (line-aligned) block the transform is stored in.
+  // What a read of an up-to-date position or scale touches comes first, so that it lies on one
+  // cache line of the (line-aligned) block the transform is stored in.
   Transform* parent_ = nullptr;
   mutable bool dirty_ = true;  // own local values changed since the world values were made
   // The world values are exactly the identity (no move, turn or scale): a child's world values
