@@ -199,6 +199,48 @@ void ParticleSystem::EmitBatch(int count) {
   const MinMax size = main.startSize;
   const Color color = main.startColor;
 
+  if (world && shaped && type == ParticleSystemShapeType::Cone && lifetime.min == lifetime.max &&
+      lifetime.min > 0.0f && speed.min == speed.max && size.min == size.max) {
+    // The usual effect (a cone in world space, fixed start values): the same numbers as the
+    // general loop below, with what is the same for the whole batch worked out once.
+    if (nextDeath_ == kNoDeath) {
+      // Nothing alive depends on the clock's value, so it can start over.
+      ClearParticles();
+      clock_ = 0.0;
+    }
+    const std::size_t room = cap - static_cast<std::size_t>(particleCount());
+    const std::size_t n = static_cast<std::size_t>(count) < room ? static_cast<std::size_t>(count) : room;
+    Particle p;
+    p.startColor = color;
+    p.startSize = size.min;
+    p.lifetime = lifetime.min;
+    p.birthTime = clock_;
+    const float v = speed.min;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vector2 d = random_.insideUnitCircle();
+      const Vector3 pos(d.x * radius, d.y * radius, 0.0f);
+      const float hx = d.x * spread;
+      const float hy = d.y * spread;
+      const float inv = 1.0f / std::sqrt(hx * hx + hy * hy + 1.0f);
+      const Vector3 velocity = Vector3(hx * inv, hy * inv, inv) * v;
+      p.origin = at + scaledX * pos.x + scaledY * pos.y + scaledZ * pos.z;
+      p.velocity = axisX * velocity.x + axisY * velocity.y + axisZ * velocity.z;
+      if (head_ > 0 && particles_.size() == particles_.capacity()) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+      }
+      particles_.push_back(p);
+    }
+    if (n == 0) return;
+    const double death = clock_ + lifetime.min;
+    if (death < nextDeath_) nextDeath_ = death;
+    if (death < lastDeath_)
+      inDeathOrder_ = false;
+    else
+      lastDeath_ = death;
+    return;
+  }
+
   for (int i = 0; i < count; ++i) {
     // Once full it stays full for the rest of the batch, and draws nothing more.
     if (static_cast<std::size_t>(particleCount()) >= cap) return;

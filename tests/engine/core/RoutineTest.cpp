@@ -181,8 +181,11 @@ TEST_F(RoutineTest, StopsAndStartsMadeWhileResumingFindTheirRoutinesAndNothingRu
   EXPECT_EQ(runs[10], kChurnFrames + 1);
   EXPECT_EQ(runs[20], kChurnFrames + 1);
   EXPECT_EQ(runs[kCount], 4);  // at its start and in the three frames after
-  for (int k = 1; k < kCount - 1; ++k)
-    if (k != 10 && k != 20) ASSERT_EQ(runs[k], 1 + frames) << k;
+  for (int k = 1; k < kCount - 1; ++k) {
+    if (k != 10 && k != 20) {
+      ASSERT_EQ(runs[k], 1 + frames) << k;
+    }
+  }
 }
 
 TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesButDisablingTheComponentDoesNot) {

@@ -100,8 +100,12 @@ TEST_F(SpawnChurnTest, ManyDelayedDestroysInAndOutOfOrderEachRunWhenDue) {
     const float now = Time::time();
     for (const Pending& p : pending) {
       // The frame's clock sums the steps in float: only the clear cases are looked at.
-      if (p.due < now - 0.5f * kDt) ASSERT_FALSE(p.object) << "due " << p.due << " now " << now;
-      if (p.due > now + 0.5f * kDt) ASSERT_TRUE(p.object) << "due " << p.due << " now " << now;
+      if (p.due < now - 0.5f * kDt) {
+        ASSERT_FALSE(p.object) << "due " << p.due << " now " << now;
+      }
+      if (p.due > now + 0.5f * kDt) {
+        ASSERT_TRUE(p.object) << "due " << p.due << " now " << now;
+      }
     }
   }
   for (const Pending& p : pending) EXPECT_FALSE(p.object);
