@@ -148,13 +148,13 @@ void PhysicsWorld::Reshape(Collider* c) {
   fresh_.push_back(static_cast<std::uint32_t>(c->bodySlot_));
 }
 
-void PhysicsWorld::Refresh(std::uint32_t slot) {
+bool PhysicsWorld::Refresh(std::uint32_t slot) {
   Body& b = bodies_[slot];
   Box& x = boxes_[slot];
   // A collider that has not moved (a tree, a monster standing) keeps its shape; a fresh one
   // (just enabled, resized, re-centred, put on another layer) is always worked out again.
   const std::uint32_t changes = b.transform->changes();
-  if (!(x.flags & kFresh) && changes == b.poseChanges) return;
+  if (!(x.flags & kFresh) && changes == b.poseChanges) return false;
   if (x.flags & kFresh) {
     float radius = 0.0f;
     b.sphereRadius = b.collider->SphereAtOrigin(radius) ? radius : -1.0f;
@@ -185,6 +185,7 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
     x.flags = static_cast<std::uint8_t>((x.flags & ~kTrigger) |
                                         (b.collider->isTrigger() ? kTrigger : 0));
   }
+  return true;
 }
 
 
@@ -341,7 +342,7 @@ void PhysicsWorld::SyncTransforms() {
     if (!(x.flags & kAlive)) continue;
     const auto slot = static_cast<std::uint32_t>(s);
     const bool fresh = (x.flags & kFresh) != 0;
-    Refresh(slot);
+    const bool moved = Refresh(slot);
     x.flags &= static_cast<std::uint8_t>(~kFresh);
     if (!anyBodies_) {
       worldMin_ = x.min;
@@ -351,6 +352,8 @@ void PhysicsWorld::SyncTransforms() {
       worldMin_ = Vector3::Min(worldMin_, x.min);
       worldMax_ = Vector3::Max(worldMax_, x.max);
     }
+    // Unchanged and listed (with the current cell size): its cells are the ones it is in.
+    if (!moved && !fresh && listing_[s].where != Listing::kNowhere) continue;
     Listing want;
     want.span = SpanOf(x);
     const long long cells = (static_cast<long long>(want.span.x1) - want.span.x0 + 1) *

@@ -170,8 +170,8 @@ class PhysicsWorld : public SceneSystem {
     return {CellOf(x.min.x), CellOf(x.max.x), CellOf(x.min.z), CellOf(x.max.z)};
   }
   void Invalidate() { ++epoch_; }
-  // Re-reads the collider's shape, layer and trigger flag.
-  void Refresh(std::uint32_t slot);
+  // Re-reads the collider's shape, layer and trigger flag; false when nothing had changed.
+  bool Refresh(std::uint32_t slot);
   void SortByOrder(std::vector<std::uint32_t>& slots) const;
   std::uint32_t NextStamp();
   int CellOf(float v) const {
