@@ -7,8 +7,8 @@
 namespace swarm {
 namespace {
 
-// value() and the lattice draws below use the top 23 bits: kSteps + 1 evenly spaced values.
-constexpr std::int64_t kSteps = (1 << 23) - 1;
+// value() and the lattice draws use the top 23 bits: kSteps + 1 evenly spaced values.
+constexpr std::int64_t kSteps = RandomGenerator::kLatticeSteps;
 
 std::uint64_t SplitMix64(std::uint64_t& state) {
   std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -76,24 +76,6 @@ float RandomGenerator::Range(float min, float max) {
   float lo = min < max ? min : max;
   float hi = min < max ? max : min;
   return result < lo ? lo : (result > hi ? hi : result);
-}
-
-std::int32_t RandomGenerator::LatticeCoordinate() {
-  // Odd numbers from -kSteps to kSteps: value() * 2 - 1 scaled by kSteps, kept exact.
-  return static_cast<std::int32_t>(2 * static_cast<std::int64_t>(NextUInt() >> 9) - kSteps);
-}
-
-Vector2 RandomGenerator::insideUnitCircle() {
-  // Rejection on integers: the inside test is exact, so the number of draws consumed is the same
-  // on every platform whatever the floating-point unit does.
-  for (;;) {
-    std::int64_t x = LatticeCoordinate();
-    std::int64_t y = LatticeCoordinate();
-    if (x * x + y * y <= kSteps * kSteps) {
-      return {static_cast<float>(x) / static_cast<float>(kSteps),
-              static_cast<float>(y) / static_cast<float>(kSteps)};
-    }
-  }
 }
 
 Vector3 RandomGenerator::insideUnitSphere() {

@@ -18,6 +18,9 @@ namespace swarm {
 // makes its own.
 class RandomGenerator {
  public:
+  // The draws below use the top 23 bits of an output: kLatticeSteps + 1 evenly spaced values.
+  static constexpr std::int64_t kLatticeSteps = (1 << 23) - 1;
+
   // The whole generator state, for saving a run and restoring it later. All-zero is not a valid
   // state (no seed produces it).
   struct State {
@@ -66,8 +69,20 @@ class RandomGenerator {
     return Range(static_cast<float>(min), static_cast<float>(max));
   }
 
-  // Uniform point in the disc of radius 1 (boundary included).
-  Vector2 insideUnitCircle();
+  // Uniform point in the disc of radius 1 (boundary included). Inline, as particle emission
+  // draws one per particle.
+  Vector2 insideUnitCircle() {
+    // Rejection on integers: the inside test is exact, so the number of draws consumed is the
+    // same on every platform whatever the floating-point unit does.
+    for (;;) {
+      const std::int64_t x = LatticeCoordinate();
+      const std::int64_t y = LatticeCoordinate();
+      if (x * x + y * y <= kLatticeSteps * kLatticeSteps) {
+        return {static_cast<float>(x) / static_cast<float>(kLatticeSteps),
+                static_cast<float>(y) / static_cast<float>(kLatticeSteps)};
+      }
+    }
+  }
   // Uniform point in the ball of radius 1 (boundary included).
   Vector3 insideUnitSphere();
   // Uniform unit-length direction.
@@ -76,8 +91,12 @@ class RandomGenerator {
   Quaternion rotation();
 
  private:
-  // One raw draw as an odd integer in [-(2^23 - 1), 2^23 - 1], uniformly.
-  std::int32_t LatticeCoordinate();
+  // One raw draw as an odd integer in [-(2^23 - 1), 2^23 - 1], uniformly: value() * 2 - 1
+  // scaled by kLatticeSteps, kept exact.
+  std::int32_t LatticeCoordinate() {
+    return static_cast<std::int32_t>(2 * static_cast<std::int64_t>(NextUInt() >> 9) -
+                                     kLatticeSteps);
+  }
 
   State state_;
 };
