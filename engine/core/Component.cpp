@@ -44,6 +44,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  if (gameObject_) gameObject_->scene()->RefreshDispatch(this);
   if (gameObject_ && gameObject_->activeInHierarchy() && awakened_) SetActiveState(value);
 }
 

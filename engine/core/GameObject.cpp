@@ -86,6 +86,7 @@ void GameObject::RefreshActive() {
 void GameObject::PropagateActive(bool active) {
   if (activeInHierarchy_ == active) return;
   activeInHierarchy_ = active;
+  for (std::size_t i = 0; i < components_.size(); ++i) scene_->RefreshDispatch(components_[i].get());
   if (active) {
     // By index: Awake may add components, which then wake inside AddComponent.
     for (std::size_t i = 0; i < components_.size(); ++i) {

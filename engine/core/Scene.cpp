@@ -107,6 +107,18 @@ void Scene::Register(Component* c) {
     if (!(c->phases_ & kListOf[l])) continue;
     c->dispatchIndex_[l] = static_cast<std::uint32_t>(dispatch_[l].size());
     dispatch_[l].push_back(c);
+    dispatchReady_[l].push_back(0);  // not started yet
+  }
+}
+
+void Scene::RefreshDispatch(const Component* c) {
+  if (!(c->phases_ & (kListOf[0] | kListOf[1] | kListOf[2]))) return;
+  const std::uint8_t ready = c->started_ && c->enabled_ && !c->destroying_ &&
+                             c->gameObject_->activeInHierarchy_;
+  for (int l = 0; l < 3; ++l) {
+    if (!(c->phases_ & kListOf[l])) continue;
+    const std::uint32_t at = c->dispatchIndex_[l];
+    if (at < dispatch_[l].size() && dispatch_[l][at] == c) dispatchReady_[l][at] = ready;
   }
 }
 
@@ -163,13 +175,13 @@ void Scene::RunHooks(FramePhase phase) {
 
 void Scene::Dispatch(int l) {
   auto& list = dispatch_[l];
+  const auto& ready = dispatchReady_[l];
   // Components added during the pass have not started, so they would be skipped anyway.
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
+    // Kept up to date by every change of what it stands for, calls made in this pass included.
+    if (!ready[i]) continue;
     Component* c = list[i];
-    if (!c || !c->started_ || !c->enabled_ || c->destroying_ ||
-        !c->gameObject_->activeInHierarchy_)
-      continue;
     switch (l) {
       case 0: c->FixedUpdate(); break;
       case 1: c->Update(); break;
@@ -202,6 +214,7 @@ void Scene::RunStarts() {
       // One that was disabled before its first frame starts when it is enabled again.
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      RefreshDispatch(c);
       c->Start();
     }
     startBatch_.clear();
@@ -297,6 +310,7 @@ void Scene::Destroy(Object* target, float delay) {
     return;
   }
   c->destroying_ = true;
+  RefreshDispatch(c);
   destroyQueue_.push_back(Handle<Object>(c));
 }
 
@@ -403,6 +417,7 @@ void Scene::DestroyComponentNow(Component* c) {
   for (int l = 0; l < 3; ++l)
     if (c->phases_ & kListOf[l]) {
       dispatch_[l][c->dispatchIndex_[l]] = nullptr;
+      dispatchReady_[l][c->dispatchIndex_[l]] = 0;
       ++dispatchHoles_[l];
     }
   auto& comps = go->components_;
@@ -439,6 +454,7 @@ void Scene::DestroyObjectNow(GameObject* root) {
     for (std::size_t k = 0; k < go->components_.size(); ++k) {
       Component* c = go->components_[k].get();
       c->destroying_ = true;
+      RefreshDispatch(c);
       if (c->awakened_) {
         c->awakened_ = false;  // once
         c->OnDestroy();
@@ -464,6 +480,7 @@ void Scene::DestroyObjectNow(GameObject* root) {
       for (int l = 0; l < 3; ++l)
         if (c->phases_ & kListOf[l]) {
           dispatch_[l][c->dispatchIndex_[l]] = nullptr;
+          dispatchReady_[l][c->dispatchIndex_[l]] = 0;
           ++dispatchHoles_[l];
         }
       if (c->startQueued_)
@@ -497,15 +514,18 @@ void Scene::MaybeCompact() {
 
 void Scene::CompactDispatch(int l) {
   auto& list = dispatch_[l];
+  auto& ready = dispatchReady_[l];
   // Entries before the first hole keep their places.
   auto first = std::find(list.begin(), list.end(), nullptr);
   std::size_t w = static_cast<std::size_t>(first - list.begin());
   for (std::size_t r = w; r < list.size(); ++r)
     if (Component* c = list[r]) {
       c->dispatchIndex_[l] = static_cast<std::uint32_t>(w);
+      ready[w] = ready[r];
       list[w++] = c;
     }
   list.resize(w);
+  ready.resize(w);
   dispatchHoles_[l] = 0;
 }
 

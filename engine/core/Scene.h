@@ -116,6 +116,8 @@ class Scene {
 
   GameObject* CreateObject(const std::string& name);
   void Register(Component* c);
+  // Brings c's entries in the dispatch lists up to date with its state.
+  void RefreshDispatch(const Component* c);
   void QueueStart(Component* c);
   void RunHooks(FramePhase phase);
   void RunFixedSteps();
@@ -156,6 +158,10 @@ class Scene {
   mutable std::size_t rootHoles_ = 0;
   // Per-phase dispatch lists (FixedUpdate, Update, LateUpdate) in creation order; null holes.
   std::vector<Component*> dispatch_[3];
+  // Beside each entry: whether it is due its call (started, enabled, not being destroyed, its
+  // object active), kept up to date as those change, so that a pass over a list does not read
+  // the many components that are not (the inactive ones an object pool holds, say).
+  std::vector<std::uint8_t> dispatchReady_[3];
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
   std::vector<GameObject*> constructed_;

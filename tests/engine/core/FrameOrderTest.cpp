@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -147,6 +148,48 @@ TEST_F(FrameOrderTest, DisabledBeforeItsFirstFrameStartsWhenEnabledAgain) {
   r->enabled(true);
   Frames(1);
   EXPECT_EQ(Take(), (V{"A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+// Changes made by one component's Update to the others' state take effect within the same pass:
+// a later component switched off or deactivated is skipped, one switched back on (already
+// started) is called, and a destroyed one is not called again.
+TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdatePassApplyToTheRestOfThatPass) {
+  struct Driver : Component {
+    std::function<void()> act;
+    void Update() override {
+      gLog.push_back("Driver.Update");
+      if (act) act();
+    }
+  };
+  GameObject* early = GameObject::Create("Early");
+  auto* earlyUpdate = early->AddComponent<UpdateOnly>();
+  auto* driver = GameObject::Create("Driver")->AddComponent<Driver>();
+  GameObject* off = GameObject::Create("Off");
+  auto* offUpdate = off->AddComponent<UpdateOnly>();
+  GameObject* back = GameObject::Create("Back");
+  auto* backUpdate = back->AddComponent<UpdateOnly>();
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->AddComponent<UpdateOnly>();
+  GameObject* gone = GameObject::Create("Gone");
+  gone->AddComponent<UpdateOnly>();
+  Frames(1);
+  backUpdate->enabled(false);
+  Take();
+
+  driver->act = [&] {
+    offUpdate->enabled(false);
+    backUpdate->enabled(true);
+    hidden->SetActive(false);
+    Destroy(gone->GetComponent<UpdateOnly>());
+    earlyUpdate->enabled(false);  // already called in this pass
+  };
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"Early.Update", "Driver.Update", "Back.Update"}));
+  driver->act = nullptr;
+  hidden->SetActive(true);
+  earlyUpdate->enabled(true);
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"Early.Update", "Driver.Update", "Back.Update", "Hidden.Update"}));
 }
 
 TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWithClampedCatchUp) {
