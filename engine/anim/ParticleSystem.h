@@ -140,6 +140,7 @@ class ParticleSystem : public Component {
   // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
   double clock_ = 0.0;
   double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
+  float rateCarry_ = 0.0f;       // the part of a particle the rate owes from earlier steps
 
  public:
   MainModule main;
@@ -217,8 +218,8 @@ class ParticleSystem : public Component {
   float spreadAngle_ = 0.0f;
   float spread_ = 0.0f;
   std::uint32_t seed_ = 0;
-  // What a sweep (and the stop that may follow it) and a rate's emission read, together in one
-  // cache line: the fields above fill the line before it (the object is line-aligned).
+  // What a sweep (and the stop that may follow it) and an emission read, together in one cache
+  // line: the fields above fill the line before it (the object is line-aligned).
   // Latest birthTime + lifetime among the live particles: once the clock has passed it, the
   // whole list is dead.
   double lastDeath_ = 0.0;
@@ -228,7 +229,6 @@ class ParticleSystem : public Component {
   std::vector<Particle> particles_;
   bool inDeathOrder_ = true;  // birthTime + lifetime never falls along particles_[head_..]
   bool enabled_ = false;      // between OnEnable and OnDisable
-  float rateCarry_ = 0.0f;
   RandomGenerator random_{0};  // on that line too, for the emission that follows a rate's count
   AnimSystem* system_ = nullptr;
   std::shared_ptr<Material> material_;
