@@ -190,58 +190,70 @@ bool RoutineScheduler::IsRunning(std::uint32_t id) const {
   return Lookup(id) != nullptr;
 }
 
+namespace {
+// Whether a suspended task's wait is over. A condition is user code, which may start or stop
+// routines.
+[[gnu::always_inline]] inline bool WaitOver(const RoutineTask& t) {
+  switch (t.wait) {
+    case WaitKind::None:
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::ScaledSeconds:
+      return Time::time() >= t.resumeAt;
+    case WaitKind::RealSeconds:
+      return Time::realtimeSinceStartup() >= t.resumeAt;
+    case WaitKind::Condition:
+      return t.call(t.predicate) == t.expected;
+  }
+  return false;
+}
+}  // namespace
+
 void RoutineScheduler::Resume() {
   const long long frame = Time::frameCount();
-  ++resumeDepth_;
+  if (resumeDepth_ > 0) {
+    // A pass made from inside a routine: the outer pass has already moved the entries between
+    // passKept_ and passNext_ down, and tidies the list itself.
+    ++resumeDepth_;
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+      if (i >= passKept_ && i < passNext_) continue;
+      RoutineTask& t = *active_[i];
+      if (t.id && t.suspendFrame < frame && WaitOver(t)) Run(t);
+    }
+    --resumeDepth_;
+    return;
+  }
   // The outermost pass also drops the finished entries as it goes, while each task is still in
   // cache from its own check: a second walk would read every task once more. Lookup knows which
-  // parts of the list are in order meanwhile (see passKept_).
-  const bool compact = resumeDepth_ == 1;
-  if (compact) compacting_ = true;
+  // parts of the list are in order meanwhile (see passKept_), as the code a check or a resume
+  // runs may stop routines.
+  ++resumeDepth_;
   std::size_t kept = 0;
   // Routines started while resuming are appended and wait for a later frame anyway.
   for (std::size_t i = 0; i < active_.size(); ++i) {
     RoutineTask* const task = active_[i];
     RoutineTask& t = *task;
-    if (compact) {
-      passKept_ = kept;
-      passNext_ = i;
-    } else if (compacting_ && i >= passKept_ && i < passNext_) {
-      continue;  // a nested pass: the outer pass has moved these entries down already
-    }
     if (t.id && t.suspendFrame < frame) {
-      bool ready = false;
-      switch (t.wait) {
-        case WaitKind::None:
-        case WaitKind::NextFrame:
-          ready = true;
-          break;
-        case WaitKind::ScaledSeconds:
-          ready = Time::time() >= t.resumeAt;
-          break;
-        case WaitKind::RealSeconds:
-          ready = Time::realtimeSinceStartup() >= t.resumeAt;
-          break;
-        case WaitKind::Condition:
-          ready = t.call(t.predicate) == t.expected;
-          break;
+      // Until the first finished entry the list is as it was, and needs no telling apart.
+      if (kept != i) {
+        passKept_ = kept;
+        passNext_ = i;
       }
-      if (ready) Run(t);
+      if (WaitOver(t)) Run(t);
     }
-    if (!compact) continue;
     if (t.id) {
-      active_[kept++] = task;
+      if (kept != i) active_[kept] = task;
+      ++kept;
     } else {
       dropped_.push_back(task);
+      compacting_ = true;
     }
   }
-  if (compact) {
-    active_.resize(kept);
-    compacting_ = false;
-    // Recycled only now, so that no start made during the pass could take a task still listed.
-    free_.insert(free_.end(), dropped_.begin(), dropped_.end());
-    dropped_.clear();
-  }
+  active_.resize(kept);
+  compacting_ = false;
+  // Recycled only now, so that no start made during the pass could take a task still listed.
+  free_.insert(free_.end(), dropped_.begin(), dropped_.end());
+  dropped_.clear();
   --resumeDepth_;
 }
 
