@@ -225,19 +225,10 @@ void ParticleSystem::EmitBatch(int count) {
       const Vector3 velocity = Vector3(hx * inv, hy * inv, inv) * v;
       p.origin = at + scaledX * pos.x + scaledY * pos.y + scaledZ * pos.z;
       p.velocity = axisX * velocity.x + axisY * velocity.y + axisZ * velocity.z;
-      if (head_ > 0 && particles_.size() == particles_.capacity()) {
-        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
-        head_ = 0;
-      }
+      MakeRoomAtEnd();
       particles_.push_back(p);
     }
-    if (n == 0) return;
-    const double death = clock_ + lifetime.min;
-    if (death < nextDeath_) nextDeath_ = death;
-    if (death < lastDeath_)
-      inDeathOrder_ = false;
-    else
-      lastDeath_ = death;
+    if (n > 0) NoteDeath(clock_ + lifetime.min);
     return;
   }
 
@@ -294,19 +285,28 @@ void ParticleSystem::EmitBatch(int count) {
       // Nothing alive depends on the clock's value, so it can start over.
       ClearParticles();
       clock_ = 0.0;
-    } else if (head_ > 0 && particles_.size() == particles_.capacity()) {
-      particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
-      head_ = 0;
+    } else {
+      MakeRoomAtEnd();
     }
     p.birthTime = clock_;
-    const double death = clock_ + p.lifetime;
-    if (death < nextDeath_) nextDeath_ = death;
-    if (death < lastDeath_)
-      inDeathOrder_ = false;
-    else
-      lastDeath_ = death;
+    NoteDeath(clock_ + p.lifetime);
     particles_.push_back(p);
   }
+}
+
+void ParticleSystem::MakeRoomAtEnd() {
+  if (head_ > 0 && particles_.size() == particles_.capacity()) {
+    particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
+}
+
+void ParticleSystem::NoteDeath(double death) {
+  if (death < nextDeath_) nextDeath_ = death;
+  if (death < lastDeath_)
+    inDeathOrder_ = false;
+  else
+    lastDeath_ = death;
 }
 
 // Emission of the emission window [from, to) (seconds after startDelay, unwrapped over loops).

@@ -208,6 +208,10 @@ class ParticleSystem : public Component {
   // pose are read once for the whole batch.
   void EmitBatch(int count);
   void EmitOver(float from, float to);
+  // Before a particle is added: the dead slots before head_ are reclaimed once the buffer is full.
+  void MakeRoomAtEnd();
+  // A particle dying at `death` has been added.
+  void NoteDeath(double death);
   void ClearParticles();
   void SweepDead();
   void SweepDeadInAnyOrder();
