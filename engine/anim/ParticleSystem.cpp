@@ -294,21 +294,6 @@ void ParticleSystem::EmitBatch(int count) {
   }
 }
 
-void ParticleSystem::MakeRoomAtEnd() {
-  if (head_ > 0 && particles_.size() == particles_.capacity()) {
-    particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
-    head_ = 0;
-  }
-}
-
-void ParticleSystem::NoteDeath(double death) {
-  if (death < nextDeath_) nextDeath_ = death;
-  if (death < lastDeath_)
-    inDeathOrder_ = false;
-  else
-    lastDeath_ = death;
-}
-
 // Emission of the emission window [from, to) (seconds after startDelay, unwrapped over loops).
 void ParticleSystem::EmitOver(float from, float to) {
   if (!emission.enabled || !(to > from)) return;

@@ -209,9 +209,20 @@ class ParticleSystem : public Component {
   void EmitBatch(int count);
   void EmitOver(float from, float to);
   // Before a particle is added: the dead slots before head_ are reclaimed once the buffer is full.
-  void MakeRoomAtEnd();
+  void MakeRoomAtEnd() {
+    if (head_ > 0 && particles_.size() == particles_.capacity()) {
+      particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+      head_ = 0;
+    }
+  }
   // A particle dying at `death` has been added.
-  void NoteDeath(double death);
+  void NoteDeath(double death) {
+    if (death < nextDeath_) nextDeath_ = death;
+    if (death < lastDeath_)
+      inDeathOrder_ = false;
+    else
+      lastDeath_ = death;
+  }
   void ClearParticles();
   void SweepDead();
   void SweepDeadInAnyOrder();
