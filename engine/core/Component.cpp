@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <cassert>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SlabPool.h"
@@ -28,6 +30,8 @@ void Component::operator delete(void* p, std::size_t, std::align_val_t align) no
 }
 
 Component::~Component() {
+  // Only a component that is not due its calls can be on its way out, so no list still holds it.
+  assert(!listed_);
   if ((phases_ & kTriggerExit) && gameObject_ && gameObject_->scene())
     --gameObject_->scene()->triggerExitReceivers_;
 }
@@ -44,7 +48,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (gameObject_) gameObject_->scene()->RefreshDispatch(this);
+  if (gameObject_) gameObject_->scene()->Relist(this);
   if (gameObject_ && gameObject_->activeInHierarchy() && awakened_) SetActiveState(value);
 }
 

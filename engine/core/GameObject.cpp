@@ -86,7 +86,7 @@ void GameObject::RefreshActive() {
 void GameObject::PropagateActive(bool active) {
   if (activeInHierarchy_ == active) return;
   activeInHierarchy_ = active;
-  for (std::size_t i = 0; i < components_.size(); ++i) scene_->RefreshDispatch(components_[i].get());
+  for (std::size_t i = 0; i < components_.size(); ++i) scene_->Relist(components_[i].get());
   if (active) {
     // By index: Awake may add components, which then wake inside AddComponent.
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -98,7 +98,7 @@ void GameObject::PropagateActive(bool active) {
       if (!activeInHierarchy_) return;
     }
   } else {
-    if (routined_) scene_->routines().StopAllOf(this);
+    if (!routines_.empty()) scene_->routines().StopAllOf(this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
       components_[i]->SetActiveState(false);
       if (activeInHierarchy_) return;
@@ -140,7 +140,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases,
   components_.push_back(std::move(c));
   if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
   raw->transform_ = transform_;
-  scene_->Register(raw);
+  raw->order_ = scene_->nextComponentOrder_++;
   if (activeInHierarchy_) {
     raw->RunAwake();
     if (raw->enabled_ && activeInHierarchy_ && !raw->destroying_) raw->SetActiveState(true);

@@ -74,14 +74,15 @@ TEST_F(Scheduler, AnOldIdNeverReachesTheRoutineThatReusedItsEntry) {
   a->StopCoroutine(first);
   EXPECT_TRUE(routines().IsRunning(second.id));
   EXPECT_TRUE(ended.empty());
-  EXPECT_FALSE(routines().IsRunning(0));
-  EXPECT_FALSE(routines().IsRunning(second.id + 1));  // not started yet
+  EXPECT_FALSE(routines().IsRunning(RoutineId{}));
+  // The generation its slot takes next: not started yet.
+  EXPECT_FALSE(routines().IsRunning(RoutineId{second.id.slot, second.id.generation + 1}));
   a->StopCoroutine(second);
   EXPECT_FALSE(routines().IsRunning(second.id));
   EXPECT_EQ(ended, std::vector<std::string>{"second"});
 }
 
-TEST_F(Scheduler, AnIdIsFoundAfterThousandsOfLaterStartsTookItsPlaceInTheLookupTable) {
+TEST_F(Scheduler, AnIdStaysValidThroughThousandsOfLaterStartsAndEnds) {
   Looper* a = Make("A");
   const Coroutine first = a->StartCoroutine(a->Loop(&ended, "first"));
   // Short routines a few at a time: the ids run on by thousands while few are alive at once.
