@@ -192,6 +192,49 @@ TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdatePassApplyToTheRestOfThatPass) {
   EXPECT_EQ(Take(), (V{"Early.Update", "Driver.Update", "Back.Update", "Hidden.Update"}));
 }
 
+// Components that leave the lists and come back, in any order and at any moment, are met in
+// creation order, also once most of a list has gone and its old places were cleared away.
+TEST_F(FrameOrderTest, ComponentsThatComeBackKeepCreationOrder) {
+  struct Driver : Component {
+    std::function<void()> act;
+    void Update() override {
+      gLog.push_back("Driver.Update");
+      if (act) act();
+    }
+  };
+  std::vector<GameObject*> objects;
+  Driver* driver = nullptr;
+  for (int i = 0; i < 10; ++i) {
+    objects.push_back(GameObject::Create("c" + std::to_string(i)));
+    objects.back()->AddComponent<UpdateOnly>();
+    if (i == 5) driver = GameObject::Create("Driver")->AddComponent<Driver>();
+  }
+  Frames(1);
+  for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) objects[static_cast<std::size_t>(i)]->SetActive(false);
+  Frames(1);
+  Take();
+  for (int i : {8, 2, 6, 4}) objects[static_cast<std::size_t>(i)]->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"c0.Update", "c2.Update", "c4.Update", "c5.Update", "Driver.Update",
+                       "c6.Update", "c8.Update"}));
+
+  // During the pass one that comes back before the current place waits for the next frame, one
+  // after it is called in this pass; nobody is called twice.
+  driver->act = [&] {
+    objects[3]->SetActive(true);
+    objects[7]->SetActive(true);
+    objects[9]->SetActive(true);
+    objects[9]->SetActive(false);
+  };
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"c0.Update", "c2.Update", "c4.Update", "c5.Update", "Driver.Update",
+                       "c6.Update", "c7.Update", "c8.Update"}));
+  driver->act = nullptr;
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"c0.Update", "c2.Update", "c3.Update", "c4.Update", "c5.Update",
+                       "Driver.Update", "c6.Update", "c7.Update", "c8.Update"}));
+}
+
 TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWithClampedCatchUp) {
   class Counter : public Component {
    public:

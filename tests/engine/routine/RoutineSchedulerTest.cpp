@@ -42,9 +42,11 @@ TEST_F(Scheduler, StopsReachOnlyTheirOwnerOrObjectInStartOrder) {
   Looper* a = Make("A");
   Looper* a2 = a->gameObject()->AddComponent<Looper>();
   Looper* b = Make("B");
+  Looper* b2 = b->gameObject()->AddComponent<Looper>();
   const Coroutine a1 = a->StartCoroutine(a->Loop(&ended, "a1"));
   b->StartCoroutine(b->Loop(&ended, "b1"));
   a2->StartCoroutine(a2->Loop(&ended, "a2"));
+  b2->StartCoroutine(b2->Loop(&ended, "b2.1"));
   a->StartCoroutine(a->Loop(&ended, "a3"));
   b->StartCoroutine(b->Loop(&ended, "b2"));
   Frames(1);
@@ -52,13 +54,13 @@ TEST_F(Scheduler, StopsReachOnlyTheirOwnerOrObjectInStartOrder) {
   a->StopAllCoroutines();
   EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a3"}));
   EXPECT_FALSE(routines().IsRunning(a1.id));
-  EXPECT_EQ(routines().count(), 3u);
+  EXPECT_EQ(routines().count(), 4u);
 
   ended.clear();
   routines().StopAllOf(a->gameObject());
   EXPECT_EQ(ended, (std::vector<std::string>{"a2"}));
   b->gameObject()->SetActive(false);  // deactivation stops the object's routines
-  EXPECT_EQ(ended, (std::vector<std::string>{"a2", "b1", "b2"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"a2", "b1", "b2.1", "b2"}));
   EXPECT_EQ(routines().count(), 0u);
 }
 
