@@ -38,6 +38,16 @@ class UpdateOnly : public Component {
   void Update() override { gLog.push_back(name() + ".Update"); }
 };
 
+// Logs its Update, then does whatever the test asks of it in the middle of the pass.
+class Driver : public Component {
+ public:
+  void Update() override {
+    gLog.push_back("Driver.Update");
+    if (act) act();
+  }
+  std::function<void()> act;
+};
+
 class FrameOrderTest : public test::SceneFixture {
  protected:
   void SetUp() override {
@@ -154,13 +164,6 @@ TEST_F(FrameOrderTest, DisabledBeforeItsFirstFrameStartsWhenEnabledAgain) {
 // a later component switched off or deactivated is skipped, one switched back on (already
 // started) is called, and a destroyed one is not called again.
 TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdatePassApplyToTheRestOfThatPass) {
-  struct Driver : Component {
-    std::function<void()> act;
-    void Update() override {
-      gLog.push_back("Driver.Update");
-      if (act) act();
-    }
-  };
   GameObject* early = GameObject::Create("Early");
   auto* earlyUpdate = early->AddComponent<UpdateOnly>();
   auto* driver = GameObject::Create("Driver")->AddComponent<Driver>();
@@ -195,13 +198,6 @@ TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdatePassApplyToTheRestOfThatPass) {
 // Components that leave the lists and come back, in any order and at any moment, are met in
 // creation order, also once most of a list has gone and its old places were cleared away.
 TEST_F(FrameOrderTest, ComponentsThatComeBackKeepCreationOrder) {
-  struct Driver : Component {
-    std::function<void()> act;
-    void Update() override {
-      gLog.push_back("Driver.Update");
-      if (act) act();
-    }
-  };
   std::vector<GameObject*> objects;
   Driver* driver = nullptr;
   for (int i = 0; i < 10; ++i) {
