@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/frame/GameData.h"
+#include "game/frame/BackKey.h"
 #include "game/frame/GameRoot.h"
 #include "game/frame/MonsterInfo.h"
 #include "game/frame/ObjectPool.h"
@@ -154,6 +155,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
+  rootObject->AddComponent<BackKey>();  // after the run controller, which updates first
   BuildSound::Build();
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);
