@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/panels/PanelWidgets.h"
+#include "game/scene/PanelWidgets.h"
 
 namespace swarm {
 
