@@ -36,10 +36,18 @@ Component::~Component() {
     --gameObject_->scene()->triggerExitReceivers_;
 }
 
-const std::string& Component::name() const { return gameObject_->name(); }
-void Component::name(const std::string& value) { gameObject_->name(value); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
+void Component::name(const std::string& value) {
+  gameObject_->name(value);
+}
+const std::string& Component::tag() const {
+  return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+  return gameObject_->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_->activeInHierarchy() && !destroying_;
@@ -81,7 +89,9 @@ void Component::StopCoroutine(Coroutine routine) {
   gameObject_->scene()->routines().Stop(routine.id);
 }
 
-void Component::StopAllCoroutines() { gameObject_->scene()->routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+  gameObject_->scene()->routines().StopAll(this);
+}
 
 void Component::Invoke(const std::string& method, float delay) {
   invoked_ = true;
@@ -100,17 +110,22 @@ void Component::InvokeRepeating(const std::string& method, float delay, float pe
   invoked_ = true;
   gameObject_->scene()->invokes().Add(this, method, delay, period, true, std::move(fn));
 }
-void Component::CancelInvoke() { gameObject_->scene()->invokes().Cancel(this); }
+void Component::CancelInvoke() {
+  gameObject_->scene()->invokes().Cancel(this);
+}
 void Component::CancelInvoke(const std::string& method) {
   gameObject_->scene()->invokes().Cancel(this, method);
 }
-bool Component::IsInvoking() const { return gameObject_->scene()->invokes().IsInvoking(this); }
+bool Component::IsInvoking() const {
+  return gameObject_->scene()->invokes().IsInvoking(this);
+}
 bool Component::IsInvoking(const std::string& method) const {
   return gameObject_->scene()->invokes().IsInvoking(this, method);
 }
 
 void Component::Method(const std::string& methodName, std::function<void()> fn) {
-  if (!methods_) methods_ = std::make_unique<std::vector<std::pair<std::string, std::function<void()>>>>();
+  if (!methods_)
+    methods_ = std::make_unique<std::vector<std::pair<std::string, std::function<void()>>>>();
   for (auto& m : *methods_)
     if (m.first == methodName) {
       m.second = std::move(fn);

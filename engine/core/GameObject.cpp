@@ -21,12 +21,18 @@ SlabPool& Pool() {
 }
 }  // namespace
 
-void* GameObject::operator new(std::size_t size) { return Pool().Allocate(size); }
-void GameObject::operator delete(void* p, std::size_t size) noexcept { Pool().Free(p, size); }
+void* GameObject::operator new(std::size_t size) {
+  return Pool().Allocate(size);
+}
+void GameObject::operator delete(void* p, std::size_t size) noexcept {
+  Pool().Free(p, size);
+}
 
 GameObject::GameObject(Scene* scene, const std::string& name) : scene_(scene), name_(name) {}
 
-GameObject::~GameObject() { DestroyComponents(); }
+GameObject::~GameObject() {
+  DestroyComponents();
+}
 
 void GameObject::DestroyComponents() {
   // Reverse order so the Transform, added first, is the last to go.
@@ -50,7 +56,9 @@ void GameObject::DropReceiverBit(std::size_t index) {
   }
 }
 
-void GameObject::tag(const std::string& value) { tag_ = value; }
+void GameObject::tag(const std::string& value) {
+  tag_ = value;
+}
 
 void GameObject::layer(const std::string& layerName) {
   const int l = LayerMask::NameToLayer(layerName);

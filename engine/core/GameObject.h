@@ -119,8 +119,8 @@ class GameObject final : public Object {
 };
 
 namespace detail {
-// Which per-frame phases (and contact callbacks) a class declares. `&T::Update` names the most derived declaration,
-// so its type names Component only when no class below Component declared one.
+// Which per-frame phases (and contact callbacks) a class declares. `&T::Update` names the most
+// derived declaration, so its type names Component only when no class below Component declared one.
 template <class T>
 constexpr std::uint8_t PhasesOf() {
   std::uint8_t p = 0;

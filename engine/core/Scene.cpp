@@ -28,7 +28,8 @@ Scene::Scene(std::string name)
       invokes_(std::make_unique<InvokeScheduler>()) {
   if (!gCurrent) gCurrent = this;
   // Writes to the store of this frame are committed once the frame is over.
-  AddHook(FramePhase::EndOfFrame, [] { PlayerPrefs::EndFrame(); }, 1000);
+  AddHook(
+      FramePhase::EndOfFrame, [] { PlayerPrefs::EndFrame(); }, 1000);
 }
 
 int detail::NextSystemSlot() {
@@ -57,7 +58,9 @@ Scene* Scene::current() {
   return gCurrent;
 }
 
-void Scene::MakeCurrent() { gCurrent = this; }
+void Scene::MakeCurrent() {
+  gCurrent = this;
+}
 
 GameObject* Scene::CreateObject(const std::string& name) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
@@ -83,7 +86,9 @@ GameObject* Scene::CreateObject(const std::string& name) {
   return go;
 }
 
-void Scene::BeginConstruction() { ++constructionDepth_; }
+void Scene::BeginConstruction() {
+  ++constructionDepth_;
+}
 
 void Scene::EndConstruction() {
   if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
@@ -473,8 +478,7 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
     return nullptr;
   }
   for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == nameOrPath)
-      return o.get();
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == nameOrPath) return o.get();
   return nullptr;
 }
 
@@ -487,8 +491,7 @@ GameObject* Scene::FindWithTag(const std::string& tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->tag_ == tag)
-      out.push_back(o.get());
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->tag_ == tag) out.push_back(o.get());
   return out;
 }
 

@@ -172,7 +172,9 @@ void RoutineScheduler::StopAllOf(const GameObject* object) {
   if (object) StopListed(object->routines_, &RoutineTask::ofObject);
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const { return Lookup(id) != nullptr; }
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+  return Lookup(id) != nullptr;
+}
 
 namespace {
 // Whether a suspended task's wait is over. A condition is user code, which may start or stop
@@ -206,9 +208,10 @@ void RoutineScheduler::Resume() {
   }
   // Only the outermost pass drops the ended entries, so that no pass has the list move under it.
   if (--resumeDepth_ > 0 || stale_ == 0) return;
-  started_.erase(std::remove_if(started_.begin(), started_.end(),
-                                [](const Started& s) { return s.task->generation != s.generation; }),
-                 started_.end());
+  started_.erase(
+      std::remove_if(started_.begin(), started_.end(),
+                     [](const Started& s) { return s.task->generation != s.generation; }),
+      started_.end());
   stale_ = 0;
 }
 

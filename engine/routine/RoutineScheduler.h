@@ -78,7 +78,7 @@ class RoutineScheduler {
   std::deque<RoutineTask> tasks_;  // by slot
   std::vector<std::uint32_t> free_;
   std::vector<Started> started_;  // start order
-  std::size_t stale_ = 0;        // entries of started_ whose routine has ended
+  std::size_t stale_ = 0;         // entries of started_ whose routine has ended
   std::size_t live_ = 0;
   int resumeDepth_ = 0;
 };

@@ -85,17 +85,17 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryPhaseInTheWrittenOrder) {
 
   // Frame 1: a component that has not started gets no FixedUpdate yet.
   scene->Tick(0.02f);
-  EXPECT_EQ(Take(), (V{"input", "physics", "contacts", "A.Start", "A.Update", "afterUpdate",
-                       "invoke", "routine.resumed", "tweens", "A.LateUpdate", "afterLateUpdate",
-                       "endOfFrame"}));
+  EXPECT_EQ(Take(),
+            (V{"input", "physics", "contacts", "A.Start", "A.Update", "afterUpdate", "invoke",
+               "routine.resumed", "tweens", "A.LateUpdate", "afterLateUpdate", "endOfFrame"}));
 
   Destroy(go);
   ASSERT_NE(go->GetComponent<Recorder>(), nullptr);  // still there until the frame ends
   Handle<GameObject> h(go);
   scene->Tick(0.02f);
-  EXPECT_EQ(Take(), (V{"input", "A.FixedUpdate", "physics", "contacts", "A.Update", "afterUpdate",
-                       "tweens", "A.LateUpdate", "afterLateUpdate", "A.OnDisable", "A.OnDestroy",
-                       "endOfFrame"}));
+  EXPECT_EQ(Take(),
+            (V{"input", "A.FixedUpdate", "physics", "contacts", "A.Update", "afterUpdate", "tweens",
+               "A.LateUpdate", "afterLateUpdate", "A.OnDisable", "A.OnDestroy", "endOfFrame"}));
   EXPECT_FALSE(h);
 }
 
@@ -245,11 +245,11 @@ TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWithClampedCatchUp) {
     int expected;
   };
   const Case cases[] = {
-      {1.0f, 0.05f, 2},   // 0.04 used, 0.01 carried
-      {1.0f, 0.05f, 3},   // 0.06 accumulated
-      {0.0f, 0.05f, 0},   // frozen
-      {0.5f, 0.08f, 2},   // 0.04 of scaled time
-      {1.0f, 5.0f, 16},   // a stall counts as maximumDeltaTime (1/3 s)
+      {1.0f, 0.05f, 2},  // 0.04 used, 0.01 carried
+      {1.0f, 0.05f, 3},  // 0.06 accumulated
+      {0.0f, 0.05f, 0},  // frozen
+      {0.5f, 0.08f, 2},  // 0.04 of scaled time
+      {1.0f, 5.0f, 16},  // a stall counts as maximumDeltaTime (1/3 s)
   };
   for (const Case& k : cases) {
     Time::timeScale(k.timeScale);
@@ -353,7 +353,8 @@ TEST_F(FrameOrderTest, HooksAddedOrRemovedWhileHooksRunTakeEffectNextTime) {
     for (int i = 0; i < 64; ++i) scene->AddHook(FramePhase::Tweens, [&] { ++added; });
     scene->RemoveHook(removable);
   });
-  removable = scene->AddHook(FramePhase::Tweens, [&] { ++removedCalls; }, 10);
+  removable = scene->AddHook(
+      FramePhase::Tweens, [&] { ++removedCalls; }, 10);
   scene->Tick(0.02f);
   EXPECT_EQ(added, 0);
   EXPECT_EQ(removedCalls, 0);
