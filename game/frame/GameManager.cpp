@@ -363,8 +363,9 @@ void GameManager::ToHome() {
   // of a fade) it would cover the home screen.
   if (mask != nullptr) mask->gameObject()->SetActive(false);
   if (SoundManager::_instance) SoundManager::_instance->Boss(false);
-  // The hero's CleanThunder(); MagicAttack: StopAttack();
-  // BuffManager: its object's scale 0 — each once that class exists.
+  if (PlayerController* player = PlayerController::instance) player->CleanThunder();
+  // waits for MagicAttack (StopAttack: the elemental missiles stop)
+  // waits for BuffManager (its object is hidden at scale 0)
 }
 
 void GameManager::NextGroup(std::function<void()> action) {

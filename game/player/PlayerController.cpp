@@ -160,6 +160,9 @@ void PlayerController::Init() {
   // The test skills' records outlive the releasers that used them (destroyed at the end of the
   // frame of their clean-up), so they go only with the run's skill list.
   keptRecords_.clear();
+  // A run left without the home screen's clean-up still takes its thunder swords with it.
+  for (const Handle<GameObject>& h : ThunderSwordsList)
+    if (GameObject* go = h.get()) Object::Destroy(go);
   ThunderSwordsList.clear();
   skills.clear();
   if (animator) {

@@ -24,6 +24,7 @@
 #include "game/devtools/TuningPanel.h"
 #include "game/enemies/GameData.h"
 #include "game/enemies/MonsterInfo.h"
+#include "game/frame/BackKey.h"
 #include "game/frame/GameRoot.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/UIManager.h"
@@ -154,6 +155,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
+  rootObject->AddComponent<BackKey>();   // after the run controller, which updates first
   BuildSound::Build();
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/enemies/GameData.h"
+#include "game/enemies/MonsterInfo.h"
 #include "tests/game/enemies/SpawnerFixture.h"
 
 namespace swarm::test {
@@ -48,6 +49,39 @@ TEST_F(MonsterLevelTest, CapFollowsRunLevelAndTimeWithinTheLevelsLimit) {
     EXPECT_EQ(spawner->maxsize, c.cap);
   }
 }
+
+// The ordinary monster's hit points grow with the level being played: (index / 2) × 9 + 90 at
+// monster level 1, and the monster level (index / 3 + 1 at the start) scales that by 1.2 a level.
+struct HpCase {
+  int levelIndex;
+  int monsterLevel;  // at the start of the level
+  int hp;            // of an ordinary monster at that monster level
+  int hpLevel3;      // the same record at monster level 3
+};
+
+class OrdinaryMonsterHp : public SpawnerTest, public ::testing::WithParamInterface<HpCase> {};
+
+TEST_P(OrdinaryMonsterHp, FollowsTheLevelOfTheRun) {
+  const HpCase c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartRun(c.levelIndex));
+  std::vector<Enemy*> ordinary;
+  for (int frame = 0; frame < 600 && ordinary.empty(); ++frame) {
+    h.Frames(1);
+    // Each level dresses its ordinary monster in a model of its own ("10003" on index 3).
+    for (const auto& entry : ObjectPool::Instance()->cache)
+      for (Enemy* e : Active(entry.first))
+        if (e->id == 10000 && e->mlevel == c.monsterLevel) ordinary.push_back(e);
+  }
+  ASSERT_FALSE(ordinary.empty());
+  EXPECT_EQ(ordinary.front()->curryHP, c.hp);
+  Monster* record = MonsterInfo::GetMonsterByID(10000);
+  record->Level(3);
+  EXPECT_EQ(record->Hp, c.hpLevel3);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelIndices, OrdinaryMonsterHp,
+                         ::testing::Values(HpCase{0, 1, 90, 129}, HpCase{3, 2, 118, 142},
+                                           HpCase{5, 2, 129, 155}));
 
 // Quick-kill rule: more than 50 kills in each of three 10 s windows in a row raise the monster
 // level by one; a window of 50 or fewer starts the count again.

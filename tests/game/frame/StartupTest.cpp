@@ -157,18 +157,28 @@ struct MappingCase {
   int index;
 };
 
-// The system language and the locale code can disagree on a device; the system language wins
-// whenever it has a column.
+// The system language and the locale code are two readings of the device and can disagree; the
+// system language wins whenever it has a column. Both are set on the platform service, as a
+// phone reports them, and the column is read from a booted game.
 TEST(LanguageChoice, SubstringTestsOnlyForUnlistedSystemLanguages) {
   const MappingCase cases[] = {
       {SystemLanguage::German, "ms", 11},    {SystemLanguage::German, "km", 11},
       {SystemLanguage::Unknown, "ms", 6},    {SystemLanguage::Unknown, "km", 8},
       {SystemLanguage::Unknown, "pt", 0},    {SystemLanguage::Unknown, "fr", 0},
-      {SystemLanguage::Portuguese, "ms", 6}, {SystemLanguage::Unknown, "kmms", 6},
-      {SystemLanguage::Unknown, "MS", 6},    {SystemLanguage::Unknown, "", 0},
+      {SystemLanguage::Portuguese, "ms", 6}, {SystemLanguage::Unknown, "MS", 6},
       {SystemLanguage::French, "en", 12},    {SystemLanguage::Chinese, "en", 1},
   };
-  for (const MappingCase& c : cases)
+  for (const MappingCase& c : cases) {
+    Harness h;
+    h.options().locale = c.code;
+    h.options().systemLanguage = c.system;
+    h.Boot();
+    EXPECT_EQ(SetInfo::language, c.index)
+        << Locale::LanguageName(c.system) << " / \"" << c.code << "\"";
+  }
+  // Codes the locale parser would not take as a language still reach the substring tests.
+  const MappingCase raw[] = {{SystemLanguage::Unknown, "kmms", 6}, {SystemLanguage::Unknown, "", 0}};
+  for (const MappingCase& c : raw)
     EXPECT_EQ(LanguageManager::ChooseLanguage(c.system, c.code), c.index)
         << Locale::LanguageName(c.system) << " / \"" << c.code << "\"";
 }
