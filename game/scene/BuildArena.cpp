@@ -116,7 +116,9 @@ BuildArena::Values BuildArena::Load(const std::string& path) {
   return values;
 }
 
-MapManager* BuildArena::Build(const std::string& path) { return Build(Load(path)); }
+MapManager* BuildArena::Build(const std::string& path) {
+  return Build(Load(path));
+}
 
 MapManager* BuildArena::Build(const Values& values) {
   GameObject* go = GameObject::Create("MapManager");

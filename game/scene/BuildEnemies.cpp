@@ -221,7 +221,8 @@ void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
 }
 
 void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
-  const Prefab* bullet = v.bullet.empty() ? nullptr : Resources::LoadPrefab("Enemy/Bullet/" + v.bullet);
+  const Prefab* bullet =
+      v.bullet.empty() ? nullptr : Resources::LoadPrefab("Enemy/Bullet/" + v.bullet);
   if (v.kind == "near") {
     auto* melee = go->AddComponent<EnemyNearAttack>();
     melee->attackType = static_cast<AttackPattern>(v.attackType);
@@ -285,7 +286,8 @@ void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
   }
 }
 
-void BuildDrop(GameObject* go, const BuildEnemies::Drop& v, const std::shared_ptr<Material>& material) {
+void BuildDrop(GameObject* go, const BuildEnemies::Drop& v,
+               const std::shared_ptr<Material>& material) {
   GameObject* model =
       TemplateParts::AddModel(go->transform(), "model", v.model, material)->gameObject();
   TrailRenderer* trail =
@@ -318,7 +320,8 @@ std::string Indexed(const char* list, std::size_t i) {
 
 void CheckBody(const BuildEnemies::Body& body, const std::string& file, const std::string& record) {
   if (body.shape != "capsule" && body.shape != "sphere")
-    throw DataError(file, record, "shape", "expected \"capsule\" or \"sphere\", found \"" + body.shape + "\"");
+    throw DataError(file, record, "shape",
+                    "expected \"capsule\" or \"sphere\", found \"" + body.shape + "\"");
 }
 
 void CheckValues(const Values& v, const std::string& file) {
@@ -394,7 +397,9 @@ BuildEnemies::Values BuildEnemies::Load(const std::string& path) {
   return values;
 }
 
-void BuildEnemies::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+void BuildEnemies::RegisterTemplates(const std::string& path) {
+  RegisterTemplates(Load(path));
+}
 
 void BuildEnemies::RegisterTemplates(const Values& values) {
   Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Enemy"));
@@ -411,15 +416,15 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     shared->poison = Tinted(shared->body, values.monsters.poison, "Monster" + look.name + "Poison");
     if (look.textureAnimated) {
       for (std::size_t k = 0; k < look.toolColors.size(); ++k) {
-        auto frame = Tinted(shared->body, look.toolColors[k], "Monster" + look.name + "Anim" + std::to_string(k));
+        auto frame = Tinted(shared->body, look.toolColors[k],
+                            "Monster" + look.name + "Anim" + std::to_string(k));
         frame->mainTexture(values.monsters.atlas);
         shared->tool.push_back(std::move(frame));
       }
     }
-    Resources::Register("Enemy/" + look.name,
-                        Prefab{look.name, [monsters, shared](GameObject* go) {
-                                 BuildMonster(go, *monsters, *shared);
-                               }});
+    Resources::Register("Enemy/" + look.name, Prefab{look.name, [monsters, shared](GameObject* go) {
+                                                       BuildMonster(go, *monsters, *shared);
+                                                     }});
   }
 
   auto bosses = std::make_shared<const Bosses>(values.bosses);
@@ -430,8 +435,8 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     shared->ice = Tinted(shared->body, values.bosses.ice, "Boss" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.bosses.poison, "Boss" + look.name + "Poison");
     Resources::Register("Boss/" + look.name, Prefab{look.name, [bosses, shared](GameObject* go) {
-                                                     BuildBoss(go, *bosses, *shared);
-                                                   }});
+                                                      BuildBoss(go, *bosses, *shared);
+                                                    }});
   }
 
   for (const Bullet& bullet : values.bullets)
@@ -443,8 +448,8 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
   for (const Drop& drop : values.drops) {
     auto material = TemplateParts::LookMaterial(drop.model, drop.name);
     Resources::Register("Drop/" + drop.name, Prefab{drop.name, [drop, material](GameObject* go) {
-                                                     BuildDrop(go, drop, material);
-                                                   }});
+                                                      BuildDrop(go, drop, material);
+                                                    }});
   }
 }
 

@@ -196,16 +196,16 @@ class BuildEnemies {
   struct Bullet {
     std::string name;
     std::string kind;
-    Look look;            // line: the shot
-    Look ring;            // drop: the warning ring
-    Effect bullet;        // drop: the falling bomb; laser: the beam
-    Effect charge;        // laser: the charge effect
-    Effect boom;          // drop: the explosion
-    float speed = 1.5f;   // drop
-    float HitRange = 1.5f;  // drop
-    float lifeTime = 1.5f;  // laser, line
-    float moveSpeed = 5.0f;  // line
-    float radius = 0.3f;     // line: trigger radius
+    Look look;                       // line: the shot
+    Look ring;                       // drop: the warning ring
+    Effect bullet;                   // drop: the falling bomb; laser: the beam
+    Effect charge;                   // laser: the charge effect
+    Effect boom;                     // drop: the explosion
+    float speed = 1.5f;              // drop
+    float HitRange = 1.5f;           // drop
+    float lifeTime = 1.5f;           // laser, line
+    float moveSpeed = 5.0f;          // line
+    float radius = 0.3f;             // line: trigger radius
     Vector3 box{0.5f, 1.0f, 10.0f};  // laser: hit box size
     Vector3 boxCenter{0.0f, 0.0f, 5.0f};
 
@@ -253,13 +253,13 @@ class BuildEnemies {
     std::vector<float> timers{0.0f};
     bool Line = false;
     Color lineColor{1.0f, 0.2f, 0.2f, 0.8f};
-    Look tips;                    // shoot: the warning shown while a volley is pending
-    float HitRange = 2.5f;        // far
+    Look tips;              // shoot: the warning shown while a volley is pending
+    float HitRange = 2.5f;  // far
     float flySpeed = 1.0f;
     Effect fire;
     Effect shell;
     Effect boom;
-    Look range;                   // far: the mark on the ground
+    Look range;  // far: the mark on the ground
 
     template <class V>
     void Fields(V& v) {

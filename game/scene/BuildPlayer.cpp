@@ -206,8 +206,8 @@ void BuildCanvasPieces(const BuildPlayer::Values& v, GameObject* canvas) {
   const BuildPlayer::Stick& s = v.joystick;
   joystick->joystickRoot =
       StickElement(area->transform(), "joystickRoot", s.root, Vector2(0.5f, 0.0f), s.restPosition);
-  joystick->joystickNode = StickElement(joystick->joystickRoot->transform(), "joystickNode",
-                                        s.node, Vector2(0.5f, 0.5f), Vector2::zero());
+  joystick->joystickNode = StickElement(joystick->joystickRoot->transform(), "joystickNode", s.node,
+                                        Vector2(0.5f, 0.5f), Vector2::zero());
   joystick->joystickDirection =
       StickElement(joystick->joystickRoot->transform(), "joystickDirection", s.direction,
                    Vector2(0.5f, 0.5f), Vector2::zero());
@@ -243,7 +243,9 @@ BuildPlayer::Values BuildPlayer::Load(const std::string& path) {
   return values;
 }
 
-PlayerController* BuildPlayer::Build(const std::string& path) { return Build(Load(path)); }
+PlayerController* BuildPlayer::Build(const std::string& path) {
+  return Build(Load(path));
+}
 
 PlayerController* BuildPlayer::Build(const Values& values) {
   PlayerController* player = BuildHero(values.hero);

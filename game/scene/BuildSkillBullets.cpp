@@ -40,7 +40,7 @@ std::optional<Values>& LastValues() {
   return values;
 }
 
-const char* const kMoveTypes[] = {"forward", "traceCurve", "traceLine", "round",
+const char* const kMoveTypes[] = {"forward",     "traceCurve",  "traceLine", "round",
                                   "popupScreen", "popupTarget", "moveCurve"};
 
 bool MoveTypeFromName(const std::string& name, MoveType& out) {
@@ -87,7 +87,8 @@ void BuildBullet(GameObject* go, const BulletShared& s) {
   auto* move = go->AddComponent<MoveBase>();
   move->moveType = s.moveType;
   move->angleSpeed = v.angleSpeed;
-  Bulltes* b = v.kind == "swordsRain" ? go->AddComponent<SwordsRain>() : go->AddComponent<Bulltes>();
+  Bulltes* b =
+      v.kind == "swordsRain" ? go->AddComponent<SwordsRain>() : go->AddComponent<Bulltes>();
   b->move = move;
   b->moveType = s.moveType;
   b->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab(kHitPrefix + v.fx);
@@ -148,7 +149,8 @@ void CheckValues(const Values& v, const std::string& file) {
     if (!names.insert(b.name).second)
       throw DataError(file, record, "name", "a second projectile named \"" + b.name + "\"");
     if (b.kind != "bullet" && b.kind != "swordsRain")
-      throw DataError(file, record, "kind", "expected \"bullet\" or \"swordsRain\", found \"" + b.kind + "\"");
+      throw DataError(file, record, "kind",
+                      "expected \"bullet\" or \"swordsRain\", found \"" + b.kind + "\"");
     MoveType type;
     if (!MoveTypeFromName(b.moveType, type))
       throw DataError(file, record, "moveType", "unknown path \"" + b.moveType + "\"");
@@ -176,7 +178,9 @@ BuildSkillBullets::Values BuildSkillBullets::Load(const std::string& path) {
   return values;
 }
 
-void BuildSkillBullets::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+void BuildSkillBullets::RegisterTemplates(const std::string& path) {
+  RegisterTemplates(Load(path));
+}
 
 void BuildSkillBullets::RegisterTemplates(const Values& values) {
   LastValues() = values;
@@ -207,8 +211,9 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
     shared->trail = TemplateParts::TrailMaterial(bullet.trail, "Skill" + bullet.name + "Trail");
     shared->particles =
         TemplateParts::EffectMaterial(bullet.particles, "Skill" + bullet.name + "Particles");
-    Resources::Register("Skill/Bullets/" + bullet.name,
-                        Prefab{bullet.name, [shared](GameObject* go) { BuildBullet(go, *shared); }});
+    Resources::Register(
+        "Skill/Bullets/" + bullet.name,
+        Prefab{bullet.name, [shared](GameObject* go) { BuildBullet(go, *shared); }});
   }
 
   auto sword = std::make_shared<SwordShared>();
@@ -216,8 +221,9 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
   sword->layer = layer;
   sword->model = TemplateParts::LookMaterial(values.thunderSwords.look, "ThunderSwords");
   sword->trail = TemplateParts::TrailMaterial(values.thunderSwords.trail, "ThunderSwordsTrail");
-  Resources::Register("Skill/ThunderSwords",
-                      Prefab{"ThunderSwords", [sword](GameObject* go) { BuildThunderSword(go, *sword); }});
+  Resources::Register("Skill/ThunderSwords", Prefab{"ThunderSwords", [sword](GameObject* go) {
+                                                      BuildThunderSword(go, *sword);
+                                                    }});
 }
 
 SkillFX* BuildSkillBullets::BuildSkillFX() {
@@ -246,7 +252,8 @@ SkillFX* BuildSkillBullets::BuildSkillFX(const Values& values) {
     MeshRenderer* model = TemplateParts::AddModel(swords->transform(), "sword" + std::to_string(i),
                                                   v.sword, fx->material);
     Transform* t = model->transform();
-    t->localPosition(Vector3(v.swordRadius * std::cos(angle), v.swordHeight, v.swordRadius * std::sin(angle)));
+    t->localPosition(
+        Vector3(v.swordRadius * std::cos(angle), v.swordHeight, v.swordRadius * std::sin(angle)));
     // Point down, blade first, as they fall.
     t->localRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
   }

@@ -68,9 +68,9 @@ void CheckValues(const Values& v, const std::string& file) {
     if (s.name.empty()) throw DataError(file, record, "name", "a sword needs a name");
     if (!swords.insert(s.name).second)
       throw DataError(file, record, "name", "sword \"" + s.name + "\" is listed twice");
-    if (!(s.movespeed > 0.0f))
-      throw DataError(file, record, "movespeed", "must be above 0");
-    if (s.type < static_cast<int>(WeaponType::Def) || s.type > static_cast<int>(WeaponType::Thunder))
+    if (!(s.movespeed > 0.0f)) throw DataError(file, record, "movespeed", "must be above 0");
+    if (s.type < static_cast<int>(WeaponType::Def) ||
+        s.type > static_cast<int>(WeaponType::Thunder))
       throw DataError(file, record, "type",
                       "expected a weapon type 0..4 (Def, Ice, Poison, Fire, Thunder), found " +
                           std::to_string(s.type));
@@ -94,7 +94,9 @@ BuildSwords::Values BuildSwords::Load(const std::string& path) {
   return values;
 }
 
-void BuildSwords::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+void BuildSwords::RegisterTemplates(const std::string& path) {
+  RegisterTemplates(Load(path));
+}
 
 void BuildSwords::RegisterTemplates(const Values& values) {
   for (const HitEffect& effect : values.effects) {
