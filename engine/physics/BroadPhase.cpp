@@ -17,16 +17,17 @@ bool BoxesMeet(const PhysicsBody& a, const PhysicsBody& b) {
 }  // namespace
 
 void AddPairIfTouching(const std::vector<PhysicsBody>& bodies, std::uint32_t a, std::uint32_t b,
-                       const std::uint32_t (&meets)[32], std::vector<BodyPair>& pairs) {
+                       const std::uint32_t (&meets)[32], FoundPairs& found) {
   const PhysicsBody& x = bodies[a];
   const PhysicsBody& y = bodies[b];
   if (!MayPair(x.layer, x.flags, y.layer, y.flags, meets)) return;
   if (x.object == y.object) return;
+  ++found.shapeTests;
   if (!x.shape.Overlaps(y.shape)) return;
   if (x.order < y.order)
-    pairs.push_back({x.order, y.order, a, b});
+    found.pairs.push_back({x.order, y.order, a, b});
   else
-    pairs.push_back({y.order, x.order, b, a});
+    found.pairs.push_back({y.order, x.order, b, a});
 }
 
 void BroadPhase::cellSize(float value) {
@@ -161,13 +162,13 @@ void BroadPhase::DropEmptyCells() {
     cellIndex_.Insert(CellKey(cells_[k].cx, cells_[k].cz), static_cast<std::uint32_t>(k));
 }
 
-void BroadPhase::FindCellPairs(const std::uint32_t (&meets)[32], std::vector<BodyPair>& pairs) {
+void BroadPhase::FindCellPairs(const std::uint32_t (&meets)[32], FoundPairs& found) {
   for (const Cell& cell : cells_)
-    if (cell.items.size() >= 2) PairsInCell(cell, meets, pairs);
+    if (cell.items.size() >= 2) PairsInCell(cell, meets, found);
 }
 
 void BroadPhase::PairsInCell(const Cell& cell, const std::uint32_t (&meets)[32],
-                             std::vector<BodyPair>& pairs) {
+                             FoundPairs& found) {
   const std::uint32_t* const items = cell.items.data();
   const auto n = static_cast<std::uint32_t>(cell.items.size());
   if (runEnd_.size() < n) runEnd_.resize(n);
@@ -191,7 +192,7 @@ void BroadPhase::PairsInCell(const Cell& cell, const std::uint32_t (&meets)[32],
         if (!BoxesMeet(x, y) || CellOf(std::max(x.min.x, y.min.x)) != cell.cx ||
             CellOf(std::max(x.min.z, y.min.z)) != cell.cz)
           continue;
-        AddPairIfTouching(bodies_, items[p], items[q], meets, pairs);
+        AddPairIfTouching(bodies_, items[p], items[q], meets, found);
       }
     }
   }

@@ -54,9 +54,9 @@ class BroadPhase {
   const std::vector<std::uint32_t>& large() const { return large_; }
   bool IsLarge(std::uint32_t slot) const { return listing_[slot].where == Listing::kOnLarge; }
 
-  // Adds to `pairs` every two bodies of one cell that touch (see AddPairIfTouching), each pair
+  // Adds to `found` every two bodies of one cell that touch (see AddPairIfTouching), each pair
   // once. Pairs with a large body are not looked for here.
-  void FindCellPairs(const std::uint32_t (&meets)[32], std::vector<BodyPair>& pairs);
+  void FindCellPairs(const std::uint32_t (&meets)[32], FoundPairs& found);
 
  private:
   // One cell of the grid: its bodies, those of one group (see GroupOf) side by side.
@@ -78,11 +78,13 @@ class BroadPhase {
   static constexpr std::uint32_t kNoCell = ~std::uint32_t{0};
   static constexpr float kCellLimit = 1.0e9f;
 
-  // Bodies of one layer with one trigger flag form a group: the contact rules take or turn
-  // away a group as a whole.
+  // Bodies of one layer with the same trigger and static flags form a group: the contact rules
+  // take or turn away a group as a whole, so a crowd of static scenery in one cell costs a
+  // glance per body rather than one per pair.
   int GroupOf(std::uint32_t slot) const {
     const PhysicsBody& b = bodies_[slot];
-    return b.layer * 2 + ((b.flags & PhysicsBody::kTrigger) ? 1 : 0);
+    return b.layer * 4 + ((b.flags & PhysicsBody::kTrigger) ? 1 : 0) +
+           ((b.flags & PhysicsBody::kStatic) ? 2 : 0);
   }
   int CellOf(float v) const {
     float c = v * invCell_;
@@ -109,8 +111,7 @@ class BroadPhase {
   void List(std::uint32_t slot, const Listing& listing);
   // Drops the cells that have stayed empty, once they outnumber the others.
   void DropEmptyCells();
-  void PairsInCell(const Cell& cell, const std::uint32_t (&meets)[32],
-                   std::vector<BodyPair>& pairs);
+  void PairsInCell(const Cell& cell, const std::uint32_t (&meets)[32], FoundPairs& found);
 
   const std::vector<PhysicsBody>& bodies_;
   float cellSize_ = 4.0f;

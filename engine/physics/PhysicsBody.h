@@ -2,6 +2,7 @@
 
 // Private to engine/physics: what PhysicsWorld, its broad phase and its contact set share.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,7 @@ class Transform;
 struct PhysicsBody {
   // Fresh: registered or reshaped since the last sync, so its shape, layer and flags are to be
   // read again, and its listing in the broad phase (if any) is out of date.
-  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4 };
+  enum : std::uint8_t { kAlive = 1, kFresh = 2, kTrigger = 4, kStatic = 8 };
 
   Collider* collider = nullptr;
   const GameObject* object = nullptr;
@@ -43,16 +44,24 @@ struct BodyPair {
   std::uint32_t loSlot, hiSlot;
 };
 
-// The contact rules short of the shapes: at least one trigger, and layers that collide
-// (`meets` holds Physics::GetLayerCollisionMask of each layer).
+// What a step's pair search found: the touching pairs, and how many pairs it tested shape
+// against shape to find them.
+struct FoundPairs {
+  std::vector<BodyPair> pairs;
+  std::size_t shapeTests = 0;
+};
+
+// The contact rules short of the shapes: at least one trigger, not both static, and layers that
+// collide (`meets` holds Physics::GetLayerCollisionMask of each layer).
 inline bool MayPair(std::int8_t layerA, std::uint8_t flagsA, std::int8_t layerB,
                     std::uint8_t flagsB, const std::uint32_t (&meets)[32]) {
-  return ((flagsA | flagsB) & PhysicsBody::kTrigger) && ((meets[layerA] >> layerB) & 1u);
+  return ((flagsA | flagsB) & PhysicsBody::kTrigger) && !(flagsA & flagsB & PhysicsBody::kStatic) &&
+         ((meets[layerA] >> layerB) & 1u);
 }
 
-// Adds (a, b) to `pairs` when the contact rules let them pair and their shapes touch.
+// Adds (a, b) to `found` when the contact rules let them pair and their shapes touch.
 // Colliders on one object never pair.
 void AddPairIfTouching(const std::vector<PhysicsBody>& bodies, std::uint32_t a, std::uint32_t b,
-                       const std::uint32_t (&meets)[32], std::vector<BodyPair>& pairs);
+                       const std::uint32_t (&meets)[32], FoundPairs& found);
 
 }  // namespace swarm

@@ -19,6 +19,7 @@ namespace {
 constexpr std::uint8_t kAlive = PhysicsBody::kAlive;
 constexpr std::uint8_t kFresh = PhysicsBody::kFresh;
 constexpr std::uint8_t kTrigger = PhysicsBody::kTrigger;
+constexpr std::uint8_t kStatic = PhysicsBody::kStatic;
 
 bool OnLayer(std::uint32_t mask, int layer) {
   return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
@@ -64,7 +65,7 @@ struct PhysicsWorld::State {
   std::vector<std::uint32_t> fresh;
   BroadPhase broad;
   std::vector<std::uint32_t> hits;
-  std::vector<BodyPair> pairs;
+  FoundPairs found;
   ContactSet contacts;
 };
 
@@ -109,6 +110,8 @@ void PhysicsWorld::cellSize(float value) {
 std::size_t PhysicsWorld::colliderCount() const { return state_->liveCount; }
 
 std::size_t PhysicsWorld::contactCount() const { return state_->contacts.size(); }
+
+std::size_t PhysicsWorld::shapeTestCount() const { return state_->found.shapeTests; }
 
 void PhysicsWorld::Register(Collider* c) {
   if (c->world_ == this && c->bodySlot_ >= 0) return;
@@ -158,7 +161,8 @@ void PhysicsWorld::Reshape(Collider* c) {
 bool PhysicsWorld::State::Refresh(std::uint32_t slot) {
   PhysicsBody& b = bodies[slot];
   // A collider that has not moved (a tree, a monster standing) keeps its shape; a fresh one
-  // (just enabled, resized, re-centred, put on another layer) is always worked out again.
+  // (just enabled, resized, re-centred, put on another layer, made static) is always worked out
+  // again.
   const std::uint32_t changes = b.transform->changes();
   const bool isFresh = (b.flags & kFresh) != 0;
   if (!isFresh && changes == b.poseChanges) return false;
@@ -188,8 +192,9 @@ bool PhysicsWorld::State::Refresh(std::uint32_t slot) {
   b.poseChanges = changes;
   if (isFresh) {
     b.layer = static_cast<std::int8_t>(b.object->layer() & 31);
-    b.flags = static_cast<std::uint8_t>((b.flags & ~kTrigger) |
-                                        (b.collider->isTrigger() ? kTrigger : 0));
+    b.flags = static_cast<std::uint8_t>((b.flags & ~(kTrigger | kStatic)) |
+                                        (b.collider->isTrigger() ? kTrigger : 0) |
+                                        (b.collider->isStatic() ? kStatic : 0));
   }
   return true;
 }
@@ -338,10 +343,11 @@ void PhysicsWorld::Step() {
   s.Sync();
   std::uint32_t meets[32];
   for (int l = 0; l < 32; ++l) meets[l] = Physics::GetLayerCollisionMask(l);
-  s.pairs.clear();
-  s.broad.FindCellPairs(meets, s.pairs);
+  s.found.pairs.clear();
+  s.found.shapeTests = 0;
+  s.broad.FindCellPairs(meets, s.found);
   s.FindLargePairs(meets);
-  s.contacts.Update(s.pairs, s.bodies);
+  s.contacts.Update(s.found.pairs, s.bodies);
 }
 
 void PhysicsWorld::State::FindLargePairs(const std::uint32_t (&meets)[32]) {
@@ -349,7 +355,7 @@ void PhysicsWorld::State::FindLargePairs(const std::uint32_t (&meets)[32]) {
     const PhysicsBody& x = bodies[slot];
     Visit(x.min, x.max, [&](std::uint32_t other) {
       if (broad.IsLarge(other) && bodies[other].order <= x.order) return;  // two large ones pair once
-      AddPairIfTouching(bodies, slot, other, meets, pairs);
+      AddPairIfTouching(bodies, slot, other, meets, found);
     });
   }
 }

@@ -31,10 +31,10 @@ struct RaycastHit;
 // colliders in ascending order of it, that is in the order they were (last) enabled.
 //
 // Contacts: at each fixed step every pair with at least one trigger is tested (colliders on the
-// same object never pair; layers ignored by Physics::IgnoreLayerCollision neither). No rigid body
-// is needed: any overlapping pair with a trigger reports. A pair is identified by the two
-// registrations, so a collider that is disabled and enabled again, even between two steps, ends
-// its old contacts and begins new ones. The differences from the previous step are buffered
+// same object never pair; two static colliders neither, nor layers ignored by
+// Physics::IgnoreLayerCollision). No rigid body is needed: any overlapping pair with a trigger
+// reports. A pair is identified by the two registrations, so a collider that is disabled and
+// enabled again, even between two steps, ends its old contacts and begins new ones. The differences from the previous step are buffered
 // and sent in the Contacts hook: first every exit, then every enter, each sorted by the pair's
 // (lower, higher) registration number. Each callback goes to every active and enabled component
 // of both objects that declares it, the lower-numbered collider's object first, with the other
@@ -79,6 +79,9 @@ class PhysicsWorld : public SceneSystem {
   std::size_t colliderCount() const;
   // Overlapping pairs found at the last step.
   std::size_t contactCount() const;
+  // Pairs the last step tested shape against shape: those whose bounds met and whom the contact
+  // rules let pair. What a step's work grows with.
+  std::size_t shapeTestCount() const;
 
  private:
   struct State;  // PhysicsWorld.cpp

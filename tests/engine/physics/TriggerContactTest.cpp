@@ -476,5 +476,64 @@ TEST_F(TriggerContactTest, ListenersAreFoundWhereverTheySitAmongTheirObjectsComp
   EXPECT_EQ(heard(), both);
 }
 
+
+// Scenery laid over scenery: 26 spots with 400 static tree trunks (triggers, as the camera's
+// rays need them) stacked on each. They pair with nothing among themselves, and the step does
+// no shape test for them at all; what moves among them still meets each trunk it touches.
+TEST_F(TriggerContactTest, StaticCollidersStackedOnEachOtherNeverPairButMeetWhatMoves) {
+  constexpr int kSpots = 26, kStack = 400;
+  for (int spot = 0; spot < kSpots; ++spot)
+    for (int k = 0; k < kStack; ++k) {
+      GameObject* go = GameObject::Create("tree");
+      go->transform()->position({static_cast<float>(spot) * 10.0f, 0, 0});
+      go->AddComponent<Recorder>()->log = &log;
+      auto* trunk = go->AddComponent<CapsuleCollider>();
+      trunk->isTrigger(true);
+      trunk->isStatic(true);
+      trunk->radius(0.6f);
+      trunk->height(6.0f);
+      trunk->center({0, 3, 0});
+    }
+  PhysicsWorld& world = scene->System<PhysicsWorld>();
+  Step();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(world.contactCount(), 0u);
+  EXPECT_EQ(world.shapeTestCount(), 0u);
+
+  // A plain collider walking into spot 3, and a trigger into spot 7.
+  Ball("walker", {30.5f, 1, 0}, 0.5f, false);
+  Ball("bullet", {70.5f, 1, 0}, 0.5f, true);
+  Step();
+  const Lines heard = Take();
+  EXPECT_EQ(world.contactCount(), 2u * kStack);
+  EXPECT_EQ(world.shapeTestCount(), 2u * kStack);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "walker enter tree"), kStack);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "bullet enter tree"), kStack);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "tree enter walker"), kStack);
+  EXPECT_EQ(heard.size(), 4u * kStack);
+}
+
+// The flag is read again at the next step, as a layer is; and large static colliders, which
+// the grid keeps apart, follow the same rule.
+TEST_F(TriggerContactTest, TheStaticFlagTakesEffectAtTheNextStepForLargeCollidersToo) {
+  auto* a = Ball("A", {0, 0, 0}, 1.0f, true);
+  auto* b = Ball("B", {0.5f, 0, 0}, 1.0f, true);
+  auto* hill = Ball("hill", {200, 0, 0}, 40.0f, true);
+  auto* lake = Ball("lake", {230, 0, 0}, 40.0f, false);
+  for (Collider* c : {static_cast<Collider*>(a), static_cast<Collider*>(b), static_cast<Collider*>(hill),
+                      static_cast<Collider*>(lake)})
+    c->isStatic(true);
+  Step();
+  EXPECT_TRUE(Take().empty());
+  b->isStatic(false);
+  lake->isStatic(false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A enter B", "B enter A", "hill enter lake", "lake enter hill"}));
+  b->isStatic(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A exit B", "B exit A"}));
+  EXPECT_EQ(scene->System<PhysicsWorld>().contactCount(), 1u);
+}
+
 }  // namespace
 }  // namespace swarm
