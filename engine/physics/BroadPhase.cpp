@@ -82,7 +82,9 @@ void BroadPhase::Place(std::uint32_t slot, bool changed, bool fresh) {
   now = want;
 }
 
-void BroadPhase::EndSync() { DropEmptyCells(); }
+void BroadPhase::EndSync() {
+  DropEmptyCells();
+}
 
 std::uint32_t BroadPhase::CellAt(int cx, int cz) {
   const auto k = static_cast<std::uint32_t>(cells_.size());

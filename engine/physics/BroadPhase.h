@@ -116,12 +116,12 @@ class BroadPhase {
   const std::vector<PhysicsBody>& bodies_;
   float cellSize_ = 4.0f;
   float invCell_ = 0.25f;
-  float gridCellSize_ = 0.0f;  // the cell size the grid's cells were made with
+  float gridCellSize_ = 0.0f;     // the cell size the grid's cells were made with
   std::vector<Listing> listing_;  // by slot
   std::vector<Cell> cells_;
   FlatHashMap<std::uint64_t, std::uint32_t> cellIndex_;  // CellKey -> index in cells_
-  std::vector<std::vector<std::uint32_t>> spareItems_;  // the storage of dropped cells
-  std::size_t fullestCell_ = 0;  // the most bodies a cell has held
+  std::vector<std::vector<std::uint32_t>> spareItems_;   // the storage of dropped cells
+  std::size_t fullestCell_ = 0;                          // the most bodies a cell has held
   std::size_t emptyCells_ = 0;
   std::vector<std::uint32_t> large_;
   std::vector<std::uint32_t> runEnd_;  // pair search: where each entry's group ends in its cell

@@ -10,7 +10,8 @@
 
 namespace swarm {
 
-void ContactSet::Update(const std::vector<BodyPair>& pairs, const std::vector<PhysicsBody>& bodies) {
+void ContactSet::Update(const std::vector<BodyPair>& pairs,
+                        const std::vector<PhysicsBody>& bodies) {
   ++step_;
   const std::size_t exitsBefore = exits_.size(), entersBefore = enters_.size();
   for (const BodyPair& p : pairs) {
@@ -64,8 +65,7 @@ void ContactSet::Send(const Change& c, bool enter) {
       if (k >= comps.size()) break;
       if (k < GameObject::kReceiverBits) {
         // Straight to the next receiver: the components in between are not read at all.
-        const std::uint64_t later =
-            (enter ? go->enterReceiverBits() : go->exitReceiverBits()) >> k;
+        const std::uint64_t later = (enter ? go->enterReceiverBits() : go->exitReceiverBits()) >> k;
         if (later == 0) {
           if (comps.size() <= GameObject::kReceiverBits) break;
           k = GameObject::kReceiverBits - 1;

@@ -42,7 +42,7 @@ class ContactSet {
     }
   };
   struct Contact {
-    Handle<Collider> a, b;  // the lower- and the higher-numbered collider
+    Handle<Collider> a, b;   // the lower- and the higher-numbered collider
     std::uint64_t step = 0;  // the last Update whose pairs held it
   };
   struct Change {

@@ -31,7 +31,7 @@ struct PhysicsBody {
   // which a move is worked out from the transform alone; negative for every other collider.
   float sphereRadius = -1.0f;
   ColliderShape shape;
-  Vector3 min, max;  // the shape's bounds
+  Vector3 min, max;         // the shape's bounds
   std::uint64_t order = 0;  // registration number
   std::uint32_t stamp = 0;  // the query that last looked at it, so a query sees it once
   std::int8_t layer = 0;

@@ -98,7 +98,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-float PhysicsWorld::cellSize() const { return state_->cellSize; }
+float PhysicsWorld::cellSize() const {
+  return state_->cellSize;
+}
 
 void PhysicsWorld::cellSize(float value) {
   if (!(value > 0.0f)) return;
@@ -107,11 +109,17 @@ void PhysicsWorld::cellSize(float value) {
   state_->Invalidate();
 }
 
-std::size_t PhysicsWorld::colliderCount() const { return state_->liveCount; }
+std::size_t PhysicsWorld::colliderCount() const {
+  return state_->liveCount;
+}
 
-std::size_t PhysicsWorld::contactCount() const { return state_->contacts.size(); }
+std::size_t PhysicsWorld::contactCount() const {
+  return state_->contacts.size();
+}
 
-std::size_t PhysicsWorld::shapeTestCount() const { return state_->found.shapeTests; }
+std::size_t PhysicsWorld::shapeTestCount() const {
+  return state_->found.shapeTests;
+}
 
 void PhysicsWorld::Register(Collider* c) {
   if (c->world_ == this && c->bodySlot_ >= 0) return;
@@ -207,7 +215,9 @@ std::uint32_t PhysicsWorld::State::NextStamp() {
   return stamp;
 }
 
-void PhysicsWorld::SyncTransforms() { state_->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+  state_->Sync();
+}
 
 void PhysicsWorld::State::Sync() {
   broad.BeginSync();
@@ -354,7 +364,8 @@ void PhysicsWorld::State::FindLargePairs(const std::uint32_t (&meets)[32]) {
   for (std::uint32_t slot : broad.large()) {
     const PhysicsBody& x = bodies[slot];
     Visit(x.min, x.max, [&](std::uint32_t other) {
-      if (broad.IsLarge(other) && bodies[other].order <= x.order) return;  // two large ones pair once
+      if (broad.IsLarge(other) && bodies[other].order <= x.order)
+        return;  // two large ones pair once
       AddPairIfTouching(bodies, slot, other, meets, found);
     });
   }

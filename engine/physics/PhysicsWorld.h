@@ -34,13 +34,13 @@ struct RaycastHit;
 // same object never pair; two static colliders neither, nor layers ignored by
 // Physics::IgnoreLayerCollision). No rigid body is needed: any overlapping pair with a trigger
 // reports. A pair is identified by the two registrations, so a collider that is disabled and
-// enabled again, even between two steps, ends its old contacts and begins new ones. The differences from the previous step are buffered
-// and sent in the Contacts hook: first every exit, then every enter, each sorted by the pair's
-// (lower, higher) registration number. Each callback goes to every active and enabled component
-// of both objects that declares it, the lower-numbered collider's object first, with the other
-// collider as the argument. A collider that left (disabled, or its object deactivated) still
-// sends its exits; when one side has been destroyed by the time of sending, that exit is
-// dropped, as there is nothing left to pass.
+// enabled again, even between two steps, ends its old contacts and begins new ones. The differences
+// from the previous step are buffered and sent in the Contacts hook: first every exit, then every
+// enter, each sorted by the pair's (lower, higher) registration number. Each callback goes to every
+// active and enabled component of both objects that declares it, the lower-numbered collider's
+// object first, with the other collider as the argument. A collider that left (disabled, or its
+// object deactivated) still sends its exits; when one side has been destroyed by the time of
+// sending, that exit is dropped, as there is nothing left to pass.
 class PhysicsWorld : public SceneSystem {
  public:
   explicit PhysicsWorld(Scene& scene);

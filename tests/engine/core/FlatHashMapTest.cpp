@@ -19,10 +19,14 @@ struct KeyHash {
   std::size_t salt = 0;
   std::size_t operator()(std::uint64_t k) const {
     switch (kind) {
-      case 1: return salt;
-      case 2: return k % 5;
-      case 3: return k << 40;
-      default: return std::hash<std::uint64_t>{}(k);
+      case 1:
+        return salt;
+      case 2:
+        return k % 5;
+      case 3:
+        return k << 40;
+      default:
+        return std::hash<std::uint64_t>{}(k);
     }
   }
 };
@@ -140,7 +144,8 @@ TEST(FlatHashMapTest, InsertsWithinCapacityKeepPointersAndClearKeepsStorage) {
     const std::size_t room = map.capacity();
     ASSERT_GE(room, 100u);
     std::vector<std::pair<std::uint64_t, int*>> held;
-    for (std::uint64_t k = 0; k < room; ++k) held.emplace_back(k * 977, map.Insert(k * 977, 1).first);
+    for (std::uint64_t k = 0; k < room; ++k)
+      held.emplace_back(k * 977, map.Insert(k * 977, 1).first);
     EXPECT_EQ(map.capacity(), room);
     for (const auto& [k, p] : held) EXPECT_EQ(map.Find(k), p) << "kind " << kind << " key " << k;
     map.Clear();

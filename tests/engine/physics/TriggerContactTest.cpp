@@ -221,7 +221,8 @@ TEST_F(TriggerContactTest, HundredsOfContactsAreSentInPairOrder) {
   // the order of the pairs' registration numbers, lower collider first.
   constexpr int kSide = 20;
   std::vector<int> order(kSide * kSide);
-  for (int i = 0; i < kSide * kSide; ++i) order[static_cast<std::size_t>(i)] = (i * 7919) % (kSide * kSide);
+  for (int i = 0; i < kSide * kSide; ++i)
+    order[static_cast<std::size_t>(i)] = (i * 7919) % (kSide * kSide);
   std::vector<int> rank(kSide * kSide);  // lattice cell -> creation number
   for (int n = 0; n < kSide * kSide; ++n) {
     const int cell = order[static_cast<std::size_t>(n)];
@@ -299,10 +300,11 @@ TEST_F(TriggerContactTest, ACellMixingLayersAndTriggersPairsOnlyWhatMayMeet) {
   // Every pair with a trigger on layers that meet: shots with enemies and with the enemy
   // trigger, the enemy trigger with every plain body. Shots never meet shots or the player;
   // the two plain enemies never pair.
-  EXPECT_EQ(enters, (Lines{"E1 enter S1", "E1 enter S2", "E1 enter T1", "E2 enter S1", "E2 enter S2",
-                           "E2 enter T1", "P1 enter T1", "S1 enter E1", "S1 enter E2", "S1 enter T1",
-                           "S2 enter E1", "S2 enter E2", "S2 enter T1", "T1 enter E1", "T1 enter E2",
-                           "T1 enter P1", "T1 enter S1", "T1 enter S2"}));
+  EXPECT_EQ(enters,
+            (Lines{"E1 enter S1", "E1 enter S2", "E1 enter T1", "E2 enter S1", "E2 enter S2",
+                   "E2 enter T1", "P1 enter T1", "S1 enter E1", "S1 enter E2", "S1 enter T1",
+                   "S2 enter E1", "S2 enter E2", "S2 enter T1", "T1 enter E1", "T1 enter E2",
+                   "T1 enter P1", "T1 enter S1", "T1 enter S2"}));
 }
 
 struct PairCase {
@@ -465,8 +467,8 @@ TEST_F(TriggerContactTest, ListenersAreFoundWhereverTheySitAmongTheirObjectsComp
       if (line.rfind("Body", 0) == 0 || line.rfind("  by", 0) == 0) out.push_back(line);
     return out;
   };
-  const Lines both{"Body enter T", "  by early", "Body enter T", "  by late", "Body exit T",
-                   "Body exit T"};
+  const Lines both{"Body enter T", "  by early",  "Body enter T",
+                   "  by late",    "Body exit T", "Body exit T"};
   touch();
   EXPECT_EQ(heard(), both);
   // Components before both listeners go; then so many that the late one moves into the first 64.
@@ -475,7 +477,6 @@ TEST_F(TriggerContactTest, ListenersAreFoundWhereverTheySitAmongTheirObjectsComp
   touch();
   EXPECT_EQ(heard(), both);
 }
-
 
 // Scenery laid over scenery: 26 spots with 400 static tree trunks (triggers, as the camera's
 // rays need them) stacked on each. They pair with nothing among themselves, and the step does
@@ -520,8 +521,8 @@ TEST_F(TriggerContactTest, TheStaticFlagTakesEffectAtTheNextStepForLargeCollider
   auto* b = Ball("B", {0.5f, 0, 0}, 1.0f, true);
   auto* hill = Ball("hill", {200, 0, 0}, 40.0f, true);
   auto* lake = Ball("lake", {230, 0, 0}, 40.0f, false);
-  for (Collider* c : {static_cast<Collider*>(a), static_cast<Collider*>(b), static_cast<Collider*>(hill),
-                      static_cast<Collider*>(lake)})
+  for (Collider* c : {static_cast<Collider*>(a), static_cast<Collider*>(b),
+                      static_cast<Collider*>(hill), static_cast<Collider*>(lake)})
     c->isStatic(true);
   Step();
   EXPECT_TRUE(Take().empty());
