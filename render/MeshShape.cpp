@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kNames[kMeshShapeCount] = {
     "cube",  "sphere",     "capsule", "cylinder",    "quad", "hero", "monster", "boss",
-    "sword", "projectile", "orb",     "ground_tile", "tree", "rock", "ring",    "marker"};
+    "sword", "projectile", "orb",     "ground_tile", "tree", "rock", "ring",    "marker", "crystal"};
 
 std::string Squash(std::string_view s) {
   std::string out;

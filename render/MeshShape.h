@@ -25,6 +25,7 @@ enum class MeshShape {
   Rock,
   Ring,
   Marker,
+  Crystal,
   Count
 };
 

@@ -191,6 +191,15 @@ void Marker(MeshBuilder& b) {
   b.Frustum(0.72f, 0.86f, 0.2f, 0.0f, 4, false, false, 45.0f);
 }
 
+void Crystal(MeshBuilder& b) {
+  // A six-sided shard: a short foot widening to the shoulder, then a long point. The lighter
+  // upper facets catch the eye from the high camera.
+  b.Tinted(Gray(0.8f));
+  b.Frustum(0.0f, 0.22f, 0.12f, 0.2f, 6, true, false);
+  b.Tinted({1.15f, 1.15f, 1.15f, 1.0f});
+  b.Frustum(0.22f, 1.0f, 0.2f, 0.0f, 6, false, false);
+}
+
 void Quad(MeshBuilder& b) {
   const Vector3 a(-0.5f, -0.5f, 0), c(0.5f, -0.5f, 0), d(0.5f, 0.5f, 0), e(-0.5f, 0.5f, 0);
   b.TriangleFacing(a, c, d, Vector3::back());
@@ -254,6 +263,9 @@ MeshData ModelFactory::Build(MeshShape shape) {
       break;
     case MeshShape::Marker:
       Marker(b);
+      break;
+    case MeshShape::Crystal:
+      Crystal(b);
       break;
     case MeshShape::Count:
       break;

@@ -36,6 +36,7 @@ UnitSphere UnitSphereOf(MeshShape s) {
     case MeshShape::Tree:
     case MeshShape::Rock:
     case MeshShape::Marker:
+    case MeshShape::Crystal:
       return {{0.0f, 0.5f, 0.0f}, 0.75f};
     case MeshShape::Boss:
       return {{0.0f, 0.5f, 0.0f}, 0.85f};

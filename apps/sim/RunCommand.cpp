@@ -21,6 +21,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/enemies/HitSource.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
@@ -62,6 +63,7 @@ void PrintText(const Json& out) {
     std::printf("kills %d, most monsters alive %d, boss at %s, elites at %s\n",
                 out["kills"].get<int>(), out["mostAlive"].get<int>(), out["bossAt"].dump().c_str(),
                 out["eliteAt"].dump().c_str());
+    std::printf("kills by skill %s\n", out["killsBySkill"].dump().c_str());
   }
   if (out.contains("result")) {
     std::printf("result %s after %.1f game seconds\n", out["result"].get<std::string>().c_str(),
@@ -168,6 +170,9 @@ int RunScriptedRun(const SimOptions& o) {
       if (const EnemySpwan* spawner = EnemySpwan::instance) {
         const SpawnRecord& record = spawner->record;
         out["kills"] = record.kills;
+        Json by = Json::object();
+        for (const auto& [source, kills] : record.killsBy) by[HitSource::Name(source)] = kills;
+        out["killsBySkill"] = by;
         out["mostAlive"] = record.mostAlive;
         out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
         out["eliteAt"] = record.eliteAt;

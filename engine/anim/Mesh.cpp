@@ -42,7 +42,8 @@ Bounds Mesh::UnitBounds(MeshKind kind) {
     case MeshKind::Boss:
     case MeshKind::Tree:
     case MeshKind::Rock:
-    case MeshKind::Marker: return Bounds({0, 0.5f, 0}, {1, 1, 1});
+    case MeshKind::Marker:
+    case MeshKind::Crystal: return Bounds({0, 0.5f, 0}, {1, 1, 1});
     case MeshKind::GroundTile: return Bounds({0, -0.05f, 0}, {1, 0.1f, 1});
     case MeshKind::Ring: return Bounds({0, 0, 0}, {2, 0.1f, 2});
     case MeshKind::None: break;

@@ -5,8 +5,8 @@
 namespace swarm {
 
 // The models the front end knows how to draw, in the same order as its procedural model set.
-// Characters (Hero, Monster, Boss) and props (Tree, Rock, Marker) stand on their origin, one
-// unit tall, facing +z; the primitives are centred on it: Cube 1, Sphere and Orb 1 across,
+// Characters (Hero, Monster, Boss) and props (Tree, Rock, Marker, Crystal) stand on their origin,
+// one unit tall, facing +z; the primitives are centred on it: Cube 1, Sphere and Orb 1 across,
 // Capsule and Cylinder 2 tall and 1 wide, Quad 1 x 1 in the XY plane facing -z; Sword and
 // Projectile lie along z, 1 long; GroundTile has its top face at y = 0, 1 x 1; Ring is a flat
 // annulus of radius 1 in the XZ plane. None draws nothing.
@@ -27,6 +27,8 @@ enum class MeshKind {
   Rock,
   Ring,
   Marker,
+  // A pointed six-sided shard (ice), 0.4 across.
+  Crystal,
   None,
 };
 

@@ -174,6 +174,21 @@ int TweenManager::KillAll(bool complete) {
   return n;
 }
 
+int TweenManager::KillLinked(const std::function<bool(const Object&)>& match, bool complete) {
+  Batch batch(*this);
+  int n = 0;
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    Tweener* t = active_[i];
+    if (!t->alive || t->parent || !t->linked) continue;
+    const Object* linked = t->link.get();
+    if (linked && match(*linked)) {
+      Kill(t, complete);
+      ++n;
+    }
+  }
+  return n;
+}
+
 int TweenManager::CompleteTarget(const void* target) {
   Batch batch(*this);
   int n = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ class TweenManager final : public SceneSystem {
   int KillTarget(const void* target, bool complete);
   int KillId(int id, bool complete);
   int KillAll(bool complete);
+  // The top-level tweens linked to an object that `match` accepts (a tween with no link, or
+  // whose linked object is gone, never matches).
+  int KillLinked(const std::function<bool(const Object&)>& match, bool complete);
   int CompleteTarget(const void* target);
   int PauseAll();
   int PlayAll();

@@ -4,11 +4,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace swarm {
 namespace {
@@ -109,6 +111,19 @@ Tween DOScale(RectTransform* rect, const Vector3& end, float duration) {
 
 Tween DOScale(RectTransform* rect, float end, float duration) {
   return DOScale(rect, Vector3(end, end, end), duration);
+}
+
+int KillInterfaceTweens(bool complete) {
+  TweenManager* manager = TweenManager::current(false);
+  if (!manager) return 0;
+  return manager->KillLinked(
+      [](const Object& linked) {
+        const auto* component = dynamic_cast<const Component*>(&linked);
+        const GameObject* go = component ? component->gameObject()
+                                         : dynamic_cast<const GameObject*>(&linked);
+        return go && go->GetComponent<RectTransform>() != nullptr;
+      },
+      complete);
 }
 
 }  // namespace swarm

@@ -33,4 +33,10 @@ Tween DOSizeDelta(RectTransform* rect, const Vector2& endValue, float duration);
 Tween DOScale(RectTransform* rect, const Vector3& endValue, float duration);
 Tween DOScale(RectTransform* rect, float endValue, float duration);
 
+// Kills the interface tweens of the current scene: the top-level tweens linked to a component
+// (or transform) of an object that has a RectTransform, whichever shortcut made them. Tweens of
+// world objects and of materials go on. Returns how many it killed; no OnComplete runs unless
+// `complete`.
+int KillInterfaceTweens(bool complete = false);
+
 }  // namespace swarm

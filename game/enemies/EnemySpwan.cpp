@@ -18,11 +18,13 @@
 #include "game/audio/SoundManager.h"
 #include "game/devtools/TestManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 #include "game/enemies/LevelPercentBar.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
+#include "game/skills/MagicAttack.h"
 
 namespace swarm {
 
@@ -377,6 +379,7 @@ void EnemySpwan::EnemyCount(bool alive, bool isBoss) {
   if (!alive) record.Died();
   if (clean || stop || alive) return;
   record.kills += 1;
+  record.killsBy[HitSource::current()] += 1;
   if (!isBoss) {
     OnEnemyDied.Invoke();
     killCount += 1;
@@ -395,12 +398,12 @@ void EnemySpwan::EnemyCount(bool alive, bool isBoss) {
         if (EnemySpwan* spawner = self.get()) spawner->LoadBack();
       });
     }
-    // MagicAttack: Pause() of the elemental missiles once they exist.
+    if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->PauseAll();
     return;
   }
   if (gm != nullptr) {
     gm->GameEnd(true);
-    // MagicAttack: StopAttack() of the elemental missiles once they exist.
+    if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->StopAttack();
     gm->gameOver = true;
     gm->mStatus = GameStatus::win;
   }
@@ -434,7 +437,7 @@ void EnemySpwan::LoadBack() {
   if (GameManager* gm = GameManager::instance) gm->mStatus = GameStatus::playing;
   killCount = 0;
   CurrySize = 0;
-  // MagicAttack: RePause() of the elemental missiles once they exist.
+  if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->RePause();
   InitMonster();
 }
 
@@ -442,7 +445,7 @@ void EnemySpwan::StopCreat() {
   CurrySize = 0;
   runing = false;
   stop = true;
-  // MagicAttack: Pause() of the elemental missiles once they exist.
+  if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->PauseAll();
   CancelInvoke("Killer");
 }
 
@@ -450,7 +453,7 @@ void EnemySpwan::Continue() {
   stop = false;
   if (!runing) StartSpawning();
   StartKiller();
-  // MagicAttack: RePause() of the elemental missiles once they exist.
+  if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->RePause();
   DropLife = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace swarm {
@@ -10,6 +11,8 @@ namespace swarm {
 struct SpawnRecord {
   // Deaths the spawner counted (ordinary monsters and elites, and bosses), over every group.
   int kills = 0;
+  // The same deaths by who dealt the killing hit (HitSource codes and skill IDs).
+  std::map<int, int> killsBy;
   // Monsters the spawner created and that have not died yet, and the most there were at once.
   int alive = 0;
   int mostAlive = 0;
@@ -20,6 +23,7 @@ struct SpawnRecord {
 
   void Reset() {
     kills = 0;
+    killsBy.clear();
     alive = 0;
     mostAlive = 0;
     bossAt = -1.0f;

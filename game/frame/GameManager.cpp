@@ -35,6 +35,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/HomePanel.h"
+#include "game/skills/MagicAttack.h"
 
 namespace swarm {
 
@@ -310,7 +311,7 @@ void GameManager::GameEnd(bool win) {
       // belong here once native analytics and offline earnings exist.
     }
     Invoke("ShowWinPanel", 2.0f, [this] { ShowWinPanel(); });
-    // MagicAttack: StopAttack() once the elemental missiles exist.
+    if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->StopAttack();
   } else {
     if (ReLifeCount < 1) {
       UIManager::Instance().PushPanel(UIPanelType::WinPanel);
@@ -370,7 +371,7 @@ void GameManager::ToHome() {
   if (mask != nullptr) mask->gameObject()->SetActive(false);
   if (SoundManager::_instance) SoundManager::_instance->Boss(false);
   if (PlayerController* player = PlayerController::instance) player->CleanThunder();
-  // waits for MagicAttack (StopAttack: the elemental missiles stop)
+  if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->StopAttack();
   // waits for BuffManager (its object is hidden at scale 0)
 }
 

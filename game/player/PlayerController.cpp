@@ -27,6 +27,8 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerDamage.h"
+#include "game/skills/MagicAttack.h"
+#include "game/skills/MagnetRing.h"
 #include "game/skills/PlayerMessage.h"
 #include "game/skills/RevolveManager.h"
 #include "game/skills/SkillFX.h"
@@ -183,11 +185,11 @@ void PlayerController::Init() {
   defSpeed = moveSpeed = PlayerMessage::Default_MoveSpeed();
   maxHP = curryHp = PlayerMessage::Default_HP();
   UpdateHP();
-  // MagicAttack: InitAttack() once the elemental missiles exist.
+  if (magicAttack) magicAttack->InitAttack();
   if (revolve) revolve->Init(false);
   AttatkAddition = 1.0f;
   skilling = false;
-  // MagnetRing: RingStatus := true.
+  if (MagnetRing::_instance) MagnetRing::_instance->RingStatus(true);
   if (TestManager::UseTempSkill() && TestManager::instance)
     TestManager::instance->TakeSkillToPlayer();
   else if (SkillManager::_instance)
@@ -211,7 +213,7 @@ void PlayerController::Clean() {
     animator->speed(1.0f);
   }
   AttackSpeed = SetInfo::AnimSpeed();
-  // MagnetRing: RingStatus := false.
+  if (MagnetRing::_instance) MagnetRing::_instance->RingStatus(false);
   if (revolve) revolve->CLean();
   if (animator) animator->SetLayerWeight(1, 0.0f);
   CleanAllSkill();
@@ -236,7 +238,7 @@ void PlayerController::ReLife() {
   UpdateHP();
   if (skilling) PlaySkill(boss.get(), bossAction);
   if (isInvincible) StartInvincible();
-  // MagicAttack: RePause() once the elemental missiles exist.
+  if (magicAttack) magicAttack->RePause();
   AddSpeed(0.0f);
   SetDefSwords();
   for (auto& [id, releaser] : skillReleaser)
@@ -391,7 +393,7 @@ void PlayerController::back() {
 
 void PlayerController::Die() {
   if (GameManager::instance) SetInfo::SetFailCount(GameManager::instance->levelIndex);
-  // MagicAttack: PauseAll().
+  if (magicAttack) magicAttack->PauseAll();
   if (GameManager::instance) GameManager::instance->GameEnd(false);
 }
 

@@ -20,6 +20,7 @@ namespace swarm {
 class Animator;
 class CharacterController;
 class GameObject;
+class MagicAttack;
 class Material;
 class NavMeshAgent;
 class ParticleSystem;
@@ -136,6 +137,7 @@ class PlayerController : public Component {
   std::shared_ptr<Material> body_Rage;
   ParticleSystem* particle_Rage = nullptr;
   RevolveManager* revolve = nullptr;
+  MagicAttack* magicAttack = nullptr;
   SkillFX* skillFX = nullptr;
   // Target and callback of the running ultimate skill.
   Handle<Transform> boss;

@@ -25,6 +25,7 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
 #include "game/progression/SkillMsgUI.h"
+#include "game/skills/MagicAttack.h"
 #include "game/skills/PlayerMessage.h"
 #include "game/skills/RevolveManager.h"
 #include "game/skills/SkillFX.h"
@@ -207,14 +208,17 @@ void PlayerController::AddSkill(const SkillData& skill) {
       crit += d.initialPower;
       return;
     case Skilltype::Fire_Damage:
-      // MagicAttack: fire missile count +1 and Start_Fire() once the elemental missiles exist.
+      // The older panel's fire is the fire missile, not the fire form of AddBuff.
+      if (magicAttack) {
+        magicAttack->size_Fire += 1;
+        magicAttack->Start_Fire();
+      }
       return;
     default:
       break;
   }
   if (type > 19) {
-    // MagicAttack: UpdateLevel(type, d.level) once the elemental missiles exist (its map of
-    // releasers is never filled, so it changes nothing).
+    if (magicAttack) magicAttack->UpdateLevel(type, d.level);
     return;
   }
   AddBuff(type, 0.0f);
@@ -261,11 +265,28 @@ void PlayerController::AddBuff(int type, float value) {
       SetDefSwords();
       break;
     case Skilltype::Ice_Damage:
+      if (magicAttack) {
+        magicAttack->size_Ice += 1;
+        magicAttack->Start_Ice();
+      }
+      break;
     case Skilltype::Poison_Damage:
+      if (magicAttack) {
+        magicAttack->size_Poison += 1;
+        magicAttack->Start_Poison();
+      }
+      break;
     case Skilltype::Thunder_Damage:
+      if (magicAttack) {
+        magicAttack->size_Thunder += 1;
+        magicAttack->Start_Thunder();
+      }
+      break;
     case Skilltype::WindSize:
-      // MagicAttack: that element's missile count +1 and its Start_ routine, once the
-      // elemental missiles exist. No catalogue skill grants these types.
+      if (magicAttack) {
+        magicAttack->size_Wind += 1;
+        magicAttack->Start_Wind();
+      }
       break;
     case Skilltype::PunctureHurt:
       if (puncture_Percent > 1.0f) puncture_Percent -= 1.0f;

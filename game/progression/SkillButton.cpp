@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/ShowTemp.h"
 #include "game/skills/SkillFX.h"
 
 namespace swarm {
@@ -83,7 +84,7 @@ void SkillButton::ResetCharge() {
 
 void SkillButton::ReleaseSkill() {
   if (test) {
-    // The special-skill showcase (ShowSkill of the showcase panel) plays here once it exists.
+    if (ShowTemp::instance) ShowTemp::instance->ShowSkill();
     return;
   }
   if (fill < 1.0f) return;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/Material.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
@@ -24,7 +25,12 @@
 #include "game/skills/MoveBase.h"
 #include "game/skills/MoveType.h"
 #include "game/skills/SkillFX.h"
+#include "game/skills/ExistType.h"
+#include "game/skills/SkillMsg2.h"
 #include "game/skills/SwordsRain.h"
+#include "game/skills/ThunderBullets.h"
+#include "game/skills/ThunderCompose.h"
+#include "game/skills/ThunderRing.h"
 #include "game/skills/ThunderSwords.h"
 
 namespace swarm {
@@ -38,6 +44,21 @@ constexpr const char* kHitPrefix = "Skill/Hit/";
 std::optional<Values>& LastValues() {
   static std::optional<Values> values;
   return values;
+}
+
+const char* const kKinds[] = {"bullet", "swordsRain", "thunderBullets", "thunderCompose",
+                              "thunderRing"};
+
+bool KnownKind(const std::string& kind) {
+  for (const char* k : kKinds)
+    if (kind == k) return true;
+  return false;
+}
+
+std::string KindList() {
+  std::string out;
+  for (const char* k : kKinds) out += std::string(out.empty() ? "" : ", ") + "\"" + k + "\"";
+  return out;
 }
 
 const char* const kMoveTypes[] = {"forward",     "traceCurve",  "traceLine", "round",
@@ -73,7 +94,49 @@ struct BulletShared {
   std::shared_ptr<Material> model;
   std::shared_ptr<Material> trail;
   std::shared_ptr<Material> particles;
+  std::shared_ptr<Material> line;
 };
+
+const Prefab* HitEffect(const std::string& name) {
+  return name.empty() ? nullptr : Resources::LoadPrefab(kHitPrefix + name);
+}
+
+// The projectile component of a kind, with what that kind reads from the record.
+Bulltes* AddProjectile(GameObject* go, const BulletShared& s) {
+  const auto& v = s.values;
+  if (v.kind == "swordsRain") return go->AddComponent<SwordsRain>();
+  if (v.kind == "thunderBullets") {
+    auto* chain = go->AddComponent<ThunderBullets>();
+    chain->hitfx = HitEffect(v.fx);
+    auto* line = go->AddComponent<LineRenderer>();
+    line->useWorldSpace(true);
+    line->startWidth(v.line.width);
+    line->endWidth(v.line.width);
+    line->startColor(v.line.startColor);
+    line->endColor(v.line.endColor);
+    line->sharedMaterial(s.line);
+    line->positionCount(2);
+    chain->LTenderer = line;
+    return chain;
+  }
+  if (v.kind == "thunderCompose") {
+    auto* aura = go->AddComponent<ThunderCompose>();
+    aura->fx2 = HitEffect(v.fx);
+    aura->clip = v.clip.empty() ? nullptr : Resources::Load<AudioClip>(v.clip);
+    aura->AddAttack = v.AddAttack;
+    aura->coolingTimer = v.coolingTimer;
+    aura->sphereCollider = go->GetComponent<SphereCollider>();
+    return aura;
+  }
+  if (v.kind == "thunderRing") {
+    auto* ring = go->AddComponent<ThunderRing>();
+    ring->hitfx = HitEffect(v.fx);
+    return ring;
+  }
+  return go->AddComponent<Bulltes>();
+}
+
+bool Moves(const std::string& kind) { return kind == "bullet" || kind == "swordsRain"; }
 
 void BuildBullet(GameObject* go, const BulletShared& s) {
   const auto& v = s.values;
@@ -84,14 +147,16 @@ void BuildBullet(GameObject* go, const BulletShared& s) {
   if (v.hasParticles)
     TemplateParts::AddEffect(go->transform(), "particles", v.particles, s.particles);
 
-  auto* move = go->AddComponent<MoveBase>();
-  move->moveType = s.moveType;
-  move->angleSpeed = v.angleSpeed;
-  Bulltes* b =
-      v.kind == "swordsRain" ? go->AddComponent<SwordsRain>() : go->AddComponent<Bulltes>();
+  MoveBase* move = nullptr;
+  if (Moves(v.kind)) {
+    move = go->AddComponent<MoveBase>();
+    move->moveType = s.moveType;
+    move->angleSpeed = v.angleSpeed;
+  }
+  Bulltes* b = AddProjectile(go, s);
   b->move = move;
   b->moveType = s.moveType;
-  b->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab(kHitPrefix + v.fx);
+  if (!b->fx) b->fx = HitEffect(v.fx);
   b->ice = v.ice;
   b->pois = v.pois;
   b->thund = v.thund;
@@ -148,9 +213,14 @@ void CheckValues(const Values& v, const std::string& file) {
     if (b.name.empty()) throw DataError(file, record, "name", "a projectile needs a name");
     if (!names.insert(b.name).second)
       throw DataError(file, record, "name", "a second projectile named \"" + b.name + "\"");
-    if (b.kind != "bullet" && b.kind != "swordsRain")
+    if (!KnownKind(b.kind))
       throw DataError(file, record, "kind",
-                      "expected \"bullet\" or \"swordsRain\", found \"" + b.kind + "\"");
+                      "expected one of " + KindList() + ", found \"" + b.kind + "\"");
+    if (b.kind == "thunderCompose" && !(b.coolingTimer > ThunderCompose::kOnSeconds))
+      throw DataError(file, record, "coolingTimer",
+                      "an aura's pulse must be longer than the 0.1 s its trigger is on");
+    if (b.line.width < 0.0f)
+      throw DataError(file, record, "line", "a line width cannot be negative");
     MoveType type;
     if (!MoveTypeFromName(b.moveType, type))
       throw DataError(file, record, "moveType", "unknown path \"" + b.moveType + "\"");
@@ -211,6 +281,11 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
     shared->trail = TemplateParts::TrailMaterial(bullet.trail, "Skill" + bullet.name + "Trail");
     shared->particles =
         TemplateParts::EffectMaterial(bullet.particles, "Skill" + bullet.name + "Particles");
+    if (bullet.kind == "thunderBullets") {
+      shared->line = std::make_shared<Material>(bullet.line.shader);
+      shared->line->name("Skill" + bullet.name + "Line");
+      shared->line->color(Color::white());
+    }
     Resources::Register(
         "Skill/Bullets/" + bullet.name,
         Prefab{bullet.name, [shared](GameObject* go) { BuildBullet(go, *shared); }});
@@ -224,6 +299,23 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
   Resources::Register("Skill/ThunderSwords", Prefab{"ThunderSwords", [sword](GameObject* go) {
                                                       BuildThunderSword(go, *sword);
                                                     }});
+}
+
+void BuildSkillBullets::CheckCatalogue(const std::map<int, std::shared_ptr<SkillMsg2>>& records,
+                                       const std::string& file) {
+  if (!LastValues()) return;
+  std::set<std::string> auras;
+  for (const auto& b : LastValues()->bullets)
+    if (b.kind == "thunderCompose") auras.insert(b.name);
+  for (const auto& [id, record] : records) {
+    if (!record || !record->prefabName || !auras.count(*record->prefabName)) continue;
+    if (record->existType == ExistType::always) continue;
+    throw DataError(file, "skillData (SkillID " + std::to_string(id) + ")", "existType",
+                    "the thunder aura \"" + *record->prefabName +
+                        "\" only ends with its releaser, so its record must keep it alive "
+                        "(existType 2, always), found " +
+                        std::to_string(static_cast<int>(record->existType)));
+  }
 }
 
 SkillFX* BuildSkillBullets::BuildSkillFX() {

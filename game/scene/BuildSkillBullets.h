@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,15 @@
 namespace swarm {
 
 class SkillFX;
+struct SkillMsg2;
 
 // Registers the skill side of the game's templates from assets/data/skill_bullets.json:
-//   "Skill/Bullets/<name>"  one projectile per catalogue prefabName: a Bulltes (or SwordsRain)
+//   "Skill/Bullets/<name>"  one projectile per catalogue prefabName: a Bulltes (or one of its
+//                           kinds: SwordsRain, ThunderBullets, ThunderCompose, ThunderRing)
 //                           with its element flags, a MoveBase with the path the projectile
-//                           flies, a trigger sphere on the projectile layer (which meets only
-//                           "Enemy"), the model, and optionally a trail and a particle effect
+//                           flies (plain projectiles only), a trigger sphere on the projectile
+//                           layer (which meets only "Enemy"), the model, and optionally a trail,
+//                           a particle effect and (chain lightning) a line
 //   "Skill/Hit/<name>"      the hit effects the projectiles show
 //   "Skill/ThunderSwords"   the sword circling the hero
 // and builds the scene object "SkillFX" of the ultimate skill. Every value comes from the file.
@@ -38,8 +43,27 @@ class BuildSkillBullets {
     }
   };
 
-  // One projectile. kind: "bullet" (Bulltes) or "swordsRain" (SwordsRain). moveType: a MoveType
-  // member name. radius: the trigger's radius; 0 for none (a zone that strikes by itself).
+  // The lightning line of a chain-lightning projectile (a world-space line renderer).
+  struct Line {
+    float width = 0.2f;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
+    std::string shader = "Particles/Additive";
+
+    template <class V>
+    void Fields(V& v) {
+      v("width", width);
+      v("startColor", startColor);
+      v("endColor", endColor);
+      v("shader", shader);
+    }
+  };
+
+  // One projectile. kind: "bullet" (Bulltes), "swordsRain" (SwordsRain), "thunderBullets" (the
+  // chain lightning: fx is its hitfx, line its look), "thunderCompose" (the thunder aura: fx is
+  // its fx2, with AddAttack, coolingTimer and clip; only for records kept alive) or
+  // "thunderRing" (fx is its hitfx). moveType: a MoveType member name (the thunder kinds do not
+  // move). radius: the trigger's radius; 0 for none (a zone that strikes by itself).
   struct Bullet {
     std::string name;
     std::string kind = "bullet";
@@ -57,6 +81,10 @@ class BuildSkillBullets {
     Trail trail;
     bool hasParticles = false;
     Effect particles;
+    Line line;
+    float AddAttack = 2.0f;
+    float coolingTimer = 0.3f;
+    std::string clip;  // an audio clip's resource path, empty for none
 
     template <class V>
     void Fields(V& v) {
@@ -76,6 +104,10 @@ class BuildSkillBullets {
       v("trail", trail);
       v("hasParticles", hasParticles);
       v("particles", particles);
+      v("line", line);
+      v("AddAttack", AddAttack);
+      v("coolingTimer", coolingTimer);
+      v("clip", clip);
     }
   };
 
@@ -160,11 +192,18 @@ class BuildSkillBullets {
 
   // Reads and checks the file: throws DataError naming the file, record and field for a
   // malformed value, an unknown kind, path, mesh kind or layer, a hit effect that is not listed,
-  // or two projectiles of one name.
+  // two projectiles of one name, or an aura whose pulse is no longer than its 0.1 s on-time.
   static Values Load(const std::string& path = kDefaultPath);
   // Load, then RegisterTemplates(values). The values are kept for BuildSkillFX.
   static void RegisterTemplates(const std::string& path = kDefaultPath);
   static void RegisterTemplates(const Values& values);
+
+  // Checks the skill catalogue (the records of `file`) against the projectiles of the last
+  // RegisterTemplates: a record whose prefabName names a thunder aura must keep its projectiles
+  // alive (existType `always`), since nothing else ever ends an aura. Throws DataError naming
+  // the file, the record (by SkillID) and the field.
+  static void CheckCatalogue(const std::map<int, std::shared_ptr<SkillMsg2>>& records,
+                             const std::string& file);
 
   // Builds the inactive scene object "SkillFX" in the current scene from the values of the last
   // RegisterTemplates (the file itself when there was none).

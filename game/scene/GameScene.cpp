@@ -33,6 +33,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/BuildArena.h"
+#include "game/scene/BuildElemental.h"
 #include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
@@ -43,6 +44,7 @@
 #include "game/scene/BuildSwords.h"
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/SceneValues.h"
+#include "game/skills/MagicAttack.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
 
@@ -124,6 +126,7 @@ void GameScene::RegisterTemplates() {
   BuildEnemies::RegisterTemplates();
   BuildSwords::RegisterTemplates();
   BuildSkillBullets::RegisterTemplates();
+  BuildElemental::RegisterTemplates();
 }
 
 GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
@@ -162,10 +165,16 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   PlayerController* hero = BuildPlayer::Build();
   hero->skillFX = BuildSkillBullets::BuildSkillFX();
   BuildArena::Build();
+  BuildElemental::Build(hero, canvas->transform());
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
+  // The catalogue was read in the root's Awake; its records must fit the projectiles they name.
+  BuildSkillBullets::CheckCatalogue(SkillMessage::skillMsgs,
+                                    values.GameRoot.magicSkillData.empty()
+                                        ? std::string("magicSkillData (not set)")
+                                        : values.GameRoot.magicSkillData);
   return root;
 }
 
@@ -181,6 +190,7 @@ void GameScene::ResetGameState() {
   Joystick::ResetStatics();
   SkillMessage::ResetStatics();
   SkillManager::ResetStatics();
+  MagicAttack::attackBuff = nullptr;
   Screen::Reset();
 }
 

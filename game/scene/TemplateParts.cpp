@@ -116,7 +116,9 @@ ParticleSystem* TemplateParts::AddEffectOn(GameObject* go, const std::string& na
 ParticleSystem* TemplateParts::AddEffect(Transform* parent, const std::string& name,
                                          const TemplateEffect& e,
                                          std::shared_ptr<Material> material) {
-  return AddEffectOn(Child(parent, name, e.position), name, e, std::move(material));
+  GameObject* go = Child(parent, name, e.position);
+  go->transform()->localRotation(Quaternion::Euler(e.eulerAngles));
+  return AddEffectOn(go, name, e, std::move(material));
 }
 
 void TemplateParts::CheckEffect(const TemplateEffect& e, const std::string& file,

@@ -46,7 +46,7 @@ class TemplateParts {
   static ParticleSystem* AddEffectOn(GameObject* go, const std::string& name,
                                      const TemplateEffect& e,
                                      std::shared_ptr<Material> material = nullptr);
-  // The effect on a child of its own at the effect's position.
+  // The effect on a child of its own at the effect's position and turn.
   static ParticleSystem* AddEffect(Transform* parent, const std::string& name,
                                    const TemplateEffect& e,
                                    std::shared_ptr<Material> material = nullptr);

@@ -42,10 +42,12 @@ struct TemplateLook {
   }
 };
 
-// A particle effect: its local place, timing, start values, cone, rate and one burst, and the
-// texture and shader of its material. It simulates in world space.
+// A particle effect: its local place and turn (the cone opens about its local +z), timing, start
+// values, cone, rate and one burst, and the texture and shader of its material. It simulates in
+// world space.
 struct TemplateEffect {
   Vector3 position;
+  Vector3 eulerAngles;
   float duration = 1.0f;
   bool loop = false;
   bool playOnAwake = false;
@@ -63,6 +65,7 @@ struct TemplateEffect {
   template <class V>
   void Fields(V& v) {
     v("position", position);
+    v("eulerAngles", eulerAngles);
     v("duration", duration);
     v("loop", loop);
     v("playOnAwake", playOnAwake);

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/resources/Instantiate.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 #include "game/player/PlayerController.h"
 #include "game/skills/MoveBase.h"
 #include "game/skills/SkillMsg2.h"
@@ -74,6 +75,7 @@ void Bulltes::OnTriggerEnter(Collider* other) {
 
   const Vector3 at = go->transform()->position();
   if (Enemy* enemy = go->GetComponent<Enemy>()) {
+    const HitSource credit(skillID);
     const bool crit = Random::value() < HeroCrit();
     const int damage = static_cast<int>(attackPower);
     if (thund) {

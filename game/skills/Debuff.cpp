@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 
 namespace swarm {
 namespace {
@@ -34,6 +35,7 @@ void Debuff::InitPoison(GameObject* target_, float hurt, float rate, float timer
   poisonRate = rate;
   poisonTimer = timer;
   poisonHurt = hurt;
+  source = HitSource::current();
   // A routine cannot start under an inactive monster (and would not run there).
   if (!gameObject()->activeInHierarchy()) return;
   if (!poisoning) poison_ = StartCoroutine(PoisonRoutine());
@@ -69,7 +71,10 @@ Routine Debuff::PoisonRoutine() {
         gameObject()->SetActive(false);
         co_return;
       }
-      enemy->TakeDamage(TruncateHurt(poisonHurt), false, WeaponType::Poison, false, false);
+      {
+        const HitSource credit(source);
+        enemy->TakeDamage(TruncateHurt(poisonHurt), false, WeaponType::Poison, false, false);
+      }
       // A killing tick sends the monster, and this object with it, back to the pool.
       if (!gameObject()->activeInHierarchy()) co_return;
       if (poisonFX) poisonFX->Play();

@@ -35,6 +35,8 @@ class Debuff : public Component {
   Handle<GameObject> target;
   // The poison routine runs.
   bool poisoning = false;
+  // Who poisoned the monster last (HitSource), so a killing tick counts for it.
+  int source = 0;
 
   void OnDisable() override;
 

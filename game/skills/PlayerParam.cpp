@@ -13,6 +13,7 @@
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/progression/ShowTemp.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -129,7 +130,7 @@ void PlayerParam::AddExp() {
 }
 
 void PlayerParam::AddLevel() {
-  // The rank-up notice of the trial-skill notice (ShowLevelUp) is shown here once it exists.
+  if (ShowTemp::instance) ShowTemp::instance->ShowLevelUp();
   SetInfo::HeroLevel(SetInfo::HeroLevel() + 1);
 }
 

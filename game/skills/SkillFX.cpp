@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStatus.h"
 #include "game/persist/SetInfo.h"
@@ -111,6 +112,7 @@ Routine SkillFX::Strikes() {
     if (!GameManager::instance) continue;
     const Vector3 centre = drop ? drop->transform()->position() : transform()->position();
     GameManager::instance->GetRangeEnemy(centre, range, victims);
+    const HitSource credit(HitSource::kUltimate);
     for (GameObject* go : victims)
       if (Enemy* enemy = go->GetComponent<Enemy>())
         enemy->TakeDamage(attack, true, WeaponType::Def, false, false);

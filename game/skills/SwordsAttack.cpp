@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
@@ -184,8 +185,11 @@ void SwordsAttack::Strike(Transform* aimed) {
   const float r = Random::value();
   if (isfire)
     if (SoundManager* sound = SoundManager::_instance) sound->PlaySound(sound->fire_Clip);
-  if (type == WeaponType::Def)
+  if (type == WeaponType::Def) {
+    // The thrown swords are the default weapon's, skill 100.
+    const HitSource credit(100);
     if (Enemy* enemy = aimed->GetComponent<Enemy>()) enemy->TakeDamage(attack, r < crit, type, false, false);
+  }
 
   --huirtCount;
   attack = Weaken(attack);

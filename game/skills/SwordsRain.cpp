@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/skills/SkillMsg2.h"
@@ -29,6 +30,7 @@ Routine SwordsRain::Strikes() {
     co_await WaitForSeconds(kStrikeGap);
     if (!GameManager::instance) continue;
     GameManager::instance->GetRangeEnemy(transform()->position(), range, victims);
+    const HitSource credit(skillID);
     for (GameObject* go : victims)
       if (Enemy* enemy = go->GetComponent<Enemy>())
         enemy->TakeDamage(attack, true, WeaponType::Def, false, false);

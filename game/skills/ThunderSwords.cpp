@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/HitSource.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
 #include "game/skills/WeaponType.h"
@@ -63,6 +64,7 @@ void ThunderSwords::OnTriggerEnter(Collider* other) {
     if (GameObject* effect = pool->CreateObject(fx2->name, fx2, at, Quaternion::identity()))
       pool->CollectObject(effect, kFxSeconds);
   }
+  const HitSource credit(HitSource::kThunderSwords);
   if (Enemy* enemy = go->GetComponent<Enemy>())
     enemy->TakeDamage(static_cast<int>(AddAttack * hero->tempattack), false, WeaponType::Def, false, false);
   Invoke("CoolDown", coolingTimer, [this] { canAttack = true; });

@@ -20,6 +20,9 @@
 #include "game/skills/MoveBase.h"
 #include "game/skills/SkillFX.h"
 #include "game/skills/SwordsRain.h"
+#include "game/skills/ThunderBullets.h"
+#include "game/skills/ThunderCompose.h"
+#include "game/skills/ThunderRing.h"
 #include "game/skills/ThunderSwords.h"
 #include "tests/game/skills/ReleaserFixture.h"
 
@@ -45,8 +48,16 @@ TEST_F(ReleaserTest, EveryCatalogueProjectileHasATemplateThatMeetsTheMonsters) {
     GameObject* go = Instantiate(prefab, Vector3(50.0f, 0.0f, 50.0f), Quaternion::identity());
     auto* b = go->GetComponent<Bulltes>();
     ASSERT_NE(b, nullptr);
-    ASSERT_NE(b->move, nullptr);
-    EXPECT_EQ(b->move, go->GetComponent<MoveBase>());
+    // The thunder kinds replace the projectile start and never move.
+    const bool thunder = dynamic_cast<ThunderBullets*>(b) || dynamic_cast<ThunderCompose*>(b) ||
+                         dynamic_cast<ThunderRing*>(b);
+    if (thunder) {
+      EXPECT_EQ(b->move, nullptr);
+      EXPECT_EQ(go->GetComponent<MoveBase>(), nullptr);
+    } else {
+      ASSERT_NE(b->move, nullptr);
+      EXPECT_EQ(b->move, go->GetComponent<MoveBase>());
+    }
     EXPECT_LE(int(b->ice) + int(b->pois) + int(b->thund), 1);
     EXPECT_FALSE(go->GetComponentsInChildren<MeshRenderer>().empty());
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(go->layer(), enemy));
@@ -75,7 +86,6 @@ TEST_F(ReleaserTest, ElementsPickTheirFlagsAndPaths) {
   const Expect table[] = {{"IceBall", true, false, false, MoveType::traceCurve},
                           {"FireBall", false, false, false, MoveType::forward},
                           {"PoisonFog", false, true, false, MoveType::round},
-                          {"Thunderbolt", false, false, true, MoveType::round},
                           {"Tornado", false, false, false, MoveType::moveCurve}};
   for (const Expect& e : table) {
     SCOPED_TRACE(e.name);
@@ -155,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                "layer"},
         Broken{"TwoElements", "\"ice\": true,\n      \"pois\": false",
                "\"ice\": true,\n      \"pois\": true", "bullets[2]", "thund"},
-        Broken{"WrongType", "\"radius\": 0.6", "\"radius\": \"wide\"", "bullets[0]", "radius"}),
+        Broken{"WrongType", "\"radius\": 0.6", "\"radius\": \"wide\"", "bullets[0]", "radius"},
+        Broken{"AuraWithoutPause", "\"coolingTimer\": 0.3", "\"coolingTimer\": 0.1", "bullets[8]",
+               "coolingTimer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
