@@ -231,9 +231,14 @@ void BuildMissiles(const Values& values, PlayerController* hero) {
 std::shared_ptr<Material> GroundMaterial() {
   Scene* scene = Scene::current();
   if (!scene) return nullptr;
-  GameObject* tile = scene->Find("MapManager/ground_0");
-  auto* renderer = tile ? tile->GetComponent<MeshRenderer>() : nullptr;
-  return renderer ? renderer->material() : nullptr;
+  // Looked up by hand: the objects of the construction batch are not active yet.
+  for (Transform* root : scene->roots()) {
+    if (root->name() != "MapManager") continue;
+    Transform* tile = root->Find("ground_0");
+    auto* renderer = tile ? tile->gameObject()->GetComponent<MeshRenderer>() : nullptr;
+    if (renderer) return renderer->material();
+  }
+  return nullptr;
 }
 
 void BuildShowcase(const Values& values, Transform* canvas) {

@@ -8,7 +8,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/time/Time.h"
 #include "game/frame/GameManager.h"
+#include "game/devtools/TestManager.h"
+#include "game/devtools/TestSkillItem.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/UIManager.h"
+#include "game/skills/SkillManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/harness.h"
 
@@ -54,6 +58,49 @@ TEST(AutoBotTest, PlaysARunTakingACardAtEveryLevelUp) {
   EXPECT_EQ(bot.taken()[0].id, 100);
   EXPECT_EQ(bot.taken()[0].level, 1);
   EXPECT_EQ(PlayerController::instance->currySkills.size(), bot.taken().size());
+}
+
+// The bot on level 0 with the test skill list: the swords (100), chain lightning (104) and the
+// lightning coil (105) at the levels that combine, and after a minute the thunder aura (116)
+// that replaces the two. Each thunder skill lands killing blows, and the kills by source add up.
+TEST(AutoBotTest, TheThunderSkillsOfTheTestListEachKill) {
+  test::Harness h;
+  h.Boot(3);
+  TestManager* tuning = TestManager::instance;
+  ASSERT_NE(tuning, nullptr);
+  tuning->ShowPanel();
+  for (const auto& [id, level] : {std::pair{100, 1}, std::pair{104, 3}, std::pair{105, 3}}) {
+    ASSERT_TRUE(h.Tap("Canvas/TestPanel/button_AddSkill"));
+    tuning->skillItems.back()->SetItem(id, level);
+  }
+  tuning->HidePanel();
+  GameManager* gm = GameManager::instance;
+  ASSERT_TRUE(h.Tap("Canvas/HomePanel(Clone)/button_Start"));
+  h.Seconds(0.25f);
+  AutoBot bot(*Scene::current());
+  auto play = [&](float seconds) {
+    const float start = Time::time();
+    while (Time::time() - start < seconds && !gm->gameOver) {
+      bot.Step();
+      h.Frames(1);
+    }
+  };
+  play(60.0f);
+  PlayerController* hero = PlayerController::instance;
+  EXPECT_EQ(hero->GetSkillLevel(104), 3);
+  EXPECT_EQ(hero->GetSkillLevel(105), 3);
+  hero->AddMagic(SkillManager::_instance->GetSkillByID(116));
+  play(60.0f);
+  ASSERT_FALSE(gm->gameOver);
+  const SpawnRecord& record = EnemySpwan::instance->record;
+  for (int id : {104, 105, 116}) {
+    const auto it = record.killsBy.find(id);
+    ASSERT_NE(it, record.killsBy.end()) << id;
+    EXPECT_GT(it->second, 0) << id;
+  }
+  int sum = 0;
+  for (const auto& [source, kills] : record.killsBy) sum += kills;
+  EXPECT_EQ(sum, record.kills);
 }
 
 }  // namespace
