@@ -23,6 +23,7 @@
 #include "game/frame/TestManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
+#include "game/services/AdManager.h"
 
 namespace swarm {
 
@@ -53,16 +54,19 @@ void EnemySpwan::Awake() { instance = this; }
 void EnemySpwan::Start() {
   TestManager::EnemyCount_Event.Add([this](int count) { TestCount(count); }, this);
   // PlayerController (skill half): AddMaxEnemySize subscribes to OnSkillCombined once it exists.
-  // AdManager: OnAdComplete subscribes to RewardVideoComplete once the ad wrapper exists.
+  if (AdManager* ads = AdManager::_instance)
+    ads->RewardVideoComplete.Add([this](int videoAd) { OnAdComplete(videoAd); }, this);
 }
 
 void EnemySpwan::OnDestroy() {
   TestManager::EnemyCount_Event.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) ads->RewardVideoComplete.RemoveOwner(this);
   if (instance == this) instance = nullptr;
 }
 
 EnemySpwan::~EnemySpwan() {
   TestManager::EnemyCount_Event.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) ads->RewardVideoComplete.RemoveOwner(this);
   if (instance == this) instance = nullptr;
 }
 

@@ -17,7 +17,7 @@ class GameObject;
 // stops start-up before anything is written to the store.
 //
 // Start (the first frame; every manager of the scene has registered its instance by then):
-// initialises analytics and the skill catalogue, rewrites PlayerAttack, checks the stored
+// starts the play day (UploadTool::Init), initialises the skill catalogue, rewrites PlayerAttack, checks the stored
 // level model against the level table, starts offline earnings, adapts the graphics quality
 // to the device (removing `shadow` on all but the weakest devices) and opens the home panel.
 //

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
-#include "game/frame/panels/AdPanle.h"
 #include "game/frame/panels/BuffPanel.h"
 #include "game/frame/panels/BuffPanelGem.h"
 #include "game/frame/panels/DropSkillPanel.h"
@@ -38,6 +37,8 @@
 #include "game/frame/panels/TestPanelReveal.h"
 #include "game/frame/panels/WinPanel.h"
 #include "game/progression/SkillButton.h"
+#include "game/scene/BuildServices.h"
+#include "game/services/AdPanle.h"
 #include "game/progression/SkillMsgUI.h"
 #include "game/skills/SkillItem.h"
 
@@ -77,6 +78,7 @@ void BuildHome(GameObject* go) {
   reveal->trigger = title->AddComponent<Button>();
   reveal->trigger->transition(Selectable::Transition::None);
   reveal->target = panel->testskill->gameObject();
+  BuildServices::AddHomeAdButton(root);
 }
 
 // Scene-set values of the level-up panel and the battle screen's skill strip and special-skill

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/frame/BasePanel.h"
+
+namespace swarm {
+
+// The short waiting page before an interstitial (UIPanelType::AdPanle): it closes itself at once
+// when no interstitial is ready, and otherwise at the first interstitial callback. `todo` stays
+// set for the first `waitTimer` seconds of real time after it opened.
+class AdPanle : public BasePanel {
+ public:
+  int back = 0;
+  float t = 0.0f;
+  bool todo = false;
+  bool showad = false;
+  float waitTimer = 3.0f;
+
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnEnter() override;
+
+ private:
+  void InterstitialCallback();
+  bool subscribed_ = false;
+};
+
+}  // namespace swarm
