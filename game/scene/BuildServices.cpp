@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/panels/PanelWidgets.h"
+#include "game/scene/PanelWidgets.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdjustManager.h"
 #include "game/services/FacebookManager.h"

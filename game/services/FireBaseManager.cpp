@@ -4,9 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/data/NumberText.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Platform.h"
 
 namespace swarm {
 namespace {
@@ -25,10 +22,6 @@ FireBaseManager* FireBaseManager::Instance() {
 
 void FireBaseManager::OnDestroy() {
   if (gInstance.get() == this) gInstance.reset();
-}
-
-void FireBaseManager::Update() {
-  if (Input::GetKeyDown(KeyCode::Escape)) Platform::application().Quit();
 }
 
 void FireBaseManager::Revenue_Tag(double revenue) {

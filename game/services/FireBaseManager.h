@@ -5,8 +5,8 @@
 namespace swarm {
 
 // The wrapper of the revenue analytics service. It sends nothing; the ad wrapper hands it the
-// ad revenue in batches (Revenue_Tag), which it only keeps count of. While it exists, the back
-// key (Escape) quits the app.
+// ad revenue in batches (Revenue_Tag), which it only keeps count of. The back key is left to
+// BackKey: quitting on it from here would end a run in play once an ad had paid.
 class FireBaseManager : public Component {
  public:
   // The one wrapper, created on first use as a new scene object "FireBase".
@@ -20,7 +20,6 @@ class FireBaseManager : public Component {
   double lastRevenue = 0.0;
 
   void OnDestroy() override;
-  void Update() override;
 
   void Revenue_Tag(double revenue);
 };

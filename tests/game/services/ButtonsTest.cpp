@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/panels/PanelWidgets.h"
+#include "game/scene/PanelWidgets.h"
 #include "game/persist/SetInfo.h"
 #include "game/services/AdButton.h"
 #include "game/services/HomeAdButton.h"
