@@ -83,7 +83,9 @@ int Wrap(int index, int count) {
 
 }  // namespace
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+  instance = this;
+}
 
 void GameManager::Update() {
   if (!managerStarted_) ManagerStart();
@@ -264,7 +266,9 @@ void GameManager::EndLoading() {
 
 void GameManager::Push() {}
 
-int GameManager::GetMaxExp() const { return (level / 10) * 200 + level * 80 + 100; }
+int GameManager::GetMaxExp() const {
+  return (level / 10) * 200 + level * 80 + 100;
+}
 
 void GameManager::AddExp(int add) {
   if (PlayerDead() || gameOver || mStatus != GameStatus::playing) return;
@@ -330,7 +334,9 @@ int GameManager::GroupIndex() {
   return spawner != nullptr ? spawner->groupIndex : 0;
 }
 
-void GameManager::ShowWinPanel() { UIManager::Instance().PushPanel(UIPanelType::WinPanel); }
+void GameManager::ShowWinPanel() {
+  UIManager::Instance().PushPanel(UIPanelType::WinPanel);
+}
 
 void GameManager::ReLife() {
   gameOver = false;
@@ -425,7 +431,9 @@ Routine GameManager::FadeMask(float from, float to) {
   }
 }
 
-bool GameManager::IsInView(const Vector3& worldPos) const { return InView(Camera::main(), worldPos); }
+bool GameManager::IsInView(const Vector3& worldPos) const {
+  return InView(Camera::main(), worldPos);
+}
 
 GameObject* GameManager::GetEnemy(const Vector3& point, bool isPlayer) {
   if (gameOver) return nullptr;
@@ -509,12 +517,15 @@ GameObject* GameManager::EnemyTrans(int index) {
 
 GameObject* GameManager::GetRandomEnemy(int size) {
   if (enemis.empty()) return nullptr;
-  if (size <= 0) size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
+  if (size <= 0)
+    size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
   const int count = std::min(size, static_cast<int>(enemis.size()));
   return enemis[static_cast<std::size_t>(Random::Range(0, count))].get();
 }
 
-void GameManager::VibratorOnce() { Platform::vibration().Vibrate(kVibrateMilliseconds); }
+void GameManager::VibratorOnce() {
+  Platform::vibration().Vibrate(kVibrateMilliseconds);
+}
 
 void GameManager::standPlayer(bool value) {
   showStandPlayer = value;

@@ -69,25 +69,47 @@ std::string NewLevelUpPanel::GetSkillMsg(int id, int /*level*/) {
   if (id == 115) return DescribeText(kTextRow[15]);
   LanguageKey key;
   switch (id) {
-    case 116: key = LanguageKey::技能名_1; break;
-    case 117: key = LanguageKey::技能名_4; break;
-    case 118: key = LanguageKey::技能名_5; break;
-    case 119: key = LanguageKey::技能名_2; break;
-    case 120: key = LanguageKey::技能名_3; break;
-    case 121: key = LanguageKey::技能名_0; break;
-    case 122: key = LanguageKey::技能名_7; break;
-    case 123: key = LanguageKey::技能名_8; break;
-    case 200: key = LanguageKey::技能名_6; break;
-    default: return "Coin";
+    case 116:
+      key = LanguageKey::技能名_1;
+      break;
+    case 117:
+      key = LanguageKey::技能名_4;
+      break;
+    case 118:
+      key = LanguageKey::技能名_5;
+      break;
+    case 119:
+      key = LanguageKey::技能名_2;
+      break;
+    case 120:
+      key = LanguageKey::技能名_3;
+      break;
+    case 121:
+      key = LanguageKey::技能名_0;
+      break;
+    case 122:
+      key = LanguageKey::技能名_7;
+      break;
+    case 123:
+      key = LanguageKey::技能名_8;
+      break;
+    case 200:
+      key = LanguageKey::技能名_6;
+      break;
+    default:
+      return "Coin";
   }
   return LanguageManager::GetTextByKey(key);
 }
 
 std::string NewLevelUpPanel::LevelLine(int id, int level) {
   switch (id) {
-    case 113: return "+20%";
-    case 114: return "+10%";
-    case 200: return "+200";
+    case 113:
+      return "+20%";
+    case 114:
+      return "+10%";
+    case 200:
+      return "+200";
     case 123:
       if (level <= 0) return "+1%/s";
       if (level == 1) return "+1.5%/s";
@@ -129,9 +151,11 @@ void NewLevelUpPanel::Awake() {
     adsSubscribed_ = true;
   }
 
-  SetInfo::OnGemChanged.Add([self](int oldCount, int newCount) {
-    if (NewLevelUpPanel* p = self.get()) p->ChangeGem(oldCount, newCount);
-  }, this);
+  SetInfo::OnGemChanged.Add(
+      [self](int oldCount, int newCount) {
+        if (NewLevelUpPanel* p = self.get()) p->ChangeGem(oldCount, newCount);
+      },
+      this);
   gemSubscribed_ = true;
   // The run status notification carries nothing this panel acts on.
 }
@@ -151,9 +175,13 @@ void NewLevelUpPanel::Unsubscribe() {
   SetInfo::OnGemChanged.RemoveOwner(this);
 }
 
-void NewLevelUpPanel::OnDestroy() { Unsubscribe(); }
+void NewLevelUpPanel::OnDestroy() {
+  Unsubscribe();
+}
 
-NewLevelUpPanel::~NewLevelUpPanel() { Unsubscribe(); }
+NewLevelUpPanel::~NewLevelUpPanel() {
+  Unsubscribe();
+}
 
 void NewLevelUpPanel::OnEnter() {
   BasePanel::OnEnter();
@@ -218,7 +246,8 @@ void NewLevelUpPanel::RandomSkill() {
   const std::size_t cards = std::min(msg2s.size(), items.size());
   for (std::size_t i = 0; i < cards; ++i) ShowItem(msg2s[i], items[i]);
   for (const SkillMsg2* record : msg2s)
-    if (record) UploadTool::UploadSkill(static_cast<int>(UploadType::skill_item_show), record->SkillID);
+    if (record)
+      UploadTool::UploadSkill(static_cast<int>(UploadType::skill_item_show), record->SkillID);
 }
 
 void NewLevelUpPanel::ShowItem(const SkillMsg2* record, SkillItem* card) {
@@ -315,8 +344,12 @@ void NewLevelUpPanel::ChangeGem(int /*oldCount*/, int newCount) {
   if (text_Gem) text_Gem->text(std::to_string(newCount));
 }
 
-void NewLevelUpPanel::GuideSkillEnd() { OnItemClicked(0); }
+void NewLevelUpPanel::GuideSkillEnd() {
+  OnItemClicked(0);
+}
 
-void NewLevelUpPanel::GuideAllEnd() { ClickedAll(); }
+void NewLevelUpPanel::GuideAllEnd() {
+  ClickedAll();
+}
 
 }  // namespace swarm

@@ -19,8 +19,8 @@ namespace {
 const Vector2 kCentre(0.5f, 0.5f);
 
 GameObject* BuildReviewPrompt(Transform* canvas, RevivewTool* tool) {
-  GameObject* ui = PanelWidgets::Element(canvas, "RevivewUI", kCentre, Vector2::zero(),
-                                         Vector2::zero());
+  GameObject* ui =
+      PanelWidgets::Element(canvas, "RevivewUI", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(ui);
   // The dim backdrop takes the touches meant for the frozen run behind it.
   ui->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.5f));
@@ -30,9 +30,9 @@ GameObject* BuildReviewPrompt(Transform* canvas, RevivewTool* tool) {
   Transform* c = card->transform();
   PanelWidgets::AddLabel(c, "text", "Enjoying Swarmblade?\nRate it in the store!", 36, kCentre,
                          Vector2(560.0f, 160.0f), Vector2(0.0f, 90.0f));
-  tool->review = PanelWidgets::AddButton(c, "review", "Rate", kCentre, Vector2(240.0f, 100.0f),
-                                         Vector2(-135.0f, -110.0f),
-                                         Color(0.85f, 0.55f, 0.15f, 1.0f));
+  tool->review =
+      PanelWidgets::AddButton(c, "review", "Rate", kCentre, Vector2(240.0f, 100.0f),
+                              Vector2(-135.0f, -110.0f), Color(0.85f, 0.55f, 0.15f, 1.0f));
   tool->close = PanelWidgets::AddButton(c, "close", "Not now", kCentre, Vector2(240.0f, 100.0f),
                                         Vector2(135.0f, -110.0f));
   return ui;
@@ -58,9 +58,9 @@ HomeAdButton* BuildServices::AddHomeAdButton(Transform* homePanel) {
   GameObject* panel = PanelWidgets::Element(go->transform(), "panel", kCentre,
                                             Vector2(200.0f, 220.0f), Vector2::zero());
   Transform* p = panel->transform();
-  Image* bar = PanelWidgets::Element(p, "image_bar", kCentre, Vector2(190.0f, 190.0f),
-                                     Vector2(0.0f, 15.0f))
-                   ->AddComponent<Image>();
+  Image* bar =
+      PanelWidgets::Element(p, "image_bar", kCentre, Vector2(190.0f, 190.0f), Vector2(0.0f, 15.0f))
+          ->AddComponent<Image>();
   bar->color(Color(1.0f, 0.85f, 0.3f, 0.9f));
   bar->sprite("ui/round_skill_charge");
   bar->type(Image::Type::Filled);
@@ -70,8 +70,8 @@ HomeAdButton* BuildServices::AddHomeAdButton(Transform* homePanel) {
   Button* button = PanelWidgets::AddButton(p, "button", "", kCentre, Vector2(150.0f, 150.0f),
                                            Vector2(0.0f, 15.0f), Color(0.85f, 0.55f, 0.15f, 1.0f));
   if (auto* face = button->GetComponent<Image>()) face->sprite("ui/round_skill_button");
-  Image* coin = PanelWidgets::Element(button->transform(), "coin", kCentre,
-                                      Vector2(70.0f, 70.0f), Vector2(0.0f, 16.0f))
+  Image* coin = PanelWidgets::Element(button->transform(), "coin", kCentre, Vector2(70.0f, 70.0f),
+                                      Vector2(0.0f, 16.0f))
                     ->AddComponent<Image>();
   coin->sprite("Skill/Coin");
   coin->raycastTarget(false);

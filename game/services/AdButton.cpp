@@ -10,7 +10,9 @@
 
 namespace swarm {
 
-void AdButton::Awake() { button = gameObject()->GetComponent<Button>(); }
+void AdButton::Awake() {
+  button = gameObject()->GetComponent<Button>();
+}
 
 void AdButton::Start() {
   if (AdManager* ads = AdManager::_instance) {
@@ -29,14 +31,17 @@ void AdButton::Start() {
   AdLoaded();
 }
 
-void AdButton::OnEnable() { AdLoaded(); }
+void AdButton::OnEnable() {
+  AdLoaded();
+}
 
 void AdButton::OnDisable() {
   if (GameObject* m = mask.get()) m->SetActive(false);
 }
 
 void AdButton::OnDestroy() {
-  if (subscribed_ && AdManager::_instance) AdManager::_instance->RewardedLoadedEvent.RemoveOwner(this);
+  if (subscribed_ && AdManager::_instance)
+    AdManager::_instance->RewardedLoadedEvent.RemoveOwner(this);
   subscribed_ = false;
 }
 

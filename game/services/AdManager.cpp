@@ -34,7 +34,9 @@ void Send(AdJustEventEnum e) {
   if (AdjustManager* adjust = AdjustManager::Instance) adjust->SendEvent(e);
 }
 
-DateTime Now() { return DateTime::Now(); }
+DateTime Now() {
+  return DateTime::Now();
+}
 
 }  // namespace
 
@@ -96,10 +98,8 @@ void AdManager::Subscribe(AdMediation& ads) {
       with([](AdManager& m, const std::string& u) { m.RewardedReceivedReward(u); }));
   ads.OnRewardedAdDisplayed.Add(
       with([](AdManager& m, const std::string& u) { m.RewardedDisplayed(u); }));
-  ads.OnRewardedAdHidden.Add(
-      with([](AdManager& m, const std::string& u) { m.RewardedHidden(u); }));
-  ads.OnRewardedAdLoaded.Add(
-      with([](AdManager& m, const std::string& u) { m.RewardedLoaded(u); }));
+  ads.OnRewardedAdHidden.Add(with([](AdManager& m, const std::string& u) { m.RewardedHidden(u); }));
+  ads.OnRewardedAdLoaded.Add(with([](AdManager& m, const std::string& u) { m.RewardedLoaded(u); }));
   ads.OnRewardedAdClicked.Add([](const std::string&, const AdInfo&) {});
   auto revenue = [self](const std::string&, const AdInfo& info) {
     if (AdManager* m = self.get()) m->RevenuePaid(info);
@@ -109,8 +109,9 @@ void AdManager::Subscribe(AdMediation& ads) {
       with([](AdManager& m, const std::string& u) { m.InterstitialCallback(u, "FailedEvent"); }));
   ads.OnInterstitialLoaded.Add(
       with([](AdManager& m, const std::string& u) { m.InterstitialCallback(u, "LoadedEvent"); }));
-  ads.OnInterstitialDisplayFailed.Add(with(
-      [](AdManager& m, const std::string& u) { m.InterstitialCallback(u, "FailedToDisplayEvent"); }));
+  ads.OnInterstitialDisplayFailed.Add(with([](AdManager& m, const std::string& u) {
+    m.InterstitialCallback(u, "FailedToDisplayEvent");
+  }));
   ads.OnInterstitialHidden.Add(with(
       [](AdManager& m, const std::string& u) { m.InterstitialCallback(u, "DismissedEvent"); }));
   ads.OnInterstitialDisplayed.Add(with(
@@ -118,8 +119,7 @@ void AdManager::Subscribe(AdMediation& ads) {
   ads.OnInterstitialRevenuePaid.Add(revenue);
   ads.OnBannerLoaded.Add([](const std::string&, const AdInfo&) {});
   ads.OnBannerLoadFailed.Add([](const std::string&, const AdErrorInfo&) {});
-  ads.OnBannerCollapsed.Add(
-      with([](AdManager& m, const std::string& u) { m.BannerCollapsed(u); }));
+  ads.OnBannerCollapsed.Add(with([](AdManager& m, const std::string& u) { m.BannerCollapsed(u); }));
   ads.OnBannerRevenuePaid.Add(revenue);
 }
 
@@ -146,9 +146,13 @@ void AdManager::ShowRewardVideo(int purpose) {
   Platform::ads().ShowRewardedAd(RewardID);
 }
 
-bool AdManager::IsRewardedAdReady() const { return Platform::ads().IsRewardedAdReady(RewardID); }
+bool AdManager::IsRewardedAdReady() const {
+  return Platform::ads().IsRewardedAdReady(RewardID);
+}
 
-void AdManager::LoadRewardedAd() { Platform::ads().LoadRewardedAd(RewardID); }
+void AdManager::LoadRewardedAd() {
+  Platform::ads().LoadRewardedAd(RewardID);
+}
 
 void AdManager::RewardedLoaded(const std::string& unit) {
   if (unit == RewardID) RewardedLoadedEvent.Invoke();
@@ -165,8 +169,8 @@ void AdManager::RewardedDisplayed(const std::string& unit) {
   const int purpose = shownPurpose_ >= 0 ? shownPurpose_ : adEnum;
   dateTime = Now();
   RewardVideoDiaplayed.Invoke(purpose);
-  UploadTool::UploadNivoADEvent(static_cast<VideoAdEnum>(purpose),
-                                NivoEventType::广告模块_开始播放, "0," + VideoAdName(purpose));
+  UploadTool::UploadNivoADEvent(static_cast<VideoAdEnum>(purpose), NivoEventType::广告模块_开始播放,
+                                "0," + VideoAdName(purpose));
 }
 
 void AdManager::RewardedDisplayFailed(const std::string& unit) {
@@ -206,10 +210,9 @@ void AdManager::RewardedHidden(const std::string& unit) {
 
 void AdManager::ReportEnd(int purpose, bool earned) {
   const int seconds = dateTime ? (Now() - *dateTime).Seconds() : 0;
-  UploadTool::UploadNivoADEvent(static_cast<VideoAdEnum>(purpose),
-                                NivoEventType::广告模块_停止播放,
-                                "0," + std::to_string(seconds) + "," + VideoAdName(purpose) +
-                                    (earned ? ",true" : ",false"));
+  UploadTool::UploadNivoADEvent(
+      static_cast<VideoAdEnum>(purpose), NivoEventType::广告模块_停止播放,
+      "0," + std::to_string(seconds) + "," + VideoAdName(purpose) + (earned ? ",true" : ",false"));
 }
 
 // Interstitials.
@@ -226,8 +229,7 @@ void AdManager::ShowInterstitial(float waitTime) {
 void AdManager::ShowInterstitialCall() {
   Send(AdJustEventEnum::_2_settlement_screen_video_click);
   SetInfo::IntersAdTotalSize(SetInfo::IntersAdTotalSize() + 1);
-  UploadTool::UploadNivoADEvent(VideoAdEnum::插屏, NivoEventType::广告模块_开始播放,
-                                "0,返回主页");
+  UploadTool::UploadNivoADEvent(VideoAdEnum::插屏, NivoEventType::广告模块_开始播放, "0,返回主页");
   UploadTool::UploadNivoEvent(NivoEventType::广告模块_广告总数, "");
   const DateTime now = Now();
   if (now < nextInterstitialAdTime) {
@@ -250,7 +252,9 @@ bool AdManager::InterstitialIsReady() const {
   return Now() >= nextInterstitialAdTime && Platform::ads().IsInterstitialReady(InterstitialID);
 }
 
-void AdManager::LoadInterstitial() { Platform::ads().LoadInterstitial(InterstitialID); }
+void AdManager::LoadInterstitial() {
+  Platform::ads().LoadInterstitial(InterstitialID);
+}
 
 void AdManager::InterstitialCallback(const std::string& unit, const char* name) {
   if (unit != InterstitialID) return;
@@ -271,9 +275,13 @@ void AdManager::InterstitialCallback(const std::string& unit, const char* name) 
 
 // The banner.
 
-void AdManager::CreateBanner() { Platform::ads().CreateBanner(BannerID, BannerPosition::BottomCenter); }
+void AdManager::CreateBanner() {
+  Platform::ads().CreateBanner(BannerID, BannerPosition::BottomCenter);
+}
 
-void AdManager::LoadBanner() { CreateBanner(); }
+void AdManager::LoadBanner() {
+  CreateBanner();
+}
 
 void AdManager::ShowBanner() {
   if (!isInit) return;
@@ -311,8 +319,7 @@ double AdManager::StoredRevenue() {
 }
 
 void AdManager::RevenuePaid(const AdInfo& info) {
-  const double impression =
-      std::isfinite(info.revenue) && info.revenue > 0.0 ? info.revenue : 0.0;
+  const double impression = std::isfinite(info.revenue) && info.revenue > 0.0 ? info.revenue : 0.0;
   double r = StoredRevenue() + impression;
   if (r >= Revenue_Tag) {
     FireBaseManager::Instance()->Revenue_Tag(r);

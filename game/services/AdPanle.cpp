@@ -15,7 +15,8 @@ void AdPanle::Start() {
 }
 
 void AdPanle::OnDestroy() {
-  if (subscribed_ && AdManager::_instance) AdManager::_instance->OnInterstitialLoaded.RemoveOwner(this);
+  if (subscribed_ && AdManager::_instance)
+    AdManager::_instance->OnInterstitialLoaded.RemoveOwner(this);
   subscribed_ = false;
 }
 

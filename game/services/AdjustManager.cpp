@@ -28,7 +28,7 @@ struct Band {
   int seconds;
   bool strictlyAbove;  // the top band needs more than its bound
   const char* flag;
-  bool daily;          // has a daily event
+  bool daily;  // has a daily event
   E dailyEvent;
   E firstDayEvent;
 };
@@ -53,15 +53,14 @@ constexpr Band kBands[] = {
      E::_1_24h_reach15min_act},
     {600, false, AdjustManager::kMinutes10, true, E::_1_daily_reach10min_act,
      E::_1_24h_reach10min_act},
-    {300, false, AdjustManager::kMinutes5, false, E::_1_24h_reach5min_act,
-     E::_1_24h_reach5min_act},
+    {300, false, AdjustManager::kMinutes5, false, E::_1_24h_reach5min_act, E::_1_24h_reach5min_act},
 };
 
 constexpr const char* kMilestoneFlags[] = {
-    AdjustManager::kSendJoinLevel,   AdjustManager::kSendKillBoss,
-    AdjustManager::kSendKillElite,   AdjustManager::kSendLevelFail,
-    AdjustManager::kSendRelife,      AdjustManager::kSendOpenBox,
-    AdjustManager::kSendUseMagic,    AdjustManager::kSendUseDoubleCoin,
+    AdjustManager::kSendJoinLevel,       AdjustManager::kSendKillBoss,
+    AdjustManager::kSendKillElite,       AdjustManager::kSendLevelFail,
+    AdjustManager::kSendRelife,          AdjustManager::kSendOpenBox,
+    AdjustManager::kSendUseMagic,        AdjustManager::kSendUseDoubleCoin,
     AdjustManager::kSendLevelUpProperty,
 };
 
@@ -72,11 +71,21 @@ bool RunOnLevelOne() {
 
 }  // namespace
 
-bool AdjustManager::HaveSendStart() { return PlayerPrefs::GetInt(kHaveSendStart, 0) > 0; }
-int AdjustManager::GameTimeLength() { return PlayerPrefs::GetInt(kGameTimeLength, 0); }
-void AdjustManager::GameTimeLength(int seconds) { PlayerPrefs::SetInt(kGameTimeLength, seconds); }
-bool AdjustManager::Flag(const char* key) { return PlayerPrefs::GetInt(key, 0) > 0; }
-void AdjustManager::Flag(const char* key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+bool AdjustManager::HaveSendStart() {
+  return PlayerPrefs::GetInt(kHaveSendStart, 0) > 0;
+}
+int AdjustManager::GameTimeLength() {
+  return PlayerPrefs::GetInt(kGameTimeLength, 0);
+}
+void AdjustManager::GameTimeLength(int seconds) {
+  PlayerPrefs::SetInt(kGameTimeLength, seconds);
+}
+bool AdjustManager::Flag(const char* key) {
+  return PlayerPrefs::GetInt(key, 0) > 0;
+}
+void AdjustManager::Flag(const char* key, bool value) {
+  PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
 
 void AdjustManager::Awake() {
   Instance = this;
@@ -167,19 +176,27 @@ void AdjustManager::Milestone(const char* flag, E e, bool needsLevelOne) {
   SendEvent(e);
 }
 
-void AdjustManager::JoinLevel() { Milestone(kSendJoinLevel, E::_1_user_level1_first_act, true); }
+void AdjustManager::JoinLevel() {
+  Milestone(kSendJoinLevel, E::_1_user_level1_first_act, true);
+}
 void AdjustManager::KillBoss() {
   Milestone(kSendKillBoss, E::_1_user_level1_eliminate_boss_act, true);
 }
 void AdjustManager::KillElite() {
   Milestone(kSendKillElite, E::_1_user_level1_eliminate_elitemonster_act, true);
 }
-void AdjustManager::LevelFail() { Milestone(kSendLevelFail, E::_1_user_level1_fail_act, true); }
-void AdjustManager::Relife() { Milestone(kSendRelife, E::_1_user_level1_revive_act, true); }
+void AdjustManager::LevelFail() {
+  Milestone(kSendLevelFail, E::_1_user_level1_fail_act, true);
+}
+void AdjustManager::Relife() {
+  Milestone(kSendRelife, E::_1_user_level1_revive_act, true);
+}
 void AdjustManager::OpenBox() {
   Milestone(kSendOpenBox, E::_1_user_level1_open_treasure_act, true);
 }
-void AdjustManager::UseMagic() { Milestone(kSendUseMagic, E::_1_user_level1_magnet_act, true); }
+void AdjustManager::UseMagic() {
+  Milestone(kSendUseMagic, E::_1_user_level1_magnet_act, true);
+}
 void AdjustManager::UseDoubleCoin() {
   Milestone(kSendUseDoubleCoin, E::_1_user_level1_doublecoin_act, true);
 }

@@ -11,7 +11,9 @@ namespace {
 Handle<FireBaseManager> gInstance;
 }  // namespace
 
-FireBaseManager* FireBaseManager::Existing() { return gInstance.get(); }
+FireBaseManager* FireBaseManager::Existing() {
+  return gInstance.get();
+}
 
 FireBaseManager* FireBaseManager::Instance() {
   if (FireBaseManager* existing = gInstance.get()) return existing;

@@ -107,8 +107,8 @@ int HomeAdButton::GetCoinCount() {
 }
 
 bool HomeAdButton::Mine(int purpose) const {
-  return purpose == static_cast<int>(VideoAdEnum::HOME_COIN) &&
-         gameObject()->activeInHierarchy() && enabled();
+  return purpose == static_cast<int>(VideoAdEnum::HOME_COIN) && gameObject()->activeInHierarchy() &&
+         enabled();
 }
 
 void HomeAdButton::RewardVideoComplete(int purpose) {

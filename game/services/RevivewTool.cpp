@@ -43,10 +43,16 @@ void HiddenLayer(bool hidden) {
 
 }  // namespace
 
-bool RevivewTool::isrevivewed() { return PlayerPrefs::GetInt(kReviewed, 0) > 0; }
-void RevivewTool::isrevivewed(bool value) { PlayerPrefs::SetInt(kReviewed, value ? 1 : 0); }
+bool RevivewTool::isrevivewed() {
+  return PlayerPrefs::GetInt(kReviewed, 0) > 0;
+}
+void RevivewTool::isrevivewed(bool value) {
+  PlayerPrefs::SetInt(kReviewed, value ? 1 : 0);
+}
 
-void RevivewTool::Awake() { _instance = this; }
+void RevivewTool::Awake() {
+  _instance = this;
+}
 
 void RevivewTool::Start() {
   revivewManager = &Platform::review();

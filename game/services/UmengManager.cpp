@@ -4,7 +4,9 @@ namespace swarm {
 
 UmengManager* UmengManager::Instance = nullptr;
 
-void UmengManager::Awake() { Instance = this; }
+void UmengManager::Awake() {
+  Instance = this;
+}
 
 void UmengManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;

@@ -34,98 +34,153 @@ constexpr int kAdSlots = 15;
 // The slot of a purpose in the ad columns, or -1.
 int SlotOf(VideoAdEnum purpose) {
   switch (purpose) {
-    case VideoAdEnum::插屏: return 0;
-    case VideoAdEnum::BUFF_Magnet: return 1;
-    case VideoAdEnum::RELOAD_SKILL: return 2;
-    case VideoAdEnum::DOUBLE_OFFLINE: return 3;
-    case VideoAdEnum::REVIVAL: return 4;
-    case VideoAdEnum::DOUBLE_COINLost: return 5;
+    case VideoAdEnum::插屏:
+      return 0;
+    case VideoAdEnum::BUFF_Magnet:
+      return 1;
+    case VideoAdEnum::RELOAD_SKILL:
+      return 2;
+    case VideoAdEnum::DOUBLE_OFFLINE:
+      return 3;
+    case VideoAdEnum::REVIVAL:
+      return 4;
+    case VideoAdEnum::DOUBLE_COINLost:
+      return 5;
     case VideoAdEnum::BUFF_Life:
     case VideoAdEnum::BUFF_UniqueSkill_Thunderbolt:
     case VideoAdEnum::BUFF_UniqueSkill_SuperForm:
     case VideoAdEnum::BUFF_UniqueSkill_FireBounce:
     case VideoAdEnum::BUFF_UniqueSkill_WindPoison:
     case VideoAdEnum::BUFF_UniqueSkill_IcePoison:
-    case VideoAdEnum::BUFF_UniqueSkill_SwordRain: return 6;
-    case VideoAdEnum::DOUBLE_COIN: return 7;
-    case VideoAdEnum::TAKEALL_SKILL: return 8;
-    case VideoAdEnum::BOX_Random: return 9;
-    case VideoAdEnum::BOX_DOUBLE_SKILL: return 10;
-    case VideoAdEnum::COIN_10000: return 11;
-    case VideoAdEnum::DROP_DOUBLE: return 12;
-    case VideoAdEnum::HOME_COIN: return 13;
-    case VideoAdEnum::FREE_GEM: return 14;
-    default: return -1;
+    case VideoAdEnum::BUFF_UniqueSkill_SwordRain:
+      return 6;
+    case VideoAdEnum::DOUBLE_COIN:
+      return 7;
+    case VideoAdEnum::TAKEALL_SKILL:
+      return 8;
+    case VideoAdEnum::BOX_Random:
+      return 9;
+    case VideoAdEnum::BOX_DOUBLE_SKILL:
+      return 10;
+    case VideoAdEnum::COIN_10000:
+      return 11;
+    case VideoAdEnum::DROP_DOUBLE:
+      return 12;
+    case VideoAdEnum::HOME_COIN:
+      return 13;
+    case VideoAdEnum::FREE_GEM:
+      return 14;
+    default:
+      return -1;
   }
 }
 
 std::string SlotText(VideoAdEnum purpose) {
   switch (purpose) {
-    case VideoAdEnum::插屏: return "插屏";
+    case VideoAdEnum::插屏:
+      return "插屏";
     case VideoAdEnum::BUFF_Life:
     case VideoAdEnum::BUFF_UniqueSkill_Thunderbolt:
     case VideoAdEnum::BUFF_UniqueSkill_SuperForm:
     case VideoAdEnum::BUFF_UniqueSkill_FireBounce:
     case VideoAdEnum::BUFF_UniqueSkill_WindPoison:
     case VideoAdEnum::BUFF_UniqueSkill_IcePoison:
-    case VideoAdEnum::BUFF_UniqueSkill_SwordRain: return "Boss奖励";
-    default: return VideoAdName(purpose);
+    case VideoAdEnum::BUFF_UniqueSkill_SwordRain:
+      return "Boss奖励";
+    default:
+      return VideoAdName(purpose);
   }
 }
 
 // The fixed text of the guide events and of the events that ignore the caller's text.
 const char* FixedText(NivoEventType e) {
   switch (e) {
-    case NivoEventType::商店模块_访问商店: return "主页入口";
-    case NivoEventType::商店模块_免费钻石: return "true";
-    case NivoEventType::商店模块_购买钻石: return "主页入口钻石100个0.99false";
-    case NivoEventType::属性升级_打开界面: return "主页入口";
-    case NivoEventType::新手引导_进入引导关卡: return "guide_start";
-    case NivoEventType::新手引导_完成引导关卡: return "guide_finish";
-    case NivoEventType::新手引导_弹出升级技能选择: return "guide_skillupgrading_start";
+    case NivoEventType::商店模块_访问商店:
+      return "主页入口";
+    case NivoEventType::商店模块_免费钻石:
+      return "true";
+    case NivoEventType::商店模块_购买钻石:
+      return "主页入口钻石100个0.99false";
+    case NivoEventType::属性升级_打开界面:
+      return "主页入口";
+    case NivoEventType::新手引导_进入引导关卡:
+      return "guide_start";
+    case NivoEventType::新手引导_完成引导关卡:
+      return "guide_finish";
+    case NivoEventType::新手引导_弹出升级技能选择:
+      return "guide_skillupgrading_start";
     case NivoEventType::新手引导_点击升级技能选择_技能卡片和lv1公用一个点位:
       return "guide_skillupgrading_finish";
-    case NivoEventType::新手引导_点击技能我全都要: return "guide_allskills_finish";
-    case NivoEventType::新手引导_弹出宝箱_地上: return "guide_treasure_start";
-    case NivoEventType::新手引导_点击宝箱选择LV2技能: return "guide_treasure_lv2_finish";
+    case NivoEventType::新手引导_点击技能我全都要:
+      return "guide_allskills_finish";
+    case NivoEventType::新手引导_弹出宝箱_地上:
+      return "guide_treasure_start";
+    case NivoEventType::新手引导_点击宝箱选择LV2技能:
+      return "guide_treasure_lv2_finish";
     case NivoEventType::新手引导_点击宝箱选择LV1技能_技能卡片和lv1公用一个点位:
       return "guide_treasure_lv1_finish";
-    case NivoEventType::新手引导_弹出主界面人物升级属性: return "guide_characterattribute_start";
-    case NivoEventType::新手引导_完成主界面人物升级属性: return "guide_characterattribute_finish";
-    case NivoEventType::新手引导_点击吸铁石道具并成功播放广告: return "guide_lodestone_ad_finish";
-    case NivoEventType::新手引导_点击双倍金币并成功播放广告: return "guide_doublecoins_ad_finish";
-    case NivoEventType::新手引导_点击侧边宝箱并成功播放广告: return "guide_sidetreasure_ad_finish";
-    case NivoEventType::新手引导_点击复活冰成功播放广告: return "guide_resurrection_ad_finish";
-    case NivoEventType::新手引导_失败退出引导关: return "guide_fail";
-    default: return nullptr;
+    case NivoEventType::新手引导_弹出主界面人物升级属性:
+      return "guide_characterattribute_start";
+    case NivoEventType::新手引导_完成主界面人物升级属性:
+      return "guide_characterattribute_finish";
+    case NivoEventType::新手引导_点击吸铁石道具并成功播放广告:
+      return "guide_lodestone_ad_finish";
+    case NivoEventType::新手引导_点击双倍金币并成功播放广告:
+      return "guide_doublecoins_ad_finish";
+    case NivoEventType::新手引导_点击侧边宝箱并成功播放广告:
+      return "guide_sidetreasure_ad_finish";
+    case NivoEventType::新手引导_点击复活冰成功播放广告:
+      return "guide_resurrection_ad_finish";
+    case NivoEventType::新手引导_失败退出引导关:
+      return "guide_fail";
+    default:
+      return nullptr;
   }
 }
 
 // The method of the events that take one text.
 const char* TextMethod(NivoEventType e) {
   switch (e) {
-    case NivoEventType::关卡模块_挑战成功: return "dungeon_sucess";
-    case NivoEventType::关卡模式_挑战失败: return "dungeon_fail";
-    case NivoEventType::关卡模式_退出关卡: return "dungeon_quit";
-    case NivoEventType::商店模块_访问商店: return "enter_store";
-    case NivoEventType::商店模块_免费钻石: return "get_diamonds";
-    case NivoEventType::商店模块_购买钻石: return "buy_item";
-    case NivoEventType::属性升级_打开界面: return "enter_attribute";
-    case NivoEventType::属性升级_升级属性: return "upgrade_attribute";
-    case NivoEventType::广告模块_展示按钮: return "ad_show_button";
-    case NivoEventType::广告模块_点击按钮: return "ad_click_button";
-    case NivoEventType::广告模块_开始播放: return "ad_start";
-    case NivoEventType::广告模块_停止播放: return "ad_end";
-    case NivoEventType::广告模块_点击广告: return "ad_tap";
-    case NivoEventType::广告模块_广告总数: return "ad_total";
-    case NivoEventType::资源模块_资源变化: return "resource_change";
-    default: break;
+    case NivoEventType::关卡模块_挑战成功:
+      return "dungeon_sucess";
+    case NivoEventType::关卡模式_挑战失败:
+      return "dungeon_fail";
+    case NivoEventType::关卡模式_退出关卡:
+      return "dungeon_quit";
+    case NivoEventType::商店模块_访问商店:
+      return "enter_store";
+    case NivoEventType::商店模块_免费钻石:
+      return "get_diamonds";
+    case NivoEventType::商店模块_购买钻石:
+      return "buy_item";
+    case NivoEventType::属性升级_打开界面:
+      return "enter_attribute";
+    case NivoEventType::属性升级_升级属性:
+      return "upgrade_attribute";
+    case NivoEventType::广告模块_展示按钮:
+      return "ad_show_button";
+    case NivoEventType::广告模块_点击按钮:
+      return "ad_click_button";
+    case NivoEventType::广告模块_开始播放:
+      return "ad_start";
+    case NivoEventType::广告模块_停止播放:
+      return "ad_end";
+    case NivoEventType::广告模块_点击广告:
+      return "ad_tap";
+    case NivoEventType::广告模块_广告总数:
+      return "ad_total";
+    case NivoEventType::资源模块_资源变化:
+      return "resource_change";
+    default:
+      break;
   }
   const int v = static_cast<int>(e);
   return v >= 17 && v <= 31 ? "guide_event" : nullptr;
 }
 
-long long NowBinary() { return static_cast<long long>(DateTime::Now().ToBinary()); }
+long long NowBinary() {
+  return static_cast<long long>(DateTime::Now().ToBinary());
+}
 
 void Send(AdJustEventEnum e) {
   if (AdjustManager* adjust = AdjustManager::Instance) adjust->SendEvent(e);
@@ -133,15 +188,31 @@ void Send(AdJustEventEnum e) {
 
 }  // namespace
 
-int UploadTool::DayNum() { return PlayerPrefs::GetInt(kDayNum, 0); }
-void UploadTool::DayNum(int value) { PlayerPrefs::SetInt(kDayNum, value); }
-int UploadTool::FirstDay() { return PlayerPrefs::GetInt(kFirstDay, 0); }
-void UploadTool::FirstDay(int value) { PlayerPrefs::SetInt(kFirstDay, value); }
-int UploadTool::NewLevelIndex() { return PlayerPrefs::GetInt(kNewLevel, -1); }
-void UploadTool::NewLevelIndex(int value) { PlayerPrefs::SetInt(kNewLevel, value); }
-bool UploadTool::IsFirstDay() { return tempPeriod == FirstDay(); }
+int UploadTool::DayNum() {
+  return PlayerPrefs::GetInt(kDayNum, 0);
+}
+void UploadTool::DayNum(int value) {
+  PlayerPrefs::SetInt(kDayNum, value);
+}
+int UploadTool::FirstDay() {
+  return PlayerPrefs::GetInt(kFirstDay, 0);
+}
+void UploadTool::FirstDay(int value) {
+  PlayerPrefs::SetInt(kFirstDay, value);
+}
+int UploadTool::NewLevelIndex() {
+  return PlayerPrefs::GetInt(kNewLevel, -1);
+}
+void UploadTool::NewLevelIndex(int value) {
+  PlayerPrefs::SetInt(kNewLevel, value);
+}
+bool UploadTool::IsFirstDay() {
+  return tempPeriod == FirstDay();
+}
 
-int UploadTool::DayNumber(const DateTime& date) { return date.Year() + date.Month() + date.Day(); }
+int UploadTool::DayNumber(const DateTime& date) {
+  return date.Year() + date.Month() + date.Day();
+}
 
 void UploadTool::Init() {
   tempPeriod = DayNumber(DateTime::Now());
@@ -157,12 +228,23 @@ void UploadTool::Init() {
   } else {
     if (DayNum() > 0) {
       switch (tempPeriod - FirstDay()) {
-        case 1: Send(AdJustEventEnum::_1_start_game_at2day_act); break;
-        case 2: Send(AdJustEventEnum::_1_start_game_at3day_act); break;
-        case 6: Send(AdJustEventEnum::_1_start_game_at7day_act); break;
-        case 13: Send(AdJustEventEnum::_1_start_game_at14day_act); break;
-        case 29: Send(AdJustEventEnum::_1_start_game_at30day_act); break;
-        default: break;
+        case 1:
+          Send(AdJustEventEnum::_1_start_game_at2day_act);
+          break;
+        case 2:
+          Send(AdJustEventEnum::_1_start_game_at3day_act);
+          break;
+        case 6:
+          Send(AdJustEventEnum::_1_start_game_at7day_act);
+          break;
+        case 13:
+          Send(AdJustEventEnum::_1_start_game_at14day_act);
+          break;
+        case 29:
+          Send(AdJustEventEnum::_1_start_game_at30day_act);
+          break;
+        default:
+          break;
       }
     }
     IsNewDay = true;
@@ -183,9 +265,13 @@ void UploadTool::PlayGame(int level) {
   Send(static_cast<AdJustEventEnum>(level + static_cast<int>(AdJustEventEnum::_1_star_lv1_act)));
 }
 
-NativeAnalytics& UploadTool::javaObject() { return Platform::nativeAnalytics(); }
+NativeAnalytics& UploadTool::javaObject() {
+  return Platform::nativeAnalytics();
+}
 
-void UploadTool::UploadNivoEvent(NivoEventType e, const std::string& str) { CallAndroid(e, str); }
+void UploadTool::UploadNivoEvent(NivoEventType e, const std::string& str) {
+  CallAndroid(e, str);
+}
 
 void UploadTool::UploadNivoADEvent(VideoAdEnum purpose, NivoEventType e, const std::string& str) {
   CallAndroid(e, str + AdColumns(purpose));

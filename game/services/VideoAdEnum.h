@@ -47,6 +47,8 @@ inline constexpr int kVideoAdEnumCount = 32;
 // The member name ("RELOAD_SKILL", "插屏"); a value that is no member gives its number ("40"),
 // as an enumeration's text does.
 std::string VideoAdName(VideoAdEnum purpose);
-inline std::string VideoAdName(int purpose) { return VideoAdName(static_cast<VideoAdEnum>(purpose)); }
+inline std::string VideoAdName(int purpose) {
+  return VideoAdName(static_cast<VideoAdEnum>(purpose));
+}
 
 }  // namespace swarm

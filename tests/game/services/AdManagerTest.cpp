@@ -13,7 +13,9 @@ namespace {
 constexpr int kRevival = static_cast<int>(VideoAdEnum::REVIVAL);
 constexpr int kHomeCoin = static_cast<int>(VideoAdEnum::HOME_COIN);
 
-std::string Columns(VideoAdEnum purpose) { return UploadTool::AdColumns(purpose); }
+std::string Columns(VideoAdEnum purpose) {
+  return UploadTool::AdColumns(purpose);
+}
 
 class AdManagerTest : public ServicesTest {
  protected:
@@ -39,7 +41,8 @@ TEST_F(AdManagerTest, AWatchedVideoIsDisplayedThenCompletedAtItsClose) {
   EXPECT_EQ(SentLog::Texts("ad_end"),
             std::vector<std::string>{"0,2,REVIVAL,true" + Columns(VideoAdEnum::REVIVAL)});
   EXPECT_EQ(SentLog::Texts("ad_total"), std::vector<std::string>{UploadTool::AdTotals()});
-  EXPECT_EQ(UploadTool::AdTotals(), std::to_string(before + 1) + ",0," + std::to_string(before + 1) + ",0");
+  EXPECT_EQ(UploadTool::AdTotals(),
+            std::to_string(before + 1) + ",0," + std::to_string(before + 1) + ",0");
   EXPECT_TRUE(h.Logged("展示激励视频REVIVAL"));
 }
 
@@ -50,8 +53,7 @@ struct CloseCase {
   const char* record;
 };
 
-class AdManagerCloseTest : public AdManagerTest,
-                           public ::testing::WithParamInterface<CloseCase> {
+class AdManagerCloseTest : public AdManagerTest, public ::testing::WithParamInterface<CloseCase> {
  protected:
   AdManagerCloseTest() : AdManagerTest(Setup{60.0f}) {}
 };
@@ -74,12 +76,11 @@ TEST_P(AdManagerCloseTest, ClosingWithoutTheRewardCountsFromThirtySecondsOn) {
   EXPECT_TRUE(ads->IsRewardedAdReady());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Closes, AdManagerCloseTest,
-    ::testing::Values(CloseCase{10.0f, "fail:2", "0,10,REVIVAL,false"},
-                      CloseCase{29.0f, "fail:2", "0,29,REVIVAL,false"},
-                      CloseCase{30.5f, "complete:2", "0,30,REVIVAL,true"},
-                      CloseCase{35.0f, "complete:2", "0,35,REVIVAL,true"}));
+INSTANTIATE_TEST_SUITE_P(Closes, AdManagerCloseTest,
+                         ::testing::Values(CloseCase{10.0f, "fail:2", "0,10,REVIVAL,false"},
+                                           CloseCase{29.0f, "fail:2", "0,29,REVIVAL,false"},
+                                           CloseCase{30.5f, "complete:2", "0,30,REVIVAL,true"},
+                                           CloseCase{35.0f, "complete:2", "0,35,REVIVAL,true"}));
 
 TEST_F(AdManagerTest, WithoutALoadedVideoNothingComesBackButTheRequestCounts) {
   Record();

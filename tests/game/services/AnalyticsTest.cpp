@@ -187,7 +187,8 @@ TEST_F(AnalyticsTest, ALevelResultCarriesTheRunsSixteenValues) {
   ASSERT_EQ(texts.size(), 1u);
   std::vector<std::string> v;
   std::size_t start = 0;
-  for (std::size_t comma; (comma = texts[0].find(',', start)) != std::string::npos; start = comma + 1)
+  for (std::size_t comma; (comma = texts[0].find(',', start)) != std::string::npos;
+       start = comma + 1)
     v.push_back(texts[0].substr(start, comma - start));
   v.push_back(texts[0].substr(start));
   ASSERT_EQ(v.size(), 16u);

@@ -64,7 +64,7 @@ TEST_F(AttributionTest, ALaterStartSendsNoStartEvents) {
 // Play time t = seconds since the app started + GameTimeLength: only the highest band reached
 // is looked at.
 struct BandCase {
-  int stored;      // GameTimeLength at the check, the check coming at 1 s of app time
+  int stored;  // GameTimeLength at the check, the check coming at 1 s of app time
   bool firstDay;
   std::vector<E> expected;
 };
@@ -90,16 +90,15 @@ TEST_P(AttributionBandTest, ThePlayTimeCheckReportsTheHighestBandReached) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, AttributionBandTest,
-    ::testing::Values(BandCase{298, true, {}},
-                      BandCase{299, true, {E::_1_24h_reach5min_act}},
-                      BandCase{299, false, {}},  // no daily 5-minute event
-                      BandCase{599, true, {E::_1_daily_reach10min_act, E::_1_24h_reach10min_act}},
-                      BandCase{899, true, {E::_1_24h_reach15min_act}},
-                      BandCase{1999, true, {E::_1_daily_reach30min_act, E::_1_24h_reach30min_act}},
-                      BandCase{1999, false, {E::_1_daily_reach30min_act}},
-                      BandCase{7499, true, {E::_1_daily_reach120min_act, E::_1_24h_reach120min_act}},
-                      BandCase{7500, true,
-                               {E::_1_daily_reach120moremin_act, E::_1_24h_reach120moremin_act}}));
+    ::testing::Values(
+        BandCase{298, true, {}}, BandCase{299, true, {E::_1_24h_reach5min_act}},
+        BandCase{299, false, {}},  // no daily 5-minute event
+        BandCase{599, true, {E::_1_daily_reach10min_act, E::_1_24h_reach10min_act}},
+        BandCase{899, true, {E::_1_24h_reach15min_act}},
+        BandCase{1999, true, {E::_1_daily_reach30min_act, E::_1_24h_reach30min_act}},
+        BandCase{1999, false, {E::_1_daily_reach30min_act}},
+        BandCase{7499, true, {E::_1_daily_reach120min_act, E::_1_24h_reach120min_act}},
+        BandCase{7500, true, {E::_1_daily_reach120moremin_act, E::_1_24h_reach120moremin_act}}));
 
 TEST_F(AttributionTest, ThePlayTimeIsCheckedAtOnceAndEveryMinute) {
   Put("Ostrel_GameTimeLength", 250);
@@ -253,13 +252,16 @@ TEST_F(AttributionTest, LevelOneMilestonesAreSentOnceAndOnlyOnLevelOne) {
     bool anyLevel;
   };
   const std::vector<Milestone> milestones{
-      {&AdjustManager::JoinLevel, AdjustManager::kSendJoinLevel, E::_1_user_level1_first_act, false},
-      {&AdjustManager::KillBoss, AdjustManager::kSendKillBoss, E::_1_user_level1_eliminate_boss_act, false},
+      {&AdjustManager::JoinLevel, AdjustManager::kSendJoinLevel, E::_1_user_level1_first_act,
+       false},
+      {&AdjustManager::KillBoss, AdjustManager::kSendKillBoss, E::_1_user_level1_eliminate_boss_act,
+       false},
       {&AdjustManager::KillElite, AdjustManager::kSendKillElite,
        E::_1_user_level1_eliminate_elitemonster_act, false},
       {&AdjustManager::LevelFail, AdjustManager::kSendLevelFail, E::_1_user_level1_fail_act, false},
       {&AdjustManager::Relife, AdjustManager::kSendRelife, E::_1_user_level1_revive_act, false},
-      {&AdjustManager::OpenBox, AdjustManager::kSendOpenBox, E::_1_user_level1_open_treasure_act, false},
+      {&AdjustManager::OpenBox, AdjustManager::kSendOpenBox, E::_1_user_level1_open_treasure_act,
+       false},
       {&AdjustManager::UseMagic, AdjustManager::kSendUseMagic, E::_1_user_level1_magnet_act, false},
       {&AdjustManager::UseDoubleCoin, AdjustManager::kSendUseDoubleCoin,
        E::_1_user_level1_doublecoin_act, false},

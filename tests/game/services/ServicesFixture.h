@@ -149,8 +149,10 @@ class ServicesTest : public ::testing::Test {
 
   // Every rewarded notification as "<name>:<purpose>", in order.
   void Record() {
-    ads->RewardVideoDiaplayed.Add([this](int p) { heard.push_back("displayed:" + std::to_string(p)); });
-    ads->RewardVideoComplete.Add([this](int p) { heard.push_back("complete:" + std::to_string(p)); });
+    ads->RewardVideoDiaplayed.Add(
+        [this](int p) { heard.push_back("displayed:" + std::to_string(p)); });
+    ads->RewardVideoComplete.Add(
+        [this](int p) { heard.push_back("complete:" + std::to_string(p)); });
     ads->RewardVideoFail.Add([this](int p) { heard.push_back("fail:" + std::to_string(p)); });
     ads->RewardVideoFailedDisplayed.Add(
         [this](int p) { heard.push_back("failedDisplayed:" + std::to_string(p)); });
