@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/EventLog.h"
+#include "engine/platform/Platform.h"
 
 namespace swarm {
 namespace {
@@ -38,8 +40,8 @@ const char* FormatName(AdFormat f) {
 }
 }  // namespace
 
-LocalAdMediation::LocalAdMediation(AdStandInConfig config)
-    : config_(Sanitized(std::move(config))), rng_(config_.seed) {}
+LocalAdMediation::LocalAdMediation(AdStandInConfig config, bool logImpressions)
+    : config_(Sanitized(std::move(config))), rng_(config_.seed), logImpressions_(logImpressions) {}
 
 void LocalAdMediation::InitializeSdk(const std::string& sdkKey) {
   if (sdk_ == SdkState::Ready || sdk_ == SdkState::Initializing) return;
@@ -63,6 +65,11 @@ void LocalAdMediation::DecideFill(Unit& unit) {
   if (it != scripts_.end() && !it->second.empty()) {
     unit.script = it->second.front();
     it->second.pop_front();
+    unit.fills = unit.script.outcome != AdOutcome::NeverLoads;
+    return;
+  }
+  if (every_) {
+    unit.script = *every_;
     unit.fills = unit.script.outcome != AdOutcome::NeverLoads;
     return;
   }
@@ -392,7 +399,7 @@ void LocalAdMediation::TickShow(float dt) {
       return;
     }
     show_.displayed = true;
-    ++impressions_;
+    Impression(info);
     if (info.format == AdFormat::Rewarded) {
       OnRewardedAdDisplayed.Invoke(info.adUnitIdentifier, info);
       OnRewardedAdRevenuePaid.Invoke(info.adUnitIdentifier, info);
@@ -439,6 +446,16 @@ void LocalAdMediation::FinishShow(bool completed) {
   }
 }
 
+void LocalAdMediation::Impression(const AdInfo& info) {
+  ++impressions_;
+  if (!logImpressions_) return;
+  Platform::eventLog().Append("AdMediation", "Impression",
+                              {{"format", FormatName(info.format)},
+                               {"adUnit", info.adUnitIdentifier},
+                               {"network", info.networkName},
+                               {"revenue", info.revenue}});
+}
+
 void LocalAdMediation::TickBanners(float dt) {
   // By index, re-reading after each callback: handlers may destroy and re-create banners.
   for (std::size_t i = 0; i < bannerViews_.size(); ++i) {
@@ -463,7 +480,7 @@ void LocalAdMediation::TickBanners(float dt) {
     }
     if (bannerState_[i].impressionPending && bannerViews_[i].visible && bannerViews_[i].loaded) {
       bannerState_[i].impressionPending = false;
-      ++impressions_;
+      Impression(info);
       OnBannerRevenuePaid.Invoke(id, info);
       if (bannerState_[i].removed) continue;
     }
