@@ -81,6 +81,20 @@ void LocalAdMediation::Script(const std::string& adUnit, AdScript script) {
   scripts_[adUnit].push_back(script);
 }
 
+bool LocalAdMediation::ModeScript(const std::string& mode, AdScript& out) {
+  if (mode == "watch")
+    out = AdScript{AdOutcome::Completes};
+  else if (mode == "skip")
+    out = AdScript{AdOutcome::ClosedEarly, 5.0f};
+  else if (mode == "fail")
+    out = AdScript{AdOutcome::FailsToDisplay};
+  else if (mode == "none")
+    out = AdScript{AdOutcome::NeverLoads};
+  else
+    return false;
+  return true;
+}
+
 std::size_t LocalAdMediation::scriptedLeft(const std::string& adUnit) const {
   auto it = scripts_.find(adUnit);
   return it == scripts_.end() ? 0 : it->second.size();

@@ -85,6 +85,11 @@ class LocalAdMediation : public AdMediation {
   // The outcome of every load of any unit that has no queued script (front ends and the sim
   // play one kind of outcome throughout).
   void ScriptEvery(AdScript script) { every_ = script; }
+  // The outcome of each of the front ends' ad modes: "watch" (every ad plays to the end), "skip"
+  // (the viewer closes each 5 s in), "fail" (none can be shown), "none" (none ever loads). False
+  // for any other name.
+  static bool ModeScript(const std::string& mode, AdScript& out);
+  static constexpr const char* kModes = "watch|skip|fail|none";
 
   const AdStandInConfig& config() const { return config_; }
   // Impressions so far (displayed full-screen ads and banner impressions).
