@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/platform/LocalAdMediation.h"
+
 namespace swarm {
 namespace {
 
@@ -17,7 +19,7 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L]\n"
-         "                  [--bench-render]\n";
+         "                  [--ads watch|skip|fail|none] [--bench-render]\n";
 }
 
 bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& o,
@@ -56,6 +58,14 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--ads") {
+      if (!value()) return false;
+      AdScript script;
+      if (!LocalAdMediation::ModeScript(v, script)) {
+        error = "--ads: not one of " + std::string(LocalAdMediation::kModes) + ": " + v;
+        return false;
+      }
+      o.ads = v;
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');

@@ -12,6 +12,9 @@ namespace swarm {
 //   --level L              start a run of level index L at once (default: the home screen)
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
+//   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
+//                          the end), skip (closed 5 s in), fail (cannot be shown), none (never
+//                          loads); default: the stand-in's settings, the player closes or waits
 struct DesktopOptions {
   int width = 405;
   int height = 720;
@@ -20,6 +23,7 @@ struct DesktopOptions {
   int frames = 0;
   int level = -1;  // -1: stay on the home screen
   bool benchRender = false;
+  std::string ads;
   bool help = false;
 
   // Fills `out`; on a bad argument returns false with a message naming it.

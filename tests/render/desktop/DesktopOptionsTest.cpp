@@ -8,9 +8,9 @@ namespace {
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   DesktopOptions o;
   std::string error;
-  ASSERT_TRUE(DesktopOptions::Parse({"--screenshot", "/tmp/a.png", "--frames", "30", "--level",
-                                     "4", "--size", "720x1280"},
-                                    o, error))
+  ASSERT_TRUE(DesktopOptions::Parse(
+      {"--screenshot", "/tmp/a.png", "--frames", "30", "--level", "4", "--size", "720x1280"}, o,
+      error))
       << error;
   EXPECT_EQ(o.screenshot, "/tmp/a.png");
   EXPECT_EQ(o.frames, 30);
@@ -51,6 +51,25 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
     EXPECT_FALSE(DesktopOptions::Parse(c.args, o, error)) << c.mentions;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
+}
+
+}  // namespace
+}  // namespace swarm
+
+namespace swarm {
+namespace {
+
+TEST(DesktopOptionsTest, AdsTakeOneOfTheStandInsModes) {
+  for (const char* mode : {"watch", "skip", "fail", "none"}) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse({"--ads", mode}, o, error)) << error;
+    EXPECT_EQ(o.ads, mode);
+  }
+  DesktopOptions o;
+  std::string error;
+  EXPECT_FALSE(DesktopOptions::Parse({"--ads", "always"}, o, error));
+  EXPECT_NE(error.find("watch|skip|fail|none"), std::string::npos) << error;
 }
 
 }  // namespace
