@@ -45,10 +45,6 @@ std::string DescribeText(int row) {
   return describe.empty() ? std::string() : describe.front();
 }
 
-void Send(AdJustEventEnum e) {
-  if (AdjustManager* adjust = AdjustManager::Instance) adjust->SendEvent(e);
-}
-
 void SwitchJoystick(bool on) {
   if (Joystick* joystick = Joystick::instance) joystick->ActiveJoystick(on);
 }
@@ -189,7 +185,7 @@ void NewLevelUpPanel::OnEnter() {
   RandomSkill();
   ShowButton(button_All, true);
   ShowButton(button_ReLoad, true);
-  Send(AdJustEventEnum::_2_show_all_award_video_button_click);
+  AdjustManager::Send(AdJustEventEnum::_2_show_all_award_video_button_click);
   SetCardsInteractable(true);
   SwitchJoystick(false);
   if (text_Gem) text_Gem->text(std::to_string(SetInfo::Gem_Count()));
@@ -311,13 +307,13 @@ void NewLevelUpPanel::ClosePage() {
 void NewLevelUpPanel::OnAllClicked() {
   // Without a loaded video nothing comes back: the panel keeps waiting for another choice.
   RequestVideo(VideoAdEnum::TAKEALL_SKILL);
-  Send(AdJustEventEnum::_2_all_award_video_button_click);
+  AdjustManager::Send(AdJustEventEnum::_2_all_award_video_button_click);
 }
 
 void NewLevelUpPanel::OnReLoadClicked() {
   RequestVideo(VideoAdEnum::RELOAD_SKILL);
-  Send(AdJustEventEnum::_2_click_change_act);
-  Send(AdJustEventEnum::_2_show_click_change_act);
+  AdjustManager::Send(AdJustEventEnum::_2_click_change_act);
+  AdjustManager::Send(AdJustEventEnum::_2_show_click_change_act);
 }
 
 void NewLevelUpPanel::RequestVideo(VideoAdEnum purpose) {
@@ -332,11 +328,11 @@ void NewLevelUpPanel::RewardVideoComplete(int purpose) {
     RandomSkill();
     SetCardsInteractable(true);
     UploadTool::Upload(UploadType::video_success, EventType::levelup_change);
-    Send(AdJustEventEnum::_2_click_play_change_video_act);
+    AdjustManager::Send(AdJustEventEnum::_2_click_play_change_video_act);
   } else if (purpose == TAKEALL_SKILL) {
     ClickedAll();
     UploadTool::Upload(UploadType::video_success, EventType::levelup_all);
-    Send(AdJustEventEnum::_2_all_award_screen_video_button_click);
+    AdjustManager::Send(AdJustEventEnum::_2_all_award_screen_video_button_click);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/services/AdJustEventEnum.h"
 
+#include "game/services/EnumNames.h"
+
 namespace swarm {
 namespace {
 
@@ -135,9 +137,7 @@ constexpr const char* kNames[kAdJustEventCount] = {
 }  // namespace
 
 std::string AdJustEventName(AdJustEventEnum e) {
-  const int i = static_cast<int>(e);
-  if (i < 0 || i >= kAdJustEventCount) return std::to_string(i);
-  return kNames[i];
+  return EnumName(kNames, static_cast<int>(e));
 }
 
 }  // namespace swarm

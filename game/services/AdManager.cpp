@@ -30,10 +30,6 @@ constexpr double kEarnedSeconds = 30.0;
 constexpr double kFirstInterstitialSeconds = 30.0;
 constexpr double kAfterRewardedSeconds = 120.0;
 
-void Send(AdJustEventEnum e) {
-  if (AdjustManager* adjust = AdjustManager::Instance) adjust->SendEvent(e);
-}
-
 DateTime Now() {
   return DateTime::Now();
 }
@@ -131,9 +127,9 @@ void AdManager::ShowRewardVideo(int purpose) {
   MLog::Log("展示激励视频" + VideoAdName(purpose));
   const int count = SetInfo::AdCount() + 1;
   SetInfo::AdCount(count);
-  if (count == 5) Send(AdJustEventEnum::_1_user_play_ads5_act);
-  if (count == 10) Send(AdJustEventEnum::_1_user_play_ads10_act);
-  if (count == 20) Send(AdJustEventEnum::_1_user_play_ads20_act);
+  if (count == 5) AdjustManager::Send(AdJustEventEnum::_1_user_play_ads5_act);
+  if (count == 10) AdjustManager::Send(AdJustEventEnum::_1_user_play_ads10_act);
+  if (count == 20) AdjustManager::Send(AdJustEventEnum::_1_user_play_ads20_act);
   if (!IsRewardedAdReady()) {
     LoadRewardedAd();
     return;
@@ -227,7 +223,7 @@ void AdManager::ShowInterstitial(float waitTime) {
 }
 
 void AdManager::ShowInterstitialCall() {
-  Send(AdJustEventEnum::_2_settlement_screen_video_click);
+  AdjustManager::Send(AdJustEventEnum::_2_settlement_screen_video_click);
   SetInfo::IntersAdTotalSize(SetInfo::IntersAdTotalSize() + 1);
   UploadTool::UploadNivoADEvent(VideoAdEnum::插屏, NivoEventType::广告模块_开始播放, "0,返回主页");
   UploadTool::UploadNivoEvent(NivoEventType::广告模块_广告总数, "");
@@ -240,7 +236,7 @@ void AdManager::ShowInterstitialCall() {
   if (ads.IsInterstitialReady(InterstitialID)) {
     nextInterstitialAdTime = now.AddSeconds(adCd);
     ads.ShowInterstitial(InterstitialID);
-    Send(AdJustEventEnum::_2_play_settlement_screen_video_click);
+    AdjustManager::Send(AdJustEventEnum::_2_play_settlement_screen_video_click);
   } else {
     isIntersitialDisplay = false;
     LoadInterstitial();

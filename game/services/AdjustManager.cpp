@@ -114,6 +114,10 @@ void AdjustManager::BuildEventDic() {
   }
 }
 
+void AdjustManager::Send(E e) {
+  if (Instance != nullptr) Instance->SendEvent(e);
+}
+
 void AdjustManager::SendEvent(E e) {
   const std::string enumName = AdJustEventName(e);
   MLog::Log("发送：" + enumName);

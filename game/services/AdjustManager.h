@@ -32,6 +32,8 @@ class AdjustManager : public Component {
 
   // Sends `e` to both services (log "发送：" + the event's name).
   void SendEvent(AdJustEventEnum e);
+  // SendEvent of the scene's wrapper; nothing without one.
+  static void Send(AdJustEventEnum e);
   // Once: the first-start events of a first start.
   void InitAdjust();
   // The daily part of the start: StartTimer and ResetCount (UploadTool::Init calls it).

@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kMinimumOffer = 200;
 
-void Send(AdJustEventEnum e) {
-  if (AdjustManager* adjust = AdjustManager::Instance) adjust->SendEvent(e);
-}
-
 void Show(const Handle<GameObject>& go, bool show) {
   if (GameObject* g = go.get()) g->SetActive(show);
 }
@@ -74,7 +70,7 @@ Routine HomeAdButton::Offer() {
     coinCount = GetCoinCount();
     if (text_Coin) text_Coin->text(std::to_string(coinCount));
     Show(panel, true);
-    Send(AdJustEventEnum::_2_show_interface_coin_ads_act);
+    AdjustManager::Send(AdJustEventEnum::_2_show_interface_coin_ads_act);
     timer = showTimer;
     if (image_bar) image_bar->fillAmount(1.0f);
     while (timer > 0.0f) {
@@ -88,14 +84,14 @@ Routine HomeAdButton::Offer() {
 
 void HomeAdButton::OnBtClicked() {
   if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(VideoAdEnum::HOME_COIN);
-  Send(AdJustEventEnum::_2_click_interface_coin_ads_click);
+  AdjustManager::Send(AdJustEventEnum::_2_click_interface_coin_ads_click);
   timer = 0.0f;
   startTimer = false;
 }
 
 void HomeAdButton::AddCoin() {
   SetInfo::Coin_Count(SetInfo::Coin_Count() + coinCount);
-  Send(AdJustEventEnum::_2_play_interface_coin_ads_click);
+  AdjustManager::Send(AdJustEventEnum::_2_play_interface_coin_ads_click);
 }
 
 int HomeAdButton::GetCoinCount() {

@@ -1,5 +1,7 @@
 #include "game/services/NivoEventType.h"
 
+#include "game/services/EnumNames.h"
+
 namespace swarm {
 namespace {
 
@@ -45,9 +47,7 @@ constexpr const char* kNames[kNivoEventTypeCount] = {
 }  // namespace
 
 std::string NivoEventName(NivoEventType e) {
-  const int i = static_cast<int>(e);
-  if (i < 0 || i >= kNivoEventTypeCount) return std::to_string(i);
-  return kNames[i];
+  return EnumName(kNames, static_cast<int>(e));
 }
 
 }  // namespace swarm

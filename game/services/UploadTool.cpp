@@ -31,6 +31,19 @@ constexpr const char* kNewLevel = "Torvane_NewLevel";
 constexpr int kLevelStartEvents = 20;  // _1_star_lv1_act .. _1_star_lv20_act
 constexpr int kAdSlots = 15;
 
+// The return events by day numbers since the first start.
+struct Retention {
+  int days;
+  AdJustEventEnum event;
+};
+constexpr Retention kRetention[] = {
+    {1, AdJustEventEnum::_1_start_game_at2day_act},
+    {2, AdJustEventEnum::_1_start_game_at3day_act},
+    {6, AdJustEventEnum::_1_start_game_at7day_act},
+    {13, AdJustEventEnum::_1_start_game_at14day_act},
+    {29, AdJustEventEnum::_1_start_game_at30day_act},
+};
+
 // The slot of a purpose in the ad columns, or -1.
 int SlotOf(VideoAdEnum purpose) {
   switch (purpose) {
@@ -182,10 +195,6 @@ long long NowBinary() {
   return static_cast<long long>(DateTime::Now().ToBinary());
 }
 
-void Send(AdJustEventEnum e) {
-  if (AdjustManager* adjust = AdjustManager::Instance) adjust->SendEvent(e);
-}
-
 }  // namespace
 
 int UploadTool::DayNum() {
@@ -227,25 +236,9 @@ void UploadTool::Init() {
     IsNewDay = false;
   } else {
     if (DayNum() > 0) {
-      switch (tempPeriod - FirstDay()) {
-        case 1:
-          Send(AdJustEventEnum::_1_start_game_at2day_act);
-          break;
-        case 2:
-          Send(AdJustEventEnum::_1_start_game_at3day_act);
-          break;
-        case 6:
-          Send(AdJustEventEnum::_1_start_game_at7day_act);
-          break;
-        case 13:
-          Send(AdJustEventEnum::_1_start_game_at14day_act);
-          break;
-        case 29:
-          Send(AdJustEventEnum::_1_start_game_at30day_act);
-          break;
-        default:
-          break;
-      }
+      const int days = tempPeriod - FirstDay();
+      for (const Retention& r : kRetention)
+        if (r.days == days) AdjustManager::Send(r.event);
     }
     IsNewDay = true;
     DayNum(tempPeriod);
@@ -262,7 +255,8 @@ void UploadTool::PlayGame(int level) {
   NewLevelIndex(level);
   // From index 20 on, level + 3 would be a retention event.
   if (level < 0 || level >= kLevelStartEvents) return;
-  Send(static_cast<AdJustEventEnum>(level + static_cast<int>(AdJustEventEnum::_1_star_lv1_act)));
+  AdjustManager::Send(
+      static_cast<AdJustEventEnum>(level + static_cast<int>(AdJustEventEnum::_1_star_lv1_act)));
 }
 
 NativeAnalytics& UploadTool::javaObject() {
@@ -331,26 +325,30 @@ void UploadTool::SendAppEnd() {
   const int magnet = SetInfo::MagnetCount();
   const int doubleCoin = SetInfo::DoubleCoinCount();
   const int box = SetInfo::RandoBoxCount();
-  auto setInt = [&native](const char* key, int value) {
-    native.Call("SetUserInt", {BoxedValue(key), BoxedValue(value)});
+  struct Property {
+    const char* method;
+    const char* key;
+    BoxedValue value;
   };
-  native.Call("SetUserLong",
-              {BoxedValue("daily_play_time"), BoxedValue(static_cast<long long>(seconds))});
-  setInt("current_coins", SetInfo::Coin_Count());
-  setInt("current_diamonds", SetInfo::Gem_Count());
-  setInt("current_grade", SetInfo::HeroLevel());
-  setInt("current_level", level);
-  setInt("current_highest_level", level);
-  setInt("cumulative_use_coin", SetInfo::MinusCoins());
-  setInt("cumulative_use_diamonds", 0);
-  setInt("cumulative_use_ad", SetInfo::AdTotalSize());
-  setInt("cumulative_use_lodestone", magnet);
-  setInt("cumulative_use_doublecoins", doubleCoin);
-  setInt("cumulative_ad_treasure", box);
-  setInt("cumulative_use_prop", magnet + doubleCoin + box);
-  setInt("cumulative_use_doubleattack", 0);
-  native.Call("UserAdd", {BoxedValue("total_revenue"), BoxedValue(0)});
-  setInt("current_dungeon", level);
+  const Property properties[] = {
+      {"SetUserLong", "daily_play_time", BoxedValue(static_cast<long long>(seconds))},
+      {"SetUserInt", "current_coins", BoxedValue(SetInfo::Coin_Count())},
+      {"SetUserInt", "current_diamonds", BoxedValue(SetInfo::Gem_Count())},
+      {"SetUserInt", "current_grade", BoxedValue(SetInfo::HeroLevel())},
+      {"SetUserInt", "current_level", BoxedValue(level)},
+      {"SetUserInt", "current_highest_level", BoxedValue(level)},
+      {"SetUserInt", "cumulative_use_coin", BoxedValue(SetInfo::MinusCoins())},
+      {"SetUserInt", "cumulative_use_diamonds", BoxedValue(0)},
+      {"SetUserInt", "cumulative_use_ad", BoxedValue(SetInfo::AdTotalSize())},
+      {"SetUserInt", "cumulative_use_lodestone", BoxedValue(magnet)},
+      {"SetUserInt", "cumulative_use_doublecoins", BoxedValue(doubleCoin)},
+      {"SetUserInt", "cumulative_ad_treasure", BoxedValue(box)},
+      {"SetUserInt", "cumulative_use_prop", BoxedValue(magnet + doubleCoin + box)},
+      {"SetUserInt", "cumulative_use_doubleattack", BoxedValue(0)},
+      {"UserAdd", "total_revenue", BoxedValue(0)},
+      {"SetUserInt", "current_dungeon", BoxedValue(level)},
+  };
+  for (const Property& p : properties) native.Call(p.method, {BoxedValue(p.key), p.value});
 }
 
 void UploadTool::Upload(UploadType, EventType) {}

@@ -1,5 +1,7 @@
 #include "game/services/VideoAdEnum.h"
 
+#include "game/services/EnumNames.h"
+
 namespace swarm {
 namespace {
 
@@ -41,9 +43,7 @@ constexpr const char* kNames[kVideoAdEnumCount] = {
 }  // namespace
 
 std::string VideoAdName(VideoAdEnum purpose) {
-  const int i = static_cast<int>(purpose);
-  if (i < 0 || i >= kVideoAdEnumCount) return std::to_string(i);
-  return kNames[i];
+  return EnumName(kNames, static_cast<int>(purpose));
 }
 
 }  // namespace swarm

@@ -90,16 +90,14 @@ void PlayerParam::UpdateByGem() {
 void PlayerParam::UpdateByVideo() {
   if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(adEnum);
   UploadTool::Upload(UploadType::video_start, EventType::home_uplevel);
-  if (AdjustManager* adjust = AdjustManager::Instance)
-    adjust->SendEvent(AdJustEventEnum::_2_upgrade_video_button_click);
+  AdjustManager::Send(AdJustEventEnum::_2_upgrade_video_button_click);
 }
 
 void PlayerParam::RewardVideoComplete(int purpose) {
   if (!gameObject()->activeInHierarchy() || purpose != adEnum) return;
   AddExp();
   UploadTool::Upload(UploadType::video_success, EventType::home_uplevel);
-  if (AdjustManager* adjust = AdjustManager::Instance)
-    adjust->SendEvent(AdJustEventEnum::_2_play_upgrade_video_button_click);
+  AdjustManager::Send(AdJustEventEnum::_2_play_upgrade_video_button_click);
 }
 
 void PlayerParam::ClickUpdateByCoin() {
