@@ -23,11 +23,12 @@ void AdPanle::OnDestroy() {
 void AdPanle::OnEnter() {
   BasePanel::OnEnter();
   back = 0;
+  closeNow_ = false;
   const AdManager* ads = AdManager::_instance;
   if (ads == nullptr || !ads->InterstitialIsReady()) {
     todo = false;
     showad = false;
-    UIManager::Instance().PopPanel();
+    closeNow_ = true;
     return;
   }
   t = 0.0f;
@@ -36,6 +37,10 @@ void AdPanle::OnEnter() {
 }
 
 void AdPanle::Update() {
+  if (closeNow_) {
+    closeNow_ = false;
+    Close();
+  }
   t += Time::unscaledDeltaTime();
   if (t > waitTimer) todo = false;
 }
@@ -44,7 +49,12 @@ void AdPanle::InterstitialCallback() {
   // Only while shown: a callback arriving later would pop whatever page is on top then.
   if (back > 0 || !gameObject()->activeInHierarchy()) return;
   back = 2;
-  UIManager::Instance().PopPanel();
+  Close();
+}
+
+void AdPanle::Close() {
+  UIManager& ui = UIManager::Instance();
+  if (ui.TopPanel() == this) ui.PopPanel();
 }
 
 }  // namespace swarm

@@ -306,3 +306,33 @@ TEST_F(AdManagerTest, ASecondWrapperRemovesItself) {
 
 }  // namespace
 }  // namespace swarm::test
+
+namespace swarm::test {
+namespace {
+
+class AdPanleTest : public ServicesTest {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot()); }
+};
+
+TEST_F(AdPanleTest, TheWaitingPageClosesAtOnceWithoutAnInterstitialAndOtherwiseAtItsCallback) {
+  UIManager& ui = UIManager::Instance();
+  ui.PushPanel(UIPanelType::AdPanle);  // during the start-up cooldown: nothing to wait for
+  Run(0.05f);
+  EXPECT_EQ(TopName(), "HomePanel(Clone)");
+  EXPECT_EQ(ui.panelStac.size(), 1u);
+  // A callback while the page is hidden must leave the page on top alone.
+  Platform::ads().OnInterstitialLoaded.Invoke(ads->InterstitialID, AdInfo{});
+  EXPECT_EQ(TopName(), "HomePanel(Clone)");
+
+  Run(30.5f);
+  ASSERT_NO_FATAL_FAILURE(LoadInterstitial());
+  ui.PushPanel(UIPanelType::AdPanle);
+  ASSERT_EQ(TopName(), "AdPanle(Clone)");
+  ads->ShowInterstitial(0.0f);
+  Run(0.1f);  // displayed: the page goes
+  EXPECT_EQ(TopName(), "HomePanel(Clone)");
+}
+
+}  // namespace
+}  // namespace swarm::test

@@ -21,6 +21,7 @@
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
 #include "game/services/AdJustEventEnum.h"
 #include "game/services/AdManager.h"
 #include "tests/support/harness.h"
