@@ -57,7 +57,7 @@ void EnemySpwan::Awake() {
 
 void EnemySpwan::Start() {
   TestManager::EnemyCount_Event.Add([this](int count) { TestCount(count); }, this);
-  // PlayerController (skill half): AddMaxEnemySize subscribes to OnSkillCombined once it exists.
+  // AddMaxEnemySize is not subscribed to the hero's OnSkillCombined yet.
   if (AdManager* ads = AdManager::_instance)
     ads->RewardVideoComplete.Add([this](int videoAd) { OnAdComplete(videoAd); }, this);
 }
@@ -533,8 +533,8 @@ void EnemySpwan::DropBuff(const Vector3& position) {
   int n = 0;
   candidates[n++] = kBuffLife;
   for (int i = 0; i < kUniqueCount; ++i) {
-    // PlayerController (skill half): a unique skill kFirstUniqueSkill + i the hero owns
-    // (GetSkillLevel >= 0) is left out here once the hero's skill list exists.
+    // Leaving out a unique skill kFirstUniqueSkill + i the hero already owns (GetSkillLevel >= 0)
+    // belongs here; it is not done yet.
     candidates[n++] = kFirstUniqueBuff + i;
   }
   const PlayerController* hero = PlayerController::instance;

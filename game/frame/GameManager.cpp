@@ -260,8 +260,8 @@ Routine GameManager::BattleStart() {
 
 void GameManager::EndLoading() {
   ShowJoystick(true);
-  // The hero's AddSpeed(0) belongs here once the skill half of the hero exists. The game never
-  // stores a continuation to run after loading, so there is none to call.
+  // The hero's AddSpeed(0) belongs here; it is not called yet. The game never stores a
+  // continuation to run after loading, so there is none to call.
 }
 
 void GameManager::Push() {}
@@ -480,8 +480,8 @@ void GameManager::Pax(const Vector3& point) {
 GameObject* GameManager::GetAttackEnemy(int ind, bool magic) {
   if (gameOver || enemis.empty()) return nullptr;
   if (magic && Random::Range(0, 2) == 1) {
-    // EnemyBoss: the first entry carrying a boss component is returned here once bosses
-    // exist; until then no entry is a boss and the indexed pick follows.
+    // Returning the first entry that carries an EnemyBoss belongs here; it is not done yet, so
+    // the indexed pick follows (the draw is taken all the same).
   }
   return enemis[static_cast<std::size_t>(Wrap(ind, static_cast<int>(enemis.size())))].get();
 }
