@@ -9,7 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/TestManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/skills/SkillMessage.h"
 #include "game/skills/SkillMsg2.h"
@@ -33,9 +33,8 @@ void TestSkillItem::Awake() {
     options.push_back({"选择技能", ""});
     for (int skillId = kFirstSkill; skillId <= kLastSkill; ++skillId) {
       const SkillMsg2* record = SkillMessage::GetMagicBuyID(skillId);
-      const std::string icon = record && !record->IconName().empty()
-                                   ? "Skill/" + record->IconName()
-                                   : std::string();
+      const std::string icon =
+          record && !record->IconName().empty() ? "Skill/" + record->IconName() : std::string();
       options.push_back({NewLevelUpPanel::GetSkillMsg(skillId, 1), icon});
     }
     d->options(options);

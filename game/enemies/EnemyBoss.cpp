@@ -14,13 +14,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/enemies/ModelMaterials.h"
+#include "game/enemies/MonsterInfo.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/MonsterInfo.h"
-#include "game/frame/TestManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
 #include "game/skills/PlayerMessage.h"
@@ -197,7 +197,8 @@ void EnemyBoss::AttackStep() {
     SetAnimatorBool("atk", true);
     if (animator) animator->Play("Attack02");
     if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_attack, false);
-    if (EnemyAttack* weapon = farAttack.get()) weapon->Fire(Attack, nearAttack ? kNearDelay : kFarDelay);
+    if (EnemyAttack* weapon = farAttack.get())
+      weapon->Fire(Attack, nearAttack ? kNearDelay : kFarDelay);
     SetAnimatorBool("atk", false);
   }
   Decide();
@@ -300,7 +301,8 @@ void EnemyBoss::FaceHero() {
 
 float EnemyBoss::HeroDistance() const {
   const Transform* hero = player.get();
-  return hero ? Vector3::Distance(transform()->position(), hero->position()) : track_Distance + 2.0f;
+  return hero ? Vector3::Distance(transform()->position(), hero->position())
+              : track_Distance + 2.0f;
 }
 
 void EnemyBoss::SetAnimatorBool(const char* name, bool value) {
@@ -333,7 +335,8 @@ Routine EnemyBoss::DeathRoutine() {
   ShowDieFx(8.0f);
   co_await WaitForSeconds(1.0f);
   for (float sunk = 0.0f; sunk < kSinkSeconds; sunk += Time::deltaTime()) {
-    transform()->position(transform()->position() + Vector3(0.0f, -kSinkSpeed * Time::deltaTime(), 0.0f));
+    transform()->position(transform()->position() +
+                          Vector3(0.0f, -kSinkSpeed * Time::deltaTime(), 0.0f));
     co_await NextFrame();
   }
 }

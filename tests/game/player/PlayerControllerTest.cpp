@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -16,13 +17,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Vibration.h"
 #include "engine/ui/Image.h"
-#include "game/frame/GameManager.h"
-#include "game/frame/TestManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/frame/BasePanel.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/persist/SetInfo.h"
-#include "engine/anim/Screen.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDamage.h"
 #include "tests/support/harness.h"
@@ -89,10 +89,10 @@ TEST_P(HitProtection, OnlyHitsOutsideTheOneSecondWindowHurt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitProtection,
-    ::testing::Values(HitCase{"second_hit_half_a_second_later", {0.0f, 0.5f}, {700, 700}},
-                      HitCase{"third_hit_after_1_2_s", {0.0f, 0.5f, 1.2f}, {700, 700, 600}},
-                      HitCase{"protection_not_extended_by_ignored_hits",
-                              {0.0f, 0.9f, 1.05f}, {700, 700, 600}}),
+    ::testing::Values(
+        HitCase{"second_hit_half_a_second_later", {0.0f, 0.5f}, {700, 700}},
+        HitCase{"third_hit_after_1_2_s", {0.0f, 0.5f, 1.2f}, {700, 700, 600}},
+        HitCase{"protection_not_extended_by_ignored_hits", {0.0f, 0.9f, 1.05f}, {700, 700, 600}}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeroRun, ProtectionEndsOneSecondAfterAnAcceptedHit) {

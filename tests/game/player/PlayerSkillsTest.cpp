@@ -6,9 +6,10 @@
 
 #include "engine/anim/Renderer.h"
 #include "engine/anim/Screen.h"
-#include "engine/resources/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Prefab.h"
 #include "engine/time/Time.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
@@ -21,6 +22,7 @@
 #include "game/skills/SkillMsg2.h"
 #include "game/skills/SkillReleaser.h"
 #include "game/skills/SwordsAttack.h"
+#include "game/skills/ThunderSwords.h"
 #include "tests/support/harness.h"
 
 namespace swarm {
@@ -149,6 +151,31 @@ TEST_F(PlayerSkills, InvincibilityShortensItsPauseDownToFive) {
   EXPECT_FALSE(hero->invincibleing);
 }
 
+int ThunderSwordsInScene(test::Harness& h) {
+  int n = 0;
+  for (GameObject* go : h.scene().objects())
+    if (go->GetComponent<ThunderSwords>() != nullptr) ++n;
+  return n;
+}
+
+// Thunder swords belong to one run: going home or starting the hero afresh removes them.
+TEST_F(PlayerSkills, ThunderSwordsEndWithTheRun) {
+  hero->AddThunder();
+  hero->AddThunder();
+  h.Frames(1);
+  ASSERT_EQ(ThunderSwordsInScene(h), 2);
+  gm->ToHome();
+  h.Frames(2);
+  EXPECT_EQ(ThunderSwordsInScene(h), 0);
+  EXPECT_TRUE(hero->ThunderSwordsList.empty());
+
+  hero->AddThunder();
+  h.Frames(1);
+  hero->Init();  // a run that starts without the home screen in between
+  h.Frames(1);
+  EXPECT_EQ(ThunderSwordsInScene(h), 0);
+}
+
 TEST_F(PlayerSkills, RageOnAndOffWithoutOwningItRestoresTheNormalSwords) {
   hero->AttackSpeed = 1.3f;
   hero->ChangeMaterials(true);
@@ -171,8 +198,10 @@ TEST_F(PlayerSkills, SwordTemplatesFollowTheForms) {
   const struct {
     bool rage, rageTrial, fire, fireTrial;
     int expected;
-  } cases[] = {{false, false, false, false, 0}, {true, false, false, false, 1},
-               {false, true, false, false, 1},  {true, false, true, false, 2},
+  } cases[] = {{false, false, false, false, 0},
+               {true, false, false, false, 1},
+               {false, true, false, false, 1},
+               {true, false, true, false, 2},
                {false, false, false, true, 2}};
   for (const auto& c : cases) {
     hero->skill_117 = c.rage;

@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
-#include "game/frame/TestManager.h"
-#include "game/frame/panels/PanelTemplates.h"
+#include "game/devtools/TestManager.h"
 #include "game/progression/SkillButton.h"
 #include "game/progression/SkillMsgUI.h"
+#include "game/scene/PanelTemplates.h"
 #include "game/skills/SkillFX.h"
 #include "tests/game/progression/BattleFixture.h"
 
@@ -216,8 +216,7 @@ TEST_F(SkillButtonTest, DoesNotChargeWhileTheSpecialSkillPlays) {
 
 // The scene values file: a broken one names the file, record and field.
 TEST(LevelUpValuesTest, BrokenValuesNameTheirField) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "swarm_levelup_values";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "swarm_levelup_values";
   std::filesystem::create_directories(dir / "data");
   const struct {
     const char* text;
