@@ -138,6 +138,23 @@ void TextPainter::AddSegment(int run, float size, bool bold, int face, int begin
   }
 }
 
+void TextPainter::FindWordStarts() {
+  const int n = static_cast<int>(cps_.size());
+  wordStarts_.assign(cps_.size(), false);
+  // Per stretch of the scripts that write no spaces: a dictionary knows their words.
+  for (int a = 0; a < n;) {
+    if (!LineBreaker::NeedsDictionary(cps_[static_cast<std::size_t>(a)])) {
+      ++a;
+      continue;
+    }
+    int b = a + 1;
+    while (b < n && LineBreaker::NeedsDictionary(cps_[static_cast<std::size_t>(b)])) ++b;
+    for (int k : breaker_->WordStarts(cps_.data() + a, b - a))
+      wordStarts_[static_cast<std::size_t>(a + k)] = true;
+    a = b;
+  }
+}
+
 void TextPainter::Decode(const std::vector<TextRun>& runs) {
   items_.clear();
   if (fontsRevision_ != fonts_.revision()) {
@@ -153,19 +170,7 @@ void TextPainter::Decode(const std::vector<TextRun>& runs) {
       if (cp != '\r') cps_.push_back(cp);
     }
     const int n = static_cast<int>(cps_.size());
-    // Words of the scripts without spaces, found per stretch of such characters.
-    wordStarts_.assign(cps_.size(), false);
-    for (int a = 0; a < n;) {
-      if (!LineBreaker::NeedsDictionary(cps_[static_cast<std::size_t>(a)])) {
-        ++a;
-        continue;
-      }
-      int b = a + 1;
-      while (b < n && LineBreaker::NeedsDictionary(cps_[static_cast<std::size_t>(b)])) ++b;
-      for (int k : breaker_->WordStarts(cps_.data() + a, b - a))
-        wordStarts_[static_cast<std::size_t>(a + k)] = true;
-      a = b;
-    }
+    FindWordStarts();
     const float size = static_cast<float>(runs[r].size > 0 ? runs[r].size : 1);
     const bool bold = runs[r].bold;
     // Segments of one face; spaces and newlines stand alone, so the primary font's Latin and

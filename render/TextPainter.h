@@ -90,6 +90,8 @@ class TextPainter {
 
   const Metric& MetricOf(std::uint32_t cp);
   void Decode(const std::vector<TextRun>& runs);
+  // wordStarts_ for cps_.
+  void FindWordStarts();
   // Items of the characters [begin, end) of cps_, all drawn with `face`.
   void AddSegment(int run, float size, bool bold, int face, int begin, int end, bool shaped);
   // The face of character i of cps_: a mark stays with the face of the character before it.

@@ -81,7 +81,9 @@ struct TextShaper::Engine {
     const Font& font = set.font(index);
     for (int i = 0; i < count; ++i) {
       const int g = font.GlyphIndex(cps[i]);
-      out.push_back({g, i, font.Advance(g, 1.0f), 0.0f, 0.0f});
+      // A mark stays in the cluster of its base, so a line never starts with it.
+      const int cluster = i > 0 && FontSet::IsMark(cps[i]) ? out.back().cluster : i;
+      out.push_back({g, cluster, font.Advance(g, 1.0f), 0.0f, 0.0f});
     }
   }
 };
