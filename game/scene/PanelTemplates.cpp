@@ -261,8 +261,13 @@ SkillMsgUI* AddSkillStrip(Transform* root, const LevelUpSceneValues::StripValues
   GameObject* fail = AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f), Vector2(0.0f, 60.0f),
                               Color(0.1f, 0.1f, 0.1f, 0.9f))
                          ->gameObject();
-  PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30, kCentre,
-                         Vector2(400.0f, 80.0f), Vector2::zero());
+  Text* failText = PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30,
+                                          kCentre, Vector2(400.0f, 80.0f), Vector2::zero());
+  ShowKey(failText->transform(), LanguageKey::游戏界面_35);
+  // Two sentences in most languages: they shrink to stay inside the strip.
+  failText->resizeTextForBestFit(true);
+  failText->resizeTextMinSize(14);
+  failText->resizeTextMaxSize(30);
   auto* ui = strip->AddComponent<SkillMsgUI>();
   ui->item = item;
   ui->item_trans = item->transform();
@@ -335,6 +340,7 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
   GameObject* hint = PanelWidgets::AddLabel(root, "go", "Tap to continue", 44, kCentre,
                                             Vector2(600.0f, 80.0f), Vector2(0.0f, -220.0f))
                          ->gameObject();
+  ShowKey(hint->transform(), LanguageKey::游戏界面_23);
   panel->go = hint;
   panel->button_Push = PanelWidgets::AddButton(root, "button_Push", "II", Vector2(0.0f, 1.0f),
                                                Vector2(90.0f, 90.0f), Vector2(70.0f, -150.0f));
