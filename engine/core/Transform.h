@@ -121,25 +121,22 @@ class Transform final : public Component {
   bool ParentIsIdentity() const;
   std::vector<Transform*>& Siblings();
 
-  // What a read of an up-to-date position or scale touches comes first, so that it lies on one
-  // cache line of the (line-aligned) block the transform is stored in.
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
+  // The world values, made from the local ones and the parent's world values.
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_ = Vector3::one();
   mutable bool dirty_ = true;  // own local values changed since the world values were made
   // The world values are exactly the identity (no move, turn or scale): a child's world values
   // are then its local ones, with no arithmetic to round them.
   mutable bool worldIdentity_ = true;
   mutable std::uint32_t worldVersion_ = 0;  // goes up at each recompute of the world values
   mutable std::uint32_t parentSeen_ = 0;    // the parent's worldVersion_ they were made from
-  // Position and scale share the first line (all a sphere's collider or a trail reads); the
-  // rotation starts the next one, beside the local values that whoever turns it also writes.
-  mutable Vector3 worldPosition_;
-  mutable Vector3 worldScale_ = Vector3::one();
-  alignas(16) mutable Quaternion worldRotation_;
-  Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_ = Vector3::one();
-  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
-  std::vector<Transform*> children_;
 };
 
 }  // namespace swarm
