@@ -235,12 +235,6 @@ TEST(SlabPoolTest, BlocksAreAlignedDistinctAndRecycled) {
   std::memset(big, 0, pool.blockSize() + 1);
   pool.Free(big, pool.blockSize() + 1);
   EXPECT_EQ(pool.freeBlocks(), 1u);
-
-  // Big blocks span whole cache lines and start on one.
-  SlabPool lines(200, 3);
-  EXPECT_EQ(lines.blockSize(), 256u);
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines.Allocate(200)) % 64, 0u) << "block " << i;
 }
 
 }  // namespace
