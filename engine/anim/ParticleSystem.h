@@ -184,25 +184,12 @@ class ParticleSystem : public Component {
   void ForSelfAndChildren(bool withChildren, Fn&& fn);
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior behavior);
-  // Emits up to `count` particles at once: the modules and, in world space, the transform's
-  // pose are read once for the whole batch.
+  // Emits up to `count` particles at once, working out what they share (the emitter's world
+  // pose, the cone's spread) once for the batch.
   void EmitBatch(int count);
   void EmitOver(float from, float to);
-  // Before a particle is added: the dead slots before head_ are reclaimed once the buffer is full.
-  void MakeRoomAtEnd() {
-    if (head_ > 0 && particles_.size() == particles_.capacity()) {
-      particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
-      head_ = 0;
-    }
-  }
-  // A particle dying at `death` has been added.
-  void NoteDeath(double death) {
-    if (death < nextDeath_) nextDeath_ = death;
-    if (death < lastDeath_)
-      inDeathOrder_ = false;
-    else
-      lastDeath_ = death;
-  }
+  // Adds a particle born now, reclaiming the dead slots before head_ once the buffer is full.
+  void Add(Particle particle);
   void ClearParticles();
   void SweepDead();
   void SweepDeadInAnyOrder();
