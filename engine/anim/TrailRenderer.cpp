@@ -77,7 +77,9 @@ float TrailRenderer::WidthAt(float t) const {
   return (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_;
 }
 
-Color TrailRenderer::ColorAt(float t) const { return Color::Lerp(startColor_, endColor_, t); }
+Color TrailRenderer::ColorAt(float t) const {
+  return Color::Lerp(startColor_, endColor_, t);
+}
 
 void TrailRenderer::Clear() {
   head_ = 0;

@@ -64,7 +64,8 @@ SlabPool::~SlabPool() {
 void SlabPool::Grow() {
   // Global operator new returns storage aligned for any fundamental type, and every block is a
   // multiple of that alignment from the chunk's start.
-  auto* chunk = static_cast<unsigned char*>(::operator new(blockSize_ * blocksPerChunk_));
+  const std::size_t bytes = blockSize_ * blocksPerChunk_;
+  auto* chunk = static_cast<unsigned char*>(::operator new(bytes));
   chunks_.push_back(chunk);
   // Pushed back to front, so the chunk is handed out in address order.
   for (std::size_t i = blocksPerChunk_; i-- > 0;) {

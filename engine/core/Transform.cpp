@@ -18,8 +18,7 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
 // world values are newer than the ones it was computed from. Moving a parent thus costs nothing
 // per child until a child is read.
 void Transform::MarkDirty() {
-  // A root's world values are its local ones: made at once, a read never finds it out of date
-  // (and never pays for a call or for the second look at the local values).
+  // A root's world values are its local ones: made at once, a read never finds them out of date.
   if (!parent_) {
     worldScale_ = localScale_;
     worldRotation_ = localRotation_;
@@ -61,8 +60,9 @@ void Transform::RecomputeWorld() const {
     } else {
       worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
       worldRotation_ = parent_->worldRotation_ * localRotation_;
-      worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ *
-                                                     Vector3::Scale(parent_->worldScale_, localPosition_);
+      worldPosition_ =
+          parent_->worldPosition_ +
+          parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
     }
   } else {
     if (!dirty_) return;

@@ -14,8 +14,9 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a GameObject, and its place in the hierarchy.
 // Every object has exactly one, created with the object; it cannot be destroyed on its own.
-// World values are cached and recomputed lazily; a change marks the subtree dirty
-// (invariant: a dirty transform has only dirty descendants, so marking stops early).
+// World values are kept, not worked out on every read: a root's are made when it is set; a
+// child's are brought up to date when read (see Transform.cpp), so moving a parent costs its
+// children nothing until one of them is read.
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -112,7 +113,7 @@ class Transform final : public Component {
   void MarkDirty();
   // The world values were just made: notes whether they are the identity, counts the change.
   void NoteNewWorld() const;
-  // An up-to-date root (the common case) is seen without a call.
+  // A root set since it was made is always up to date; only a child has work to do here.
   void UpdateWorld() const {
     if (parent_ || dirty_) RecomputeWorld();
   }
