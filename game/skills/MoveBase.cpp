@@ -86,7 +86,9 @@ void MoveBase::StartStraight() {
     Begin(Straight());
 }
 
-void MoveBase::Begin(Routine path) { path_ = StartCoroutine(std::move(path)); }
+void MoveBase::Begin(Routine path) {
+  path_ = StartCoroutine(std::move(path));
+}
 
 void MoveBase::Step() {
   Transform* t = transform();
@@ -130,8 +132,7 @@ Routine MoveBase::Homing() {
     d = Vector3::Distance(t->position(), target);
     // Right on the target there is no direction to turn to.
     if (d > 1e-5f)
-      t->rotation(Quaternion::Slerp(t->rotation(),
-                                    Quaternion::LookRotation(target - t->position()),
+      t->rotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(target - t->position()),
                                     kTurnDistance / d));
     Step();
     co_await GameFrame();

@@ -91,8 +91,7 @@ TEST_F(SpawnChurnTest, ManyDelayedDestroysInAndOutOfOrderEachRunWhenDue) {
       for (int k = 0; k < 45; ++k) {
         GameObject* go = GameObject::Create("d");
         // Five in each frame's batch are due sooner than the rest already waiting.
-        const float delay =
-            k % 9 == 0 ? 0.1f + 0.01f * static_cast<float>((frame + k) % 12) : 0.5f;
+        const float delay = k % 9 == 0 ? 0.1f + 0.01f * static_cast<float>((frame + k) % 12) : 0.5f;
         Destroy(go, delay);
         pending.push_back({Handle<GameObject>(go), Time::time() + delay});
       }
