@@ -81,7 +81,9 @@ int Wrap(int index, int count) {
 
 }  // namespace
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+  instance = this;
+}
 
 void GameManager::Update() {
   if (!managerStarted_) ManagerStart();
@@ -262,7 +264,9 @@ void GameManager::EndLoading() {
 
 void GameManager::Push() {}
 
-int GameManager::GetMaxExp() const { return (level / 10) * 200 + level * 80 + 100; }
+int GameManager::GetMaxExp() const {
+  return (level / 10) * 200 + level * 80 + 100;
+}
 
 void GameManager::AddExp(int add) {
   if (PlayerDead() || gameOver || mStatus != GameStatus::playing) return;
@@ -301,8 +305,8 @@ void GameManager::GameEnd(bool win) {
   UIManager::Instance().PopPanel();
   if (win) {
     mStatus = GameStatus::end;
-    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics and
-    // the wave spawner exist.
+    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics exists
+    // (groupIndex from the wave spawner).
     if (levelIndex == SetInfo::Game_Level()) {
       SetInfo::Game_Level(levelIndex + 1);
       // Level 0 won: the tutorial-completed event and OffLineManager's StartOffLine := true
@@ -317,13 +321,15 @@ void GameManager::GameEnd(bool win) {
       UIManager::Instance().PushPanel(UIPanelType::RevivePanel);
       if (mStatus == GameStatus::loading) isloading = true;
     }
-    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics and the
-    // wave spawner exist.
+    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics exists
+    // (groupIndex from the wave spawner).
   }
   mStatus = GameStatus::end;
 }
 
-void GameManager::ShowWinPanel() { UIManager::Instance().PushPanel(UIPanelType::WinPanel); }
+void GameManager::ShowWinPanel() {
+  UIManager::Instance().PushPanel(UIPanelType::WinPanel);
+}
 
 void GameManager::ReLife() {
   gameOver = false;
@@ -428,7 +434,9 @@ Routine GameManager::FadeMask(float from, float to) {
   }
 }
 
-bool GameManager::IsInView(const Vector3& worldPos) const { return InView(Camera::main(), worldPos); }
+bool GameManager::IsInView(const Vector3& worldPos) const {
+  return InView(Camera::main(), worldPos);
+}
 
 GameObject* GameManager::GetEnemy(const Vector3& point, bool isPlayer) {
   if (gameOver) return nullptr;
@@ -514,12 +522,15 @@ GameObject* GameManager::EnemyTrans(int index) {
 
 GameObject* GameManager::GetRandomEnemy(int size) {
   if (enemis.empty()) return nullptr;
-  if (size <= 0) size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
+  if (size <= 0)
+    size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
   const int count = std::min(size, static_cast<int>(enemis.size()));
   return enemis[static_cast<std::size_t>(Random::Range(0, count))].get();
 }
 
-void GameManager::VibratorOnce() { Platform::vibration().Vibrate(kVibrateMilliseconds); }
+void GameManager::VibratorOnce() {
+  Platform::vibration().Vibrate(kVibrateMilliseconds);
+}
 
 void GameManager::standPlayer(bool value) {
   showStandPlayer = value;
