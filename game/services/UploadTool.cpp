@@ -88,107 +88,67 @@ int SlotOf(VideoAdEnum purpose) {
   }
 }
 
+// Slot 6 gathers the boss-reward purposes under one text; the others show the purpose's name.
 std::string SlotText(VideoAdEnum purpose) {
-  switch (purpose) {
-    case VideoAdEnum::插屏:
-      return "插屏";
-    case VideoAdEnum::BUFF_Life:
-    case VideoAdEnum::BUFF_UniqueSkill_Thunderbolt:
-    case VideoAdEnum::BUFF_UniqueSkill_SuperForm:
-    case VideoAdEnum::BUFF_UniqueSkill_FireBounce:
-    case VideoAdEnum::BUFF_UniqueSkill_WindPoison:
-    case VideoAdEnum::BUFF_UniqueSkill_IcePoison:
-    case VideoAdEnum::BUFF_UniqueSkill_SwordRain:
-      return "Boss奖励";
-    default:
-      return VideoAdName(purpose);
-  }
+  return SlotOf(purpose) == 6 ? "Boss奖励" : VideoAdName(purpose);
 }
 
-// The fixed text of the guide events and of the events that ignore the caller's text.
-const char* FixedText(NivoEventType e) {
-  switch (e) {
-    case NivoEventType::商店模块_访问商店:
-      return "主页入口";
-    case NivoEventType::商店模块_免费钻石:
-      return "true";
-    case NivoEventType::商店模块_购买钻石:
-      return "主页入口钻石100个0.99false";
-    case NivoEventType::属性升级_打开界面:
-      return "主页入口";
-    case NivoEventType::新手引导_进入引导关卡:
-      return "guide_start";
-    case NivoEventType::新手引导_完成引导关卡:
-      return "guide_finish";
-    case NivoEventType::新手引导_弹出升级技能选择:
-      return "guide_skillupgrading_start";
-    case NivoEventType::新手引导_点击升级技能选择_技能卡片和lv1公用一个点位:
-      return "guide_skillupgrading_finish";
-    case NivoEventType::新手引导_点击技能我全都要:
-      return "guide_allskills_finish";
-    case NivoEventType::新手引导_弹出宝箱_地上:
-      return "guide_treasure_start";
-    case NivoEventType::新手引导_点击宝箱选择LV2技能:
-      return "guide_treasure_lv2_finish";
-    case NivoEventType::新手引导_点击宝箱选择LV1技能_技能卡片和lv1公用一个点位:
-      return "guide_treasure_lv1_finish";
-    case NivoEventType::新手引导_弹出主界面人物升级属性:
-      return "guide_characterattribute_start";
-    case NivoEventType::新手引导_完成主界面人物升级属性:
-      return "guide_characterattribute_finish";
-    case NivoEventType::新手引导_点击吸铁石道具并成功播放广告:
-      return "guide_lodestone_ad_finish";
-    case NivoEventType::新手引导_点击双倍金币并成功播放广告:
-      return "guide_doublecoins_ad_finish";
-    case NivoEventType::新手引导_点击侧边宝箱并成功播放广告:
-      return "guide_sidetreasure_ad_finish";
-    case NivoEventType::新手引导_点击复活冰成功播放广告:
-      return "guide_resurrection_ad_finish";
-    case NivoEventType::新手引导_失败退出引导关:
-      return "guide_fail";
-    default:
-      return nullptr;
-  }
-}
+// What each one-text event sends: the method, and where its text comes from.
+enum class TextFrom { Caller, Fixed, LevelRecord, AdTotals };
+struct TextCall {
+  NivoEventType event;
+  const char* method;
+  TextFrom text;
+  const char* fixed;
+};
+constexpr TextCall kTextCalls[] = {
+    {NivoEventType::关卡模块_挑战成功, "dungeon_sucess", TextFrom::LevelRecord, nullptr},
+    {NivoEventType::关卡模式_挑战失败, "dungeon_fail", TextFrom::LevelRecord, nullptr},
+    {NivoEventType::关卡模式_退出关卡, "dungeon_quit", TextFrom::LevelRecord, nullptr},
+    {NivoEventType::商店模块_访问商店, "enter_store", TextFrom::Fixed, "主页入口"},
+    {NivoEventType::商店模块_免费钻石, "get_diamonds", TextFrom::Fixed, "true"},
+    {NivoEventType::商店模块_购买钻石, "buy_item", TextFrom::Fixed, "主页入口钻石100个0.99false"},
+    {NivoEventType::属性升级_打开界面, "enter_attribute", TextFrom::Fixed, "主页入口"},
+    {NivoEventType::属性升级_升级属性, "upgrade_attribute", TextFrom::Caller, nullptr},
+    {NivoEventType::广告模块_展示按钮, "ad_show_button", TextFrom::Caller, nullptr},
+    {NivoEventType::广告模块_点击按钮, "ad_click_button", TextFrom::Caller, nullptr},
+    {NivoEventType::广告模块_开始播放, "ad_start", TextFrom::Caller, nullptr},
+    {NivoEventType::广告模块_停止播放, "ad_end", TextFrom::Caller, nullptr},
+    {NivoEventType::广告模块_点击广告, "ad_tap", TextFrom::Caller, nullptr},
+    {NivoEventType::广告模块_广告总数, "ad_total", TextFrom::AdTotals, nullptr},
+    {NivoEventType::资源模块_资源变化, "resource_change", TextFrom::Caller, nullptr},
+    {NivoEventType::新手引导_进入引导关卡, "guide_event", TextFrom::Fixed, "guide_start"},
+    {NivoEventType::新手引导_完成引导关卡, "guide_event", TextFrom::Fixed, "guide_finish"},
+    {NivoEventType::新手引导_弹出升级技能选择, "guide_event", TextFrom::Fixed,
+     "guide_skillupgrading_start"},
+    {NivoEventType::新手引导_点击升级技能选择_技能卡片和lv1公用一个点位, "guide_event",
+     TextFrom::Fixed, "guide_skillupgrading_finish"},
+    {NivoEventType::新手引导_点击技能我全都要, "guide_event", TextFrom::Fixed,
+     "guide_allskills_finish"},
+    {NivoEventType::新手引导_弹出宝箱_地上, "guide_event", TextFrom::Fixed, "guide_treasure_start"},
+    {NivoEventType::新手引导_点击宝箱选择LV2技能, "guide_event", TextFrom::Fixed,
+     "guide_treasure_lv2_finish"},
+    {NivoEventType::新手引导_点击宝箱选择LV1技能_技能卡片和lv1公用一个点位, "guide_event",
+     TextFrom::Fixed, "guide_treasure_lv1_finish"},
+    {NivoEventType::新手引导_弹出主界面人物升级属性, "guide_event", TextFrom::Fixed,
+     "guide_characterattribute_start"},
+    {NivoEventType::新手引导_完成主界面人物升级属性, "guide_event", TextFrom::Fixed,
+     "guide_characterattribute_finish"},
+    {NivoEventType::新手引导_点击吸铁石道具并成功播放广告, "guide_event", TextFrom::Fixed,
+     "guide_lodestone_ad_finish"},
+    {NivoEventType::新手引导_点击双倍金币并成功播放广告, "guide_event", TextFrom::Fixed,
+     "guide_doublecoins_ad_finish"},
+    {NivoEventType::新手引导_点击侧边宝箱并成功播放广告, "guide_event", TextFrom::Fixed,
+     "guide_sidetreasure_ad_finish"},
+    {NivoEventType::新手引导_点击复活冰成功播放广告, "guide_event", TextFrom::Fixed,
+     "guide_resurrection_ad_finish"},
+    {NivoEventType::新手引导_失败退出引导关, "guide_event", TextFrom::Fixed, "guide_fail"},
+};
 
-// The method of the events that take one text.
-const char* TextMethod(NivoEventType e) {
-  switch (e) {
-    case NivoEventType::关卡模块_挑战成功:
-      return "dungeon_sucess";
-    case NivoEventType::关卡模式_挑战失败:
-      return "dungeon_fail";
-    case NivoEventType::关卡模式_退出关卡:
-      return "dungeon_quit";
-    case NivoEventType::商店模块_访问商店:
-      return "enter_store";
-    case NivoEventType::商店模块_免费钻石:
-      return "get_diamonds";
-    case NivoEventType::商店模块_购买钻石:
-      return "buy_item";
-    case NivoEventType::属性升级_打开界面:
-      return "enter_attribute";
-    case NivoEventType::属性升级_升级属性:
-      return "upgrade_attribute";
-    case NivoEventType::广告模块_展示按钮:
-      return "ad_show_button";
-    case NivoEventType::广告模块_点击按钮:
-      return "ad_click_button";
-    case NivoEventType::广告模块_开始播放:
-      return "ad_start";
-    case NivoEventType::广告模块_停止播放:
-      return "ad_end";
-    case NivoEventType::广告模块_点击广告:
-      return "ad_tap";
-    case NivoEventType::广告模块_广告总数:
-      return "ad_total";
-    case NivoEventType::资源模块_资源变化:
-      return "resource_change";
-    default:
-      break;
-  }
-  const int v = static_cast<int>(e);
-  return v >= 17 && v <= 31 ? "guide_event" : nullptr;
+const TextCall* TextCallOf(NivoEventType e) {
+  for (const TextCall& call : kTextCalls)
+    if (call.event == e) return &call;
+  return nullptr;
 }
 
 long long NowBinary() {
@@ -300,17 +260,22 @@ void UploadTool::CallAndroid(NivoEventType e, const std::string& str) {
       break;
     }
     default:
-      if (const char* method = TextMethod(e)) {
-        if (const char* fixed = FixedText(e))
-          sent = fixed;
-        else if (e == NivoEventType::关卡模块_挑战成功 || e == NivoEventType::关卡模式_挑战失败 ||
-                 e == NivoEventType::关卡模式_退出关卡)
-          sent = LevelRecord();
-        else if (e == NivoEventType::广告模块_广告总数)
-          sent = AdTotals();
-        else
-          sent = str;
-        native.Call(method, {BoxedValue(sent)});
+      if (const TextCall* call = TextCallOf(e)) {
+        switch (call->text) {
+          case TextFrom::Caller:
+            sent = str;
+            break;
+          case TextFrom::Fixed:
+            sent = call->fixed;
+            break;
+          case TextFrom::LevelRecord:
+            sent = LevelRecord();
+            break;
+          case TextFrom::AdTotals:
+            sent = AdTotals();
+            break;
+        }
+        native.Call(call->method, {BoxedValue(sent)});
       }
       break;
   }
