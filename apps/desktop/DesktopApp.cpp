@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "apps/desktop/SceneSource.h"
+#include "apps/desktop/render/AdCard.h"
+#include "apps/desktop/render/AdCardPainter.h"
 #include "engine/anim/Screen.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
@@ -17,6 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalAdMediation.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SettingsError.h"
@@ -26,11 +31,11 @@
 #include "render/Palette.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "render/SystemFonts.h"
 
 namespace swarm {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
 KeyCode ToKeyCode(SDL_Keycode k) {
@@ -149,14 +154,24 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   Debug::Log("swarmblade: " + window_.glDescription() +
              (window_.desktopCore() ? ", desktop core profile" : ""));
   std::string warning;
-  if (!renderer_->Init(kFontPath, 0, error, warning)) {
+  if (!renderer_->Init(kSystemFonts[0].path, kSystemFonts[0].face, error, warning)) {
     std::fprintf(stderr, "swarmblade: renderer: %s\n", error.c_str());
     return false;
   }
   if (!warning.empty()) Debug::LogWarning(warning);
+  for (std::size_t i = 1; i < std::size(kSystemFonts); ++i) {
+    warning.clear();
+    if (!renderer_->AddFallbackFont(kSystemFonts[i].path, kSystemFonts[i].face, warning))
+      Debug::LogWarning(warning);
+  }
   if (!ConfigurePlatform(error)) {
     std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     return false;
+  }
+  if (!o.ads.empty()) {
+    AdScript script;
+    auto* local = dynamic_cast<LocalAdMediation*>(&Platform::ads());
+    if (local != nullptr && LocalAdMediation::ModeScript(o.ads, script)) local->ScriptEvery(script);
   }
   GraphicsDeviceDescription gpu;
   const char* vendor = reinterpret_cast<const char*>(gl::GetString(GL_VENDOR));
@@ -165,17 +180,22 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   gpu.name = name ? name : "unknown";
   Platform::deviceInfo().ReportGraphicsDevice(gpu);
 
-  // Checks and benchmarks never touch the player's stored preferences.
-  if (offscreen)
+  // Checks and benchmarks never touch the player's stored preferences, and draw the same
+  // skill offers every time.
+  if (offscreen) {
     PlayerPrefs::UseMemory();
-  else
+    MakeRunsRepeatable();
+  } else {
     PlayerPrefs::OpenDefault();
+  }
   if (!offscreen) {
     std::string audioError;
     if (!audio_.Open(audioError)) Debug::LogWarning(audioError + "; the game runs without sound");
   }
   AudioMixer::Install(&audio_);
 
+  // Start-up picks the language from the locale, so a chosen column goes in as its locale.
+  if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);
   Time::Reset();
   scene_ = std::make_unique<Scene>("Swarmblade");
@@ -187,7 +207,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level);
+    BuildStartScene(*scene_, o.level, o.levelUp);
   return true;
 }
 
@@ -249,6 +269,38 @@ int DesktopApp::Run(const DesktopOptions& o) {
 
 void DesktopApp::DrawFrame() {
   sceneRenderer_->Draw(*scene_, window_.viewport());
+  const RenderContext::Viewport& v = window_.viewport();
+  AdCardPainter::Draw(*renderer_, AdCard::From(Platform::ads().showing(), v.width, v.height));
+}
+
+bool DesktopApp::AdCardFinger(const SDL_Event& e) {
+  const long long id = static_cast<long long>(e.tfinger.fingerId);
+  const auto mine = std::find(cardFingers_.begin(), cardFingers_.end(), id);
+  const RenderContext::Viewport& v = window_.viewport();
+  const AdCard card = AdCard::From(Platform::ads().showing(), v.width, v.height);
+  if (e.type == SDL_FINGERDOWN) {
+    // A finger already down in the game keeps its lift for the game.
+    if (!card.visible) return false;
+    cardFingers_.push_back(id);
+    return true;
+  }
+  if (mine == cardFingers_.end()) return false;
+  if (e.type == SDL_FINGERUP) {
+    cardFingers_.erase(mine);
+    float x = 0, y = 0;
+    window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
+    switch (card.HitTest(x, y)) {
+      case AdCard::Hit::Close:
+        Platform::ads().Close();
+        break;
+      case AdCard::Hit::Ad:
+        Platform::ads().Click();
+        break;
+      case AdCard::Hit::None:
+        break;
+    }
+  }
+  return true;
 }
 
 int DesktopApp::FingerSlot(long long fingerId, bool create) {
@@ -285,6 +337,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (AdCardFinger(e)) break;
       const long long id = static_cast<long long>(e.tfinger.fingerId);
       const int slot = FingerSlot(id, e.type == SDL_FINGERDOWN);
       if (slot < 0) break;

@@ -25,6 +25,8 @@
 #include "game/arena/MapManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/devtools/TestManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/enemies/GameData.h"
 #include "game/frame/ObjectPool.h"
@@ -36,6 +38,10 @@
 #include "game/player/PlayerController.h"
 #include "game/scene/HomePanel.h"
 #include "game/skills/MagicAttack.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/RevivewTool.h"
+#include "game/services/UploadTool.h"
 
 namespace swarm {
 
@@ -98,7 +104,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnDestroy() {
-  // UploadTool: the logout event ("登出") once native analytics exists.
+  UploadTool::UploadNivoEvent(NivoEventType::登出, "");
   if (HomePanel* home = boundHome_.get()) home->startClicked.RemoveOwner(this);
   boundHome_.reset();
   if (instance == this) instance = nullptr;
@@ -120,7 +126,7 @@ void GameManager::ManagerStart() {
   if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
   if (GameObject* go = buffPanel.get()) go->SetActive(true);
   if (GameObject* go = weapon.get()) go->SetActive(true);
-  // UploadTool: the login event ("登陆") once native analytics exists.
+  UploadTool::UploadNivoEvent(NivoEventType::登陆, "");
 }
 
 void GameManager::ApplyStatus(GameStatus status) {
@@ -130,13 +136,13 @@ void GameManager::ApplyStatus(GameStatus status) {
       ShowJoystick(false);
       break;
     case GameStatus::playing:
-      // RevivewTool: RequestReviwe() once the review prompt exists.
+      if (RevivewTool* review = RevivewTool::_instance) review->RequestReviwe();
       BuffPanelToLast();
       break;
     case GameStatus::idle:
       isWin = false;
       if (GameObject* go = skillButtonFx.get()) go->SetActive(false);
-      // AdManager: the banner is hidden here once the ad wrapper exists.
+      if (AdManager* ads = AdManager::_instance) ads->HideBanner();
       if (SoundManager::_instance) SoundManager::_instance->Idle();
       RenderSettings::fogColor(fogColor_Idle);
       if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
@@ -187,9 +193,9 @@ void GameManager::ShowMask(bool show) {
 
 void GameManager::StartGame() {
   if (GameObject* go = revivewGo.get()) go->SetActive(false);
-  // UploadTool: PlayGame(levelIndex) once attribution exists.
+  UploadTool::PlayGame(levelIndex);
   SetInfo::PlayCount(SetInfo::PlayCount() + 1);
-  // UploadTool: the total-games event ("游戏总次数") once native analytics exists.
+  UploadTool::UploadNivoEvent(NivoEventType::游戏总次数, "");
   use_ads_prop = false;
   is_view_ad = false;
   use_ad_times = 0;
@@ -214,7 +220,8 @@ void GameManager::StartGame() {
   if (levelIndex > last) levelIndex = last;
   // A negative index (an odd stored value) would read before the table.
   if (levelIndex < 0) levelIndex = 0;
-  // UploadTool: JoinLevel() for level 0 once attribution exists.
+  if (levelIndex == 0)
+    if (AdjustManager* adjust = AdjustManager::Instance) adjust->JoinLevel();
   AddExp(0);
   if (EnemySpwan* spawner = EnemySpwan::instance) spawner->Clean();
   isnew = true;
@@ -256,8 +263,9 @@ Routine GameManager::BattleStart() {
 
 void GameManager::EndLoading() {
   ShowJoystick(true);
-  // The hero's AddSpeed(0) belongs here; it is not called yet. The game never stores a
-  // continuation to run after loading, so there is none to call.
+  // Sets the animator's speed from the run's move speed.
+  if (PlayerController* player = PlayerController::instance) player->AddSpeed(0.0f);
+  // The game never stores a continuation to run after loading, so there is none to call.
 }
 
 void GameManager::Push() {}
@@ -303,12 +311,13 @@ void GameManager::GameEnd(bool win) {
   UIManager::Instance().PopPanel();
   if (win) {
     mStatus = GameStatus::end;
-    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics exists
-    // (groupIndex from the wave spawner).
+    UploadTool::UploadLevel(UploadType::gq_success, levelIndex, GroupIndex());
     if (levelIndex == SetInfo::Game_Level()) {
       SetInfo::Game_Level(levelIndex + 1);
-      // Level 0 won: the tutorial-completed event and OffLineManager's StartOffLine := true
-      // belong here once native analytics and offline earnings exist.
+      if (levelIndex == 0) {
+        UploadTool::UploadNivoEvent(NivoEventType::新手引导_完成引导关卡, "");
+        // waits for OffLineManager
+      }
     }
     Invoke("ShowWinPanel", 2.0f, [this] { ShowWinPanel(); });
     if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->StopAttack();
@@ -319,10 +328,14 @@ void GameManager::GameEnd(bool win) {
       UIManager::Instance().PushPanel(UIPanelType::RevivePanel);
       if (mStatus == GameStatus::loading) isloading = true;
     }
-    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics exists
-    // (groupIndex from the wave spawner).
+    UploadTool::UploadLevel(UploadType::gq_death, levelIndex, GroupIndex());
   }
   mStatus = GameStatus::end;
+}
+
+int GameManager::GroupIndex() {
+  const EnemySpwan* spawner = EnemySpwan::instance;
+  return spawner != nullptr ? spawner->groupIndex : 0;
 }
 
 void GameManager::ShowWinPanel() {
@@ -347,8 +360,18 @@ void GameManager::ReLife() {
 }
 
 void GameManager::KillRingEnemy() {
-  // Enemy / EnemyBoss: every non-boss enemy of a copy of `enemis` closer than 6 to the hero
-  // takes damage equal to its hit points (TakeDamage, weapon type Def) once monsters exist.
+  PlayerController* player = PlayerController::instance;
+  if (player == nullptr) return;
+  const Vector3 hero = player->transform()->position();
+  // A copy: a death takes its monster out of the queries while the loop runs.
+  const std::vector<Handle<GameObject>> ring = enemis;
+  for (const Handle<GameObject>& handle : ring) {
+    GameObject* go = handle.get();
+    if (go == nullptr || Vector3::Distance(go->transform()->position(), hero) >= 6.0f) continue;
+    Enemy* enemy = go->GetComponent<Enemy>();
+    if (enemy == nullptr || enemy->isBoss) continue;
+    enemy->TakeDamage(enemy->curryHP, false, WeaponType::Def, false, false);
+  }
 }
 
 void GameManager::ToHome() {
@@ -471,8 +494,10 @@ void GameManager::Pax(const Vector3& point) {
 GameObject* GameManager::GetAttackEnemy(int ind, bool magic) {
   if (gameOver || enemis.empty()) return nullptr;
   if (magic && Random::Range(0, 2) == 1) {
-    // Returning the first entry that carries an EnemyBoss belongs here; it is not done yet, so
-    // the indexed pick follows (the draw is taken all the same).
+    // Elites carry the boss component too, so a thrown sword may focus either.
+    for (const Handle<GameObject>& handle : enemis)
+      if (GameObject* go = handle.get())
+        if (go->GetComponent<EnemyBoss>() != nullptr) return go;
   }
   return enemis[static_cast<std::size_t>(Wrap(ind, static_cast<int>(enemis.size())))].get();
 }

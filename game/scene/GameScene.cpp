@@ -37,6 +37,7 @@
 #include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
+#include "game/scene/BuildServices.h"
 #include "game/scene/BuildSkillBullets.h"
 #include "game/scene/BuildSkills.h"
 #include "game/scene/BuildSound.h"
@@ -45,6 +46,7 @@
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/SceneValues.h"
 #include "game/skills/MagicAttack.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
 
@@ -144,8 +146,8 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   scene.System<EventSystem>();
 
   scene.BeginConstruction();
-  // The ad manager's object comes first, as its Awake must run before the root's: AdManager is
-  // not written yet.
+  // The ad manager's object comes first: its Awake registers the instance the root's Awake starts.
+  BuildServices::BuildAdManager();
   GameObject* rootObject = GameObject::Create("GameRoot");
   auto* root = rootObject->AddComponent<GameRoot>();
   root->monsterData = std::move(monsterData);
@@ -168,6 +170,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildElemental::Build(hero, canvas->transform());
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
+  BuildServices::Build(canvas->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   // The catalogue was read in the root's Awake; its records must fit the projectiles they name.
@@ -191,6 +194,7 @@ void GameScene::ResetGameState() {
   SkillMessage::ResetStatics();
   SkillManager::ResetStatics();
   MagicAttack::attackBuff = nullptr;
+  UploadTool::ResetStatics();
   Screen::Reset();
 }
 
