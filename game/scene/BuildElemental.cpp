@@ -146,6 +146,8 @@ void BuildAttack(GameObject* go, const Shared& s) {
   if (ice) {
     BuildIce(go, nullptr, s);
     holder = go->transform()->Find("look");
+    // The frost under the shards.
+    if (v.patch.mesh != "none") TemplateParts::AddModel(holder, "frost", v.patch, s.patch);
   }
   if (v.trail.time > 0.0f) TemplateParts::AddTrail(go, v.trail, s.trail);
   if (v.hasParticles) TemplateParts::AddEffect(holder, "particles", v.particles, s.particles);

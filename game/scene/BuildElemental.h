@@ -41,7 +41,7 @@ class BuildElemental {
     Effect particles;
     // A trail of time 0 is left out.
     Trail trail{0.0f, 0.0f, 0.0f, Color::white(), Color::white(), 0.1f, "Particles/Additive"};
-    // Fire.
+    // Fire (and the ice's frost, `patch`).
     Look sword;
     Vector3 startpos;
     Vector3 endpos;

@@ -95,6 +95,7 @@ struct BulletShared {
   std::shared_ptr<Material> trail;
   std::shared_ptr<Material> particles;
   std::shared_ptr<Material> line;
+  std::vector<std::shared_ptr<Material>> extra;
 };
 
 const Prefab* HitEffect(const std::string& name) {
@@ -143,6 +144,9 @@ void BuildBullet(GameObject* go, const BulletShared& s) {
   go->layer(s.layer);
   AddTrigger(go, v.radius);
   TemplateParts::AddModel(go->transform(), "model", v.look, s.model);
+  for (std::size_t i = 0; i < v.extraLooks.size(); ++i)
+    TemplateParts::AddModel(go->transform(), "model_" + std::to_string(i + 1), v.extraLooks[i],
+                            s.extra[i]);
   AddTrail(go, v.trail, s.trail);
   if (v.hasParticles)
     TemplateParts::AddEffect(go->transform(), "particles", v.particles, s.particles);
@@ -230,6 +234,9 @@ void CheckValues(const Values& v, const std::string& file) {
     if (b.stand < 0.0f) throw DataError(file, record, "stand", "a stand time cannot be negative");
     CheckFx(b.fx, effects, file, record, "fx");
     TemplateParts::CheckLook(b.look, file, record + ".look");
+    for (std::size_t k = 0; k < b.extraLooks.size(); ++k)
+      TemplateParts::CheckLook(b.extraLooks[k], file,
+                               record + ".extraLooks[" + std::to_string(k) + "]");
   }
   CheckFx(v.thunderSwords.fx2, effects, file, "thunderSwords", "fx2");
   TemplateParts::CheckLook(v.thunderSwords.look, file, "thunderSwords.look");
@@ -281,6 +288,9 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
     shared->trail = TemplateParts::TrailMaterial(bullet.trail, "Skill" + bullet.name + "Trail");
     shared->particles =
         TemplateParts::EffectMaterial(bullet.particles, "Skill" + bullet.name + "Particles");
+    for (std::size_t k = 0; k < bullet.extraLooks.size(); ++k)
+      shared->extra.push_back(TemplateParts::LookMaterial(
+          bullet.extraLooks[k], "Skill" + bullet.name + std::to_string(k + 1)));
     if (bullet.kind == "thunderBullets") {
       shared->line = std::make_shared<Material>(bullet.line.shader);
       shared->line->name("Skill" + bullet.name + "Line");

@@ -78,6 +78,8 @@ class BuildSkillBullets {
     float stand = 0.0f;
     std::string fx;  // a hit effect's name, empty for none
     Look look;
+    // More models drawn with it ("model_1", "model_2", ...).
+    std::vector<Look> extraLooks;
     Trail trail;
     bool hasParticles = false;
     Effect particles;
@@ -101,6 +103,7 @@ class BuildSkillBullets {
       v("stand", stand);
       v("fx", fx);
       v("look", look);
+      v("extraLooks", extraLooks);
       v("trail", trail);
       v("hasParticles", hasParticles);
       v("particles", particles);
