@@ -9,6 +9,10 @@
 
 namespace swarm::bench {
 
+// Points the asset reader at this repository's assets folder, unless SWARM_ASSETS names one:
+// the benchmarks read the shipped tables and templates wherever they are run from.
+void UseRepositoryAssets();
+
 // Heap allocations made by this process so far (operator new is counted in bench/main.cpp).
 std::uint64_t AllocCount();
 

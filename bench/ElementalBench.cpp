@@ -42,19 +42,13 @@ constexpr int kTopSize = 6;
 // needs and the engine's particle buffers and routine table have met their busiest moments.
 constexpr int kWarmFrames = 12000;
 
-std::string AssetRoot() {
-  std::string file = __FILE__;
-  const std::size_t bench = file.rfind("/bench/");
-  return bench == std::string::npos ? std::string() : file.substr(0, bench) + "/assets";
-}
-
 // The hero at the origin with all five elemental missiles at kTopSize, among 1,000 monsters of
 // look 10000 standing still over a disc (their own behaviour is MonsterBench's) with the hit
 // points never to die: the cycles, the pooled attack objects and their animations, contacts,
 // hits, poisonings and hit effects. The thunder bolts aim at the monsters nearest the hero.
 struct ElementalScene {
   ElementalScene() {
-    if (!std::getenv("SWARM_ASSETS")) AssetFiles::SetRoot(AssetRoot());
+    bench::UseRepositoryAssets();
     wasQuiet = Debug::quiet();
     Debug::quiet(true);
     PlayerPrefs::UseMemory();

@@ -35,12 +35,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmFrames = 600;
 
 // The repository's asset folder, found from this file's place unless SWARM_ASSETS says.
-std::string AssetRoot() {
-  std::string file = __FILE__;
-  const std::size_t bench = file.rfind("/bench/");
-  return bench == std::string::npos ? std::string() : file.substr(0, bench) + "/assets";
-}
-
 // The monster side of a run on its own: the run controller (status `playing`), an invincible
 // hero with its controller at the origin, the play camera (orthographic, size 18, portrait)
 // looking down at it, the object pool, and N ordinary monsters of look 10000, level 3, made and
@@ -51,7 +45,7 @@ std::string AssetRoot() {
 // targeting over the crowd) runs too.
 struct MonsterScene {
   MonsterScene(int n, bool withHero) {
-    if (!std::getenv("SWARM_ASSETS")) AssetFiles::SetRoot(AssetRoot());
+    bench::UseRepositoryAssets();
     // The run controller looks for the home panel, which this scene has not got.
     wasQuiet = Debug::quiet();
     Debug::quiet(true);

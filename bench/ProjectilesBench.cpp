@@ -42,12 +42,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMonsters = 1000;
 constexpr int kWarmFrames = 300;
 
-std::string AssetRoot() {
-  std::string file = __FILE__;
-  const std::size_t bench = file.rfind("/bench/");
-  return bench == std::string::npos ? std::string() : file.substr(0, bench) + "/assets";
-}
-
 // 1,000 monsters of look 10000 standing still over a disc (their own behaviour is
 // MonsterBench's), and N skill projectiles from the shipped templates (straight, homing and
 // snaking ones in turn) flying through them with their contacts, hits and hit effects. A
@@ -59,7 +53,7 @@ struct ProjectileScene {
   // `full`: the templates as shipped; otherwise without hit effects, particles and trails (the
   // flight, contacts and hits alone).
   ProjectileScene(int n, bool full) {
-    if (!std::getenv("SWARM_ASSETS")) AssetFiles::SetRoot(AssetRoot());
+    bench::UseRepositoryAssets();
     wasQuiet = Debug::quiet();
     Debug::quiet(true);
     PlayerPrefs::UseMemory();

@@ -38,12 +38,6 @@ constexpr int kWarmFrames = 600;
 constexpr int kMonsters = 1000;
 constexpr int kStrikes = 3;
 
-std::string AssetRoot() {
-  std::string file = __FILE__;
-  const std::size_t bench = file.rfind("/bench/");
-  return bench == std::string::npos ? std::string() : file.substr(0, bench) + "/assets";
-}
-
 // A crowd of 1,000 ordinary monsters (look 10000) standing on a disc around the origin, one per
 // 4.5 square units, with hit points no sword can exhaust, and N normal swords in flight among
 // them. Every sword is thrown from the middle of the crowd, 2 above the ground like the hero's
@@ -53,7 +47,7 @@ std::string AssetRoot() {
 // trails) on top of a standing crowd, which N = 0 measures alone.
 struct SwordScene {
   SwordScene(int swords, bool withHitEffects) : hitEffects(withHitEffects) {
-    if (!std::getenv("SWARM_ASSETS")) AssetFiles::SetRoot(AssetRoot());
+    bench::UseRepositoryAssets();
     wasQuiet = Debug::quiet();
     Debug::quiet(true);
     PlayerPrefs::UseMemory();

@@ -6,8 +6,8 @@ namespace swarm {
 namespace {
 
 constexpr std::string_view kNames[kMeshShapeCount] = {
-    "cube",  "sphere",     "capsule", "cylinder",    "quad", "hero", "monster", "boss",
-    "sword", "projectile", "orb",     "ground_tile", "tree", "rock", "ring",    "marker", "crystal"};
+    "cube",       "sphere", "capsule",     "cylinder", "quad", "hero", "monster", "boss",   "sword",
+    "projectile", "orb",    "ground_tile", "tree",     "rock", "ring", "marker",  "crystal"};
 
 std::string Squash(std::string_view s) {
   std::string out;

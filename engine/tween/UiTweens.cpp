@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tween/TweenManager.h"
 
 namespace swarm {
 namespace {
@@ -119,8 +119,8 @@ int KillInterfaceTweens(bool complete) {
   return manager->KillLinked(
       [](const Object& linked) {
         const auto* component = dynamic_cast<const Component*>(&linked);
-        const GameObject* go = component ? component->gameObject()
-                                         : dynamic_cast<const GameObject*>(&linked);
+        const GameObject* go =
+            component ? component->gameObject() : dynamic_cast<const GameObject*>(&linked);
         return go && go->GetComponent<RectTransform>() != nullptr;
       },
       complete);

@@ -24,8 +24,8 @@
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
-#include "game/skills/MagicAttack.h"
 #include "game/services/AdManager.h"
+#include "game/skills/MagicAttack.h"
 
 namespace swarm {
 

@@ -37,11 +37,11 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/HomePanel.h"
-#include "game/skills/MagicAttack.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdjustManager.h"
 #include "game/services/RevivewTool.h"
 #include "game/services/UploadTool.h"
+#include "game/skills/MagicAttack.h"
 
 namespace swarm {
 

@@ -40,8 +40,9 @@ void OnTrialSkillUI::ShowSkills() {
       releasers.push_back(r);
     }
   }
-  std::stable_sort(releasers.begin(), releasers.end(),
-                   [](const SkillReleaser* a, const SkillReleaser* b) { return a->level > b->level; });
+  std::stable_sort(
+      releasers.begin(), releasers.end(),
+      [](const SkillReleaser* a, const SkillReleaser* b) { return a->level > b->level; });
   MLog::Log("更新技能列表==>" + std::to_string(releasers.size()) + "==>" +
             std::to_string(icons.size()));
   for (std::size_t i = 0; i < icons.size(); ++i) {

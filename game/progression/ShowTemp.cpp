@@ -40,13 +40,19 @@ void SetLayer(Transform* t, int layer) {
   for (int i = 0; i < t->childCount(); ++i) SetLayer(t->GetChild(i), layer);
 }
 
-float RandomTurn() { return static_cast<float>(Random::Range(0, 180)); }
+float RandomTurn() {
+  return static_cast<float>(Random::Range(0, 180));
+}
 
-SoundManager* Sound() { return SoundManager::_instance; }
+SoundManager* Sound() {
+  return SoundManager::_instance;
+}
 
 }  // namespace
 
-void ShowTemp::Awake() { instance = this; }
+void ShowTemp::Awake() {
+  instance = this;
+}
 
 void ShowTemp::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -71,9 +77,7 @@ void ShowTemp::Stand() {
 
 void ShowTemp::Blend(float there, float back) {
   if (material) {
-    Tween::Sequence()
-        .Append(DOColor(material, show, there))
-        .Append(DOColor(material, def, back));
+    Tween::Sequence().Append(DOColor(material, show, there)).Append(DOColor(material, def, back));
   }
   // The end keeps its own clock: a colour blend that something kills must not leave the mask up.
   CancelInvoke("ShowEnd");
@@ -88,13 +92,26 @@ void ShowTemp::Show(Skilltype type) {
   if (!Begin()) return;
   KillInterfaceTweens();
   switch (type) {
-    case Skilltype::Ice_Damage: StartCoroutine(ShowIce()); break;
-    case Skilltype::Fire_Damage: StartCoroutine(FireShow()); break;
-    case Skilltype::Poison_Damage: StartCoroutine(PoisonShow()); break;
-    case Skilltype::Thunder_Damage: StartCoroutine(ThunderShow()); break;
-    case Skilltype::Invincible: StartCoroutine(Invincible()); break;
-    case Skilltype::WindSize: StartCoroutine(WindShow()); break;
-    default: break;
+    case Skilltype::Ice_Damage:
+      StartCoroutine(ShowIce());
+      break;
+    case Skilltype::Fire_Damage:
+      StartCoroutine(FireShow());
+      break;
+    case Skilltype::Poison_Damage:
+      StartCoroutine(PoisonShow());
+      break;
+    case Skilltype::Thunder_Damage:
+      StartCoroutine(ThunderShow());
+      break;
+    case Skilltype::Invincible:
+      StartCoroutine(Invincible());
+      break;
+    case Skilltype::WindSize:
+      StartCoroutine(WindShow());
+      break;
+    default:
+      break;
   }
   Stand();
   Blend(1.5f, 1.0f);
@@ -143,7 +160,8 @@ GameObject* ShowTemp::Effect(const char* path, const Vector3& position, const Ve
 }
 
 Routine ShowTemp::ShowIce() {
-  const Transform* hero = PlayerController::instance ? PlayerController::instance->transform() : transform();
+  const Transform* hero =
+      PlayerController::instance ? PlayerController::instance->transform() : transform();
   angle_Ice = hero->eulerAngles().y;
   center_Ice = hero->position();
   center_Ice.y = kIceDepth;
@@ -154,12 +172,13 @@ Routine ShowTemp::ShowIce() {
 }
 
 Routine ShowTemp::BuildIce(int k) {
-  const float heading = angle_Ice + kFanGap * static_cast<float>(k) -
-                        kFanGap * 0.5f * static_cast<float>(size - 1);
+  const float heading =
+      angle_Ice + kFanGap * static_cast<float>(k) - kFanGap * 0.5f * static_cast<float>(size - 1);
   const Quaternion turn = Quaternion::Euler(0.0f, heading, 0.0f);
   for (int d = 1; d <= kSpikes; ++d) {
-    if (GameObject* spike = Effect(kSpikePath, center_Ice + turn * (dir_Ice * static_cast<float>(d)),
-                                   Vector3(-90.0f, RandomTurn(), 0.0f))) {
+    if (GameObject* spike =
+            Effect(kSpikePath, center_Ice + turn * (dir_Ice * static_cast<float>(d)),
+                   Vector3(-90.0f, RandomTurn(), 0.0f))) {
       spike->transform()->localScale(Vector3::one() * kSpikeScale);
       DOScale(spike->transform(), 0.0f, kSpikeShrink);
     }
@@ -169,7 +188,8 @@ Routine ShowTemp::BuildIce(int k) {
 }
 
 Routine ShowTemp::FireShow() {
-  const Transform* hero = PlayerController::instance ? PlayerController::instance->transform() : transform();
+  const Transform* hero =
+      PlayerController::instance ? PlayerController::instance->transform() : transform();
   const Vector3 p = hero->position() - Vector3(0.0f, kFireDrop, 0.0f);
   for (int i = 0; i < size; ++i) {
     const Vector3 at = p + CreateSphere(3.0f, 1.0f);
@@ -180,7 +200,8 @@ Routine ShowTemp::FireShow() {
 }
 
 Routine ShowTemp::PoisonShow() {
-  const Transform* hero = PlayerController::instance ? PlayerController::instance->transform() : transform();
+  const Transform* hero =
+      PlayerController::instance ? PlayerController::instance->transform() : transform();
   for (int i = 0; i < size; ++i) {
     Vector3 at = hero->position() + CreateSphere(3.0f, 1.0f);
     at.y = kLowHeight;
@@ -191,10 +212,12 @@ Routine ShowTemp::PoisonShow() {
 }
 
 Routine ShowTemp::ThunderShow() {
-  const Transform* hero = PlayerController::instance ? PlayerController::instance->transform() : transform();
+  const Transform* hero =
+      PlayerController::instance ? PlayerController::instance->transform() : transform();
   for (int i = 0; i < size; ++i)
     if (GameObject* go = Effect(MagicAttack::kThunderPath, hero->position(), Vector3::zero()))
-      if (auto* attack = go->GetComponent<AttackBase>()) attack->Attack(0.0f, CreateSphere(2.0f, 1.0f));
+      if (auto* attack = go->GetComponent<AttackBase>())
+        attack->Attack(0.0f, CreateSphere(2.0f, 1.0f));
   if (Sound()) Sound()->MagicHit();
   co_return;
 }

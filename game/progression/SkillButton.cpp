@@ -23,9 +23,11 @@ void SkillButton::Awake() {
     return;
   }
   if (GameManager* gm = GameManager::instance) {
-    gm->OnStatusChanged.Add([self](GameStatus previous, GameStatus current) {
-      if (SkillButton* b = self.get()) b->OnStatusChanged(previous, current);
-    }, this);
+    gm->OnStatusChanged.Add(
+        [self](GameStatus previous, GameStatus current) {
+          if (SkillButton* b = self.get()) b->OnStatusChanged(previous, current);
+        },
+        this);
     subscribed_ = true;
   }
   if (button_skill) button_skill->interactable(false);
@@ -56,9 +58,13 @@ void SkillButton::Unsubscribe() {
   if (GameManager* gm = GameManager::instance) gm->OnStatusChanged.RemoveOwner(this);
 }
 
-void SkillButton::OnDestroy() { Unsubscribe(); }
+void SkillButton::OnDestroy() {
+  Unsubscribe();
+}
 
-SkillButton::~SkillButton() { Unsubscribe(); }
+SkillButton::~SkillButton() {
+  Unsubscribe();
+}
 
 void SkillButton::ShowFx(bool show) {
   if (const GameManager* gm = GameManager::instance)

@@ -79,8 +79,8 @@ GameObject* AddModels(GameObject* go, const Shared& s, std::vector<Transform*>* 
   holder->transform()->localRotation(Quaternion::Euler(s.values.turn));
   for (std::size_t i = 0; i < s.values.models.size(); ++i) {
     TemplateLook look = s.values.models[i];
-    GameObject* shard = TemplateParts::Child(holder->transform(), "shard_" + std::to_string(i),
-                                             look.position);
+    GameObject* shard =
+        TemplateParts::Child(holder->transform(), "shard_" + std::to_string(i), look.position);
     shard->transform()->localRotation(Quaternion::Euler(look.eulerAngles));
     look.position = Vector3::zero();
     look.eulerAngles = Vector3::zero();
@@ -157,7 +157,9 @@ void BuildAttack(GameObject* go, const Shared& s) {
   if (v.kind == "wind") BuildWind(go, holder, s);
 }
 
-std::string Indexed(std::size_t i) { return "attacks[" + std::to_string(i) + "]"; }
+std::string Indexed(std::size_t i) {
+  return "attacks[" + std::to_string(i) + "]";
+}
 
 void CheckAttack(const Attack& a, const std::string& file, const std::string& record) {
   bool known = false;
@@ -190,9 +192,9 @@ void CheckValues(const Values& v, const std::string& file) {
       throw DataError(file, Indexed(i), "name", "a second template named \"" + a.name + "\"");
     CheckAttack(a, file, Indexed(i));
   }
-  const std::string needed[] = {MagicAttack::kIcePath,    MagicAttack::kFirePath,
+  const std::string needed[] = {MagicAttack::kIcePath,     MagicAttack::kFirePath,
                                 MagicAttack::kThunderPath, MagicAttack::kPoisonPath,
-                                MagicAttack::kWindPath,   ShowTemp::kSpikePath};
+                                MagicAttack::kWindPath,    ShowTemp::kSpikePath};
   for (const std::string& path : needed) {
     const std::string name = path.substr(std::string(kPrefix).size());
     if (!names.count(name))
@@ -200,7 +202,8 @@ void CheckValues(const Values& v, const std::string& file) {
   }
   TemplateParts::CheckLook(v.magnetRing.look, file, "magnetRing.look");
   if (v.showTemp.size < 0) throw DataError(file, "showTemp", "size", "a count cannot be negative");
-  if (v.trialRow.slots < 0) throw DataError(file, "trialRow", "slots", "a count cannot be negative");
+  if (v.trialRow.slots < 0)
+    throw DataError(file, "trialRow", "slots", "a count cannot be negative");
 }
 
 std::shared_ptr<Material> EffectMaterial(const TemplateEffect& e, const std::string& name) {
@@ -264,21 +267,22 @@ void BuildShowcase(const Values& values, Transform* canvas) {
 void BuildTrialRow(const Values& values, Transform* canvas) {
   if (!canvas) return;
   const BuildElemental::TrialRow& v = values.trialRow;
-  GameObject* row = PanelWidgets::Element(canvas, "TrialSkills", v.anchor, Vector2::zero(), v.position);
+  GameObject* row =
+      PanelWidgets::Element(canvas, "TrialSkills", v.anchor, Vector2::zero(), v.position);
   auto* ui = row->AddComponent<OnTrialSkillUI>();
   ui->showSkill = false;
   ui->showTemp = true;
   ui->refresh = true;
   for (int i = 0; i < v.slots; ++i) {
     const Vector2 at((v.iconSize + v.gap) * static_cast<float>(i), 0.0f);
-    GameObject* slot = PanelWidgets::Element(row->transform(), "icon_" + std::to_string(i),
-                                             Vector2(0.5f, 0.5f), Vector2(v.iconSize, v.iconSize), at);
+    GameObject* slot =
+        PanelWidgets::Element(row->transform(), "icon_" + std::to_string(i), Vector2(0.5f, 0.5f),
+                              Vector2(v.iconSize, v.iconSize), at);
     auto* icon = slot->AddComponent<Image>();
     icon->raycastTarget(false);
-    Text* level = PanelWidgets::AddLabel(slot->transform(), "level", "", v.fontSize,
-                                         Vector2(0.5f, 0.0f),
-                                         Vector2(v.iconSize * 1.4f, v.fontSize * 1.4f),
-                                         Vector2(0.0f, -0.5f * v.fontSize));
+    Text* level = PanelWidgets::AddLabel(
+        slot->transform(), "level", "", v.fontSize, Vector2(0.5f, 0.0f),
+        Vector2(v.iconSize * 1.4f, v.fontSize * 1.4f), Vector2(0.0f, -0.5f * v.fontSize));
     level->color(v.textColor);
     slot->SetActive(false);
     ui->icons.push_back(icon);
@@ -295,7 +299,9 @@ BuildElemental::Values BuildElemental::Load(const std::string& path) {
   return values;
 }
 
-void BuildElemental::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+void BuildElemental::RegisterTemplates(const std::string& path) {
+  RegisterTemplates(Load(path));
+}
 
 void BuildElemental::RegisterTemplates(const Values& values) {
   LastValues() = values;

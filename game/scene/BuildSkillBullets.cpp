@@ -22,10 +22,10 @@
 #include "engine/resources/Resources.h"
 #include "game/scene/TemplateParts.h"
 #include "game/skills/Bulltes.h"
+#include "game/skills/ExistType.h"
 #include "game/skills/MoveBase.h"
 #include "game/skills/MoveType.h"
 #include "game/skills/SkillFX.h"
-#include "game/skills/ExistType.h"
 #include "game/skills/SkillMsg2.h"
 #include "game/skills/SwordsRain.h"
 #include "game/skills/ThunderBullets.h"
@@ -137,7 +137,9 @@ Bulltes* AddProjectile(GameObject* go, const BulletShared& s) {
   return go->AddComponent<Bulltes>();
 }
 
-bool Moves(const std::string& kind) { return kind == "bullet" || kind == "swordsRain"; }
+bool Moves(const std::string& kind) {
+  return kind == "bullet" || kind == "swordsRain";
+}
 
 void BuildBullet(GameObject* go, const BulletShared& s) {
   const auto& v = s.values;

@@ -45,8 +45,8 @@
 #include "game/scene/BuildSwords.h"
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/SceneValues.h"
-#include "game/skills/MagicAttack.h"
 #include "game/services/UploadTool.h"
+#include "game/skills/MagicAttack.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
 

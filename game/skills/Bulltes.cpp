@@ -19,8 +19,12 @@
 namespace swarm {
 namespace {
 
-float HeroAttack() { return PlayerController::instance ? PlayerController::instance->tempattack : 0.0f; }
-float HeroCrit() { return PlayerController::instance ? PlayerController::instance->crit : 0.0f; }
+float HeroAttack() {
+  return PlayerController::instance ? PlayerController::instance->tempattack : 0.0f;
+}
+float HeroCrit() {
+  return PlayerController::instance ? PlayerController::instance->crit : 0.0f;
+}
 
 // One buffer for every jump query: contacts come one at a time on the main thread.
 std::vector<Collider*>& JumpBuffer() {
@@ -107,7 +111,8 @@ void Bulltes::OnTriggerEnter(Collider* other) {
 
   transform()->position(at + Vector3(0.0f, 1.0f, 0.0f));
   std::vector<Collider*>& found = JumpBuffer();
-  const int n = Physics::OverlapSphereNonAlloc(at, kPopupRange, found, LayerMask::GetMask({"Enemy"}).value);
+  const int n =
+      Physics::OverlapSphereNonAlloc(at, kPopupRange, found, LayerMask::GetMask({"Enemy"}).value);
   if (n <= 0) {
     Destroy(gameObject());
     return;

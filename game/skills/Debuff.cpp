@@ -48,7 +48,9 @@ void Debuff::ReSetStatus() {
   gameObject()->SetActive(false);
 }
 
-void Debuff::Show() { gameObject()->SetActive(true); }
+void Debuff::Show() {
+  gameObject()->SetActive(true);
+}
 
 Routine Debuff::PoisonRoutine() {
   poisoning = true;

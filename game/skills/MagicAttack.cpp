@@ -46,7 +46,9 @@ Vector3 RingPoint(float disc, float push) {
   return Vector3(p.x, 0.0f, p.y);
 }
 
-int Level() { return SetInfo::Game_Level(); }
+int Level() {
+  return SetInfo::Game_Level();
+}
 
 }  // namespace
 
@@ -92,11 +94,21 @@ void MagicAttack::InitAttack() {
   paused = false;
 }
 
-void MagicAttack::Start_Ice() { Start(Element::Ice); }
-void MagicAttack::Start_Fire() { Start(Element::Fire); }
-void MagicAttack::Start_Poison() { Start(Element::Poison); }
-void MagicAttack::Start_Thunder() { Start(Element::Thunder); }
-void MagicAttack::Start_Wind() { Start(Element::Wind); }
+void MagicAttack::Start_Ice() {
+  Start(Element::Ice);
+}
+void MagicAttack::Start_Fire() {
+  Start(Element::Fire);
+}
+void MagicAttack::Start_Poison() {
+  Start(Element::Poison);
+}
+void MagicAttack::Start_Thunder() {
+  Start(Element::Thunder);
+}
+void MagicAttack::Start_Wind() {
+  Start(Element::Wind);
+}
 
 void MagicAttack::StartAll() {
   Start_Ice();
@@ -106,8 +118,12 @@ void MagicAttack::StartAll() {
   Start_Wind();
 }
 
-void MagicAttack::PauseAll() { paused = true; }
-void MagicAttack::RePause() { paused = false; }
+void MagicAttack::PauseAll() {
+  paused = true;
+}
+void MagicAttack::RePause() {
+  paused = false;
+}
 
 void MagicAttack::StopAttack() {
   for (Coroutine& routine : routines_) {
@@ -130,11 +146,16 @@ void MagicAttack::Start(Element element) {
 
 float MagicAttack::CoolDown(Element element) const {
   switch (element) {
-    case Element::Ice: return adverbs_Ice;
-    case Element::Fire: return adverbs_Fire;
-    case Element::Poison: return adverbs_Poison;
-    case Element::Thunder: return adverbs_Thunder;
-    case Element::Wind: return adverbs_Wind;
+    case Element::Ice:
+      return adverbs_Ice;
+    case Element::Fire:
+      return adverbs_Fire;
+    case Element::Poison:
+      return adverbs_Poison;
+    case Element::Thunder:
+      return adverbs_Thunder;
+    case Element::Wind:
+      return adverbs_Wind;
   }
   return 0.0f;
 }
@@ -144,11 +165,19 @@ Routine MagicAttack::Cycle(Element element) {
     // Both together: a pause that begins while the game is slowed still holds.
     while (paused || Time::timeScale() < 1.0f) co_await NextFrame();
     switch (element) {
-      case Element::Ice: IceCycle(); break;
-      case Element::Thunder: ThunderCycle(); break;
+      case Element::Ice:
+        IceCycle();
+        break;
+      case Element::Thunder:
+        ThunderCycle();
+        break;
       case Element::Fire:
-      case Element::Poison: co_await Fire(element); break;
-      case Element::Wind: co_await WindCycle(); break;
+      case Element::Poison:
+        co_await Fire(element);
+        break;
+      case Element::Wind:
+        co_await WindCycle();
+        break;
     }
     co_await WaitForSeconds(CoolDown(element));
   }
@@ -157,8 +186,8 @@ Routine MagicAttack::Cycle(Element element) {
 AttackBase* MagicAttack::Spawn(const Prefab* prefab, const Vector3& position, const Vector3& euler,
                                float scale, float factor) {
   if (!prefab) return nullptr;
-  GameObject* go =
-      ObjectPool::Instance()->CreateObject(prefab->name, prefab, position, Quaternion::Euler(euler));
+  GameObject* go = ObjectPool::Instance()->CreateObject(prefab->name, prefab, position,
+                                                        Quaternion::Euler(euler));
   if (!go) return nullptr;
   go->transform()->localScale(Vector3::one() * scale);
   AttackBase* attack = go->GetComponent<AttackBase>();
@@ -167,7 +196,8 @@ AttackBase* MagicAttack::Spawn(const Prefab* prefab, const Vector3& position, co
 }
 
 void MagicAttack::IceCycle() {
-  const Transform* hero = PlayerController::instance ? PlayerController::instance->transform() : transform();
+  const Transform* hero =
+      PlayerController::instance ? PlayerController::instance->transform() : transform();
   angle_Ice = hero->eulerAngles().y;
   center_Ice = transform()->position();
   dir_Ice = Vector3::forward();
@@ -175,7 +205,8 @@ void MagicAttack::IceCycle() {
   for (int i = 0; i < size_Ice; ++i) {
     const float h = angle_Ice + kIceFan * static_cast<float>(i) - half;
     const Vector3 at = center_Ice + Quaternion::Euler(0.0f, h, 0.0f) * (dir_Ice * kIceDistance);
-    if (AttackBase* ice = Spawn(iceTemplate, at, Vector3(0.0f, h, 0.0f), hurtRange_Ice, HurtPercent_Ice))
+    if (AttackBase* ice =
+            Spawn(iceTemplate, at, Vector3(0.0f, h, 0.0f), hurtRange_Ice, HurtPercent_Ice))
       ice->Attack(SpawnAttack());
   }
   if (SoundManager::_instance) SoundManager::_instance->IceHit();
@@ -191,7 +222,8 @@ Routine MagicAttack::Fire(Element element) {
     AttackBase* attack = nullptr;
     if (fire) {
       const float yaw = static_cast<float>(Random::Range(0, 180));
-      attack = Spawn(fireTemplate, at, Vector3(-90.0f, yaw, 0.0f), hurtRange_Fire, HurtPercent_Fire);
+      attack =
+          Spawn(fireTemplate, at, Vector3(-90.0f, yaw, 0.0f), hurtRange_Fire, HurtPercent_Fire);
     } else {
       at.y = kLowHeight;
       attack = Spawn(poisonTemplate, at, Vector3(-90.0f, 0.0f, 0.0f), hurtRange_Poison,
@@ -209,8 +241,10 @@ void MagicAttack::ThunderCycle() {
     Vector3 target = enemy ? enemy->transform()->position()
                            : RingPoint(distance_Thunder, distance_Thunder - 0.1f);
     const Vector3 offset = target - centre;
-    if (offset.magnitude() > distance_Thunder) target = centre + offset.normalized() * distance_Thunder;
-    if (AttackBase* bolt = Spawn(thunderTemplate, centre, Vector3::zero(), 1.0f, HurtPercent_Thunder))
+    if (offset.magnitude() > distance_Thunder)
+      target = centre + offset.normalized() * distance_Thunder;
+    if (AttackBase* bolt =
+            Spawn(thunderTemplate, centre, Vector3::zero(), 1.0f, HurtPercent_Thunder))
       bolt->Attack(SpawnAttack(), target);
   }
   if (SoundManager::_instance) SoundManager::_instance->MagicHit();
@@ -226,9 +260,10 @@ Routine MagicAttack::WindCycle() {
     // forward axis stands in for it (the gust would stand still).
     Vector3 base(centre.x, 0.0f, centre.z);
     if (base.sqrMagnitude() < 1e-8f) base = Vector3::forward();
-    const Vector3 dir = (Quaternion::Euler(0.0f, static_cast<float>(yaw), 0.0f) * base).normalized();
-    if (AttackBase* gust = Spawn(windTemplate, Vector3(centre.x, kLowHeight, centre.z), Vector3::zero(),
-                                 hurtRange_Wind, HurtPercent_Wind))
+    const Vector3 dir =
+        (Quaternion::Euler(0.0f, static_cast<float>(yaw), 0.0f) * base).normalized();
+    if (AttackBase* gust = Spawn(windTemplate, Vector3(centre.x, kLowHeight, centre.z),
+                                 Vector3::zero(), hurtRange_Wind, HurtPercent_Wind))
       gust->Attack(SpawnAttack(), kWindSpeed, dir);
   }
 }

@@ -21,7 +21,9 @@ bool MagnetOn() {
 
 }  // namespace
 
-void MagnetRing::Awake() { _instance = this; }
+void MagnetRing::Awake() {
+  _instance = this;
+}
 
 void MagnetRing::Start() {
   // OnMagnetChanged subscribes to the buff manager's MagnetBuff notification here.

@@ -99,7 +99,8 @@ Routine SkillFX::Fov(float from, float to) {
   while (t < length) {
     co_await NextFrame();
     t += Time::deltaTime();
-    if (Camera* cam = Camera::main()) cam->fieldOfView(from + (to - from) * std::min(1.0f, t / length));
+    if (Camera* cam = Camera::main())
+      cam->fieldOfView(from + (to - from) * std::min(1.0f, t / length));
   }
 }
 

@@ -23,7 +23,9 @@ namespace {
 
 const char* const kEnemyTag = "Enemy";
 
-int Weaken(int attack) { return static_cast<int>(static_cast<float>(attack) * SwordsAttack::kStrikeFactor); }
+int Weaken(int attack) {
+  return static_cast<int>(static_cast<float>(attack) * SwordsAttack::kStrikeFactor);
+}
 
 bool Dying(const Transform* t) {
   const Enemy* enemy = t->GetComponent<Enemy>();
@@ -116,10 +118,12 @@ Transform* SwordsAttack::NextEnemy(const Transform* except) const {
   // One buffer for every sword: the search runs on the main thread only and keeps nothing.
   static std::vector<Collider*> hits;
   static const std::uint32_t enemyMask = LayerMask::GetMask({"Enemy"});
-  const int n = Physics::OverlapSphereNonAlloc(transform()->position(), kBounceRange, hits, enemyMask);
+  const int n =
+      Physics::OverlapSphereNonAlloc(transform()->position(), kBounceRange, hits, enemyMask);
   for (int i = 0; i < n; ++i) {
     Transform* enemy = EnemyOf(hits[static_cast<std::size_t>(i)]);
-    if (enemy != nullptr && enemy != except && enemy->gameObject()->activeInHierarchy()) return enemy;
+    if (enemy != nullptr && enemy != except && enemy->gameObject()->activeInHierarchy())
+      return enemy;
   }
   return nullptr;
 }
@@ -179,7 +183,8 @@ void SwordsAttack::Strike(Transform* aimed) {
   Transform* self = transform();
   if (fx != nullptr)
     if (ObjectPool* pool = ObjectPool::Instance())
-      if (GameObject* effect = pool->CreateObject(fx->name, fx, self->position(), Quaternion::identity()))
+      if (GameObject* effect =
+              pool->CreateObject(fx->name, fx, self->position(), Quaternion::identity()))
         pool->CollectObject(effect, kFxSeconds);
 
   const float r = Random::value();
@@ -188,7 +193,8 @@ void SwordsAttack::Strike(Transform* aimed) {
   if (type == WeaponType::Def) {
     // The thrown swords are the default weapon's, skill 100.
     const HitSource credit(100);
-    if (Enemy* enemy = aimed->GetComponent<Enemy>()) enemy->TakeDamage(attack, r < crit, type, false, false);
+    if (Enemy* enemy = aimed->GetComponent<Enemy>())
+      enemy->TakeDamage(attack, r < crit, type, false, false);
   }
 
   --huirtCount;

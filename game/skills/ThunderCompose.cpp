@@ -54,8 +54,8 @@ void ThunderCompose::OnTriggerEnter(Collider* other) {
   }
   if (Enemy* enemy = go->GetComponent<Enemy>()) {
     const HitSource credit(skillID);
-    enemy->TakeDamage(static_cast<int>(AddAttack * hero->tempattack), false, WeaponType::Def,
-                      false, false);
+    enemy->TakeDamage(static_cast<int>(AddAttack * hero->tempattack), false, WeaponType::Def, false,
+                      false);
   }
   if (clip && SoundManager::_instance) SoundManager::_instance->PlaySound(clip);
 }

@@ -5,15 +5,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/time/Time.h"
-#include "game/frame/GameManager.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/devtools/TestManager.h"
 #include "game/devtools/TestSkillItem.h"
 #include "game/enemies/EnemySpwan.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
-#include "game/skills/SkillManager.h"
 #include "game/player/PlayerController.h"
+#include "game/skills/SkillManager.h"
 #include "tests/support/harness.h"
 
 namespace swarm {

@@ -50,7 +50,8 @@ class ShowTempTest : public ::testing::Test {
   std::vector<GameObject*> Roots(const std::string& name) {
     std::vector<GameObject*> out;
     for (Transform* t : h.scene().roots())
-      if (t->gameObject()->name() == name && !t->gameObject()->destroyed()) out.push_back(t->gameObject());
+      if (t->gameObject()->name() == name && !t->gameObject()->destroyed())
+        out.push_back(t->gameObject());
     return out;
   }
   bool MaskUp() const { return show->UIMask.get()->activeSelf(); }
@@ -86,7 +87,8 @@ TEST_F(ShowTempTest, TheIceShowcaseBuildsThreeFansOfFiveSpikes) {
     EXPECT_FLOAT_EQ(p.y, -0.5f);
     EXPECT_EQ(spike->layer(), player);
     const float heading = Mathf::DeltaAngle(yaw, std::atan2(flat.x, flat.z) * Mathf::Rad2Deg);
-    seen.insert({static_cast<int>(std::lround(heading)), static_cast<int>(std::lround(flat.magnitude()))});
+    seen.insert(
+        {static_cast<int>(std::lround(heading)), static_cast<int>(std::lround(flat.magnitude()))});
     EXPECT_NEAR(flat.magnitude(), std::round(flat.magnitude()), 1e-3f);
   }
   std::set<std::pair<int, int>> expected;

@@ -32,13 +32,13 @@ class TrialSkillRowTest : public ::testing::Test {
                                            Vector2(300.0f, 80.0f), Vector2::zero());
     row = go->AddComponent<OnTrialSkillUI>();
     for (int i = 0; i < 4; ++i) {
-      GameObject* slot = PanelWidgets::Element(go->transform(), "icon" + std::to_string(i),
-                                               Vector2(0.5f, 0.5f), Vector2(60.0f, 60.0f),
-                                               Vector2(70.0f * i, 0.0f));
+      GameObject* slot =
+          PanelWidgets::Element(go->transform(), "icon" + std::to_string(i), Vector2(0.5f, 0.5f),
+                                Vector2(60.0f, 60.0f), Vector2(70.0f * i, 0.0f));
       row->icons.push_back(slot->AddComponent<Image>());
       if (i < 3)
-        row->texts.push_back(PanelWidgets::AddLabel(slot->transform(), "lv", "", 18,
-                                                    Vector2(0.5f, 0.0f), Vector2(60, 20), Vector2()));
+        row->texts.push_back(PanelWidgets::AddLabel(
+            slot->transform(), "lv", "", 18, Vector2(0.5f, 0.0f), Vector2(60, 20), Vector2()));
     }
     h.Frames(1);  // Start: the row subscribes
     Take(101, 6);

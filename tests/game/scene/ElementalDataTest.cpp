@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/data/DataError.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/OnTrialSkillUI.h"
@@ -44,13 +44,16 @@ TEST(ElementalScene, TheTemplatesTheHeroAndTheShowcaseAreBuilt) {
     const char* path;
     std::function<bool(GameObject*)> kind;
   } templates[] = {
-      {MagicAttack::kIcePath, [](GameObject* go) { return go->GetComponent<IceAttack>() != nullptr; }},
-      {MagicAttack::kFirePath, [](GameObject* go) { return go->GetComponent<FireAttack>() != nullptr; }},
+      {MagicAttack::kIcePath,
+       [](GameObject* go) { return go->GetComponent<IceAttack>() != nullptr; }},
+      {MagicAttack::kFirePath,
+       [](GameObject* go) { return go->GetComponent<FireAttack>() != nullptr; }},
       {MagicAttack::kPoisonPath,
        [](GameObject* go) { return go->GetComponent<PoisonAttack>() != nullptr; }},
       {MagicAttack::kThunderPath,
        [](GameObject* go) { return go->GetComponent<ThunderAttack>() != nullptr; }},
-      {MagicAttack::kWindPath, [](GameObject* go) { return go->GetComponent<WindAttack>() != nullptr; }},
+      {MagicAttack::kWindPath,
+       [](GameObject* go) { return go->GetComponent<WindAttack>() != nullptr; }},
   };
   for (const auto& t : templates) {
     SCOPED_TRACE(t.path);
@@ -89,7 +92,8 @@ TEST(ElementalScene, TheTemplatesTheHeroAndTheShowcaseAreBuilt) {
   EXPECT_FALSE(ui->icons[0]->gameObject()->activeSelf());  // the default weapon is no trial
   SkillManager::_instance->AddTempSkill(116, 20.0f);
   EXPECT_TRUE(ui->icons[0]->gameObject()->activeSelf());
-  EXPECT_EQ(ui->icons[0]->sprite(), "Skill/" + SkillManager::_instance->GetSkillByID(116)->IconName());
+  EXPECT_EQ(ui->icons[0]->sprite(),
+            "Skill/" + SkillManager::_instance->GetSkillByID(116)->IconName());
   EXPECT_TRUE(MagnetRing::_instance->ring->activeSelf());  // the run shows the pick-up range
 }
 
@@ -100,7 +104,8 @@ class ElementalDataTest : public ::testing::Test {
     AssetFiles::SetRoot("");
     std::ifstream in(std::filesystem::path(AssetFiles::Root()) / "data" / "elemental.json");
     shipped = nlohmann::json::parse(in);
-    root = std::filesystem::temp_directory_path() / ("swarm-elemental-" + std::to_string(::getpid()));
+    root =
+        std::filesystem::temp_directory_path() / ("swarm-elemental-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "data");
     AssetFiles::SetRoot(root.string());
   }
@@ -144,7 +149,8 @@ TEST_F(ElementalDataTest, ABrokenFileNamesTheFileTheRecordAndTheField) {
        "name"},
       {"negative radius", [](nlohmann::json& j) { j["attacks"][2]["radius"] = -1; }, "attacks[2]",
        "radius"},
-      {"wrong type", [](nlohmann::json& j) { j["showTemp"]["size"] = "three"; }, "showTemp", "size"},
+      {"wrong type", [](nlohmann::json& j) { j["showTemp"]["size"] = "three"; }, "showTemp",
+       "size"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

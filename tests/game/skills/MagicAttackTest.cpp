@@ -6,9 +6,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/skills/FireAttack.h"
+#include "game/skills/IceAttack.h"
 #include "game/skills/MagnetRing.h"
 #include "game/skills/PlayerMessage.h"
-#include "game/skills/IceAttack.h"
 #include "game/skills/PoisonAttack.h"
 #include "game/skills/ThunderAttack.h"
 #include "game/skills/WindAttack.h"
@@ -17,7 +17,9 @@
 namespace swarm::test {
 namespace {
 
-float Yaw(const GameObject* go) { return go->transform()->eulerAngles().y; }
+float Yaw(const GameObject* go) {
+  return go->transform()->eulerAngles().y;
+}
 
 float Flat(const Vector3& a, const Vector3& b) {
   return Vector3::Distance(Vector3(a.x, 0.0f, a.z), Vector3(b.x, 0.0f, b.z));
@@ -29,11 +31,16 @@ TEST_F(ElementalTest, InitAttackFollowsTheLevelSteps) {
     float ice, fire, thunder, poison, wind;  // damage factors
   };
   // Each element reaches 1.5 at its level: thunder 9, fire 11, ice 13, poison 15, wind 17.
-  const Step steps[] = {{8, 1, 1, 1, 1, 1},         {9, 1, 1, 1.5f, 1, 1},
-                        {10, 1, 1, 1.5f, 1, 1},      {11, 1, 1.5f, 1.5f, 1, 1},
-                        {12, 1, 1.5f, 1.5f, 1, 1},   {13, 1.5f, 1.5f, 1.5f, 1, 1},
-                        {14, 1.5f, 1.5f, 1.5f, 1, 1}, {15, 1.5f, 1.5f, 1.5f, 1.5f, 1},
-                        {16, 1.5f, 1.5f, 1.5f, 1.5f, 1}, {17, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f}};
+  const Step steps[] = {{8, 1, 1, 1, 1, 1},
+                        {9, 1, 1, 1.5f, 1, 1},
+                        {10, 1, 1, 1.5f, 1, 1},
+                        {11, 1, 1.5f, 1.5f, 1, 1},
+                        {12, 1, 1.5f, 1.5f, 1, 1},
+                        {13, 1.5f, 1.5f, 1.5f, 1, 1},
+                        {14, 1.5f, 1.5f, 1.5f, 1, 1},
+                        {15, 1.5f, 1.5f, 1.5f, 1.5f, 1},
+                        {16, 1.5f, 1.5f, 1.5f, 1.5f, 1},
+                        {17, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f}};
   // The scale follows the factor: 0.7 -> 1, and the wind's 1 -> 1.5.
   auto scale = [](float factor) { return factor > 1.0f ? 1.0f : 0.7f; };
   for (const Step& s : steps) {
@@ -131,8 +138,8 @@ TEST_F(ElementalTest, APoisonCloudPoisonsWithoutDirectDamage) {
   const Prefab* prefab = Resources::LoadPrefab(MagicAttack::kPoisonPath);
   ASSERT_NE(prefab, nullptr);
   HitRecorder* victim = Recorder(Vector3(5.0f, 0.0f, 5.0f));
-  GameObject* go = ObjectPool::Instance()->CreateObject(prefab->name, prefab, Vector3(5.0f, 0.1f, 5.0f),
-                                                        Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+  GameObject* go = ObjectPool::Instance()->CreateObject(
+      prefab->name, prefab, Vector3(5.0f, 0.1f, 5.0f), Quaternion::Euler(-90.0f, 0.0f, 0.0f));
   auto* cloud = go->GetComponent<PoisonAttack>();
   cloud->range = 0.6f;
   cloud->Attack(15.0f);
@@ -183,7 +190,8 @@ TEST_F(ElementalTest, ABoltWithNoEnemyLandsWithinReachAndOnlyThenHurts) {
   }
   h.Frames(3);
   ASSERT_EQ(victim->hits.size(), 1u);
-  EXPECT_EQ(victim->hits[0].hit, static_cast<int>(missiles->HurtPercent_Thunder * hero->tempattack));
+  EXPECT_EQ(victim->hits[0].hit,
+            static_cast<int>(missiles->HurtPercent_Thunder * hero->tempattack));
 }
 
 TEST_F(ElementalTest, NoCycleWhilePausedOrSlowed) {

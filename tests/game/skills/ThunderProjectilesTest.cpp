@@ -51,6 +51,7 @@ TEST_F(ThunderTest, ChainLightningStrikesTheFirstLevelPlusThreeOnceEach) {
   SkillMsg2 record = Chain();
   const Vector3 centre(0.0f, 0.0f, 6.0f);
   auto* chain = Spawn<ThunderBullets>("ThunderBullets", &record, centre);
+  const Handle<GameObject> alive(chain->gameObject());
   EXPECT_EQ(chain->size, 5);
   // The first to enter is inside the trigger but beyond 3 units: it is dropped, not struck.
   HitRecorder* far = Recorder(centre + Vector3(3.3f, 0.0f, 0.0f), "far");
@@ -80,8 +81,8 @@ TEST_F(ThunderTest, ChainLightningStrikesTheFirstLevelPlusThreeOnceEach) {
   EXPECT_EQ(line->GetPosition(0), hero->transform()->position() + Vector3(0.0f, 1.0f, 0.0f));
   EXPECT_EQ(line->GetPosition(1), centre);
   EXPECT_EQ(line->GetPosition(2), near[0]->transform()->position() + Vector3(0.0f, 1.0f, 0.0f));
-  h.Seconds(2.1f);
-  EXPECT_TRUE(chain->gameObject()->destroyed() || !chain->gameObject()->activeInHierarchy());
+  h.Seconds(2.1f);  // its 5 s are over
+  EXPECT_EQ(alive.get(), nullptr);
 }
 
 TEST_F(ThunderTest, ChainLightningSkipsTargetsThatAreGone) {
