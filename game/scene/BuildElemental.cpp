@@ -264,32 +264,6 @@ void BuildShowcase(const Values& values, Transform* canvas) {
   showcase->UIMask = mask;
 }
 
-void BuildTrialRow(const Values& values, Transform* canvas) {
-  if (!canvas) return;
-  const BuildElemental::TrialRow& v = values.trialRow;
-  GameObject* row =
-      PanelWidgets::Element(canvas, "TrialSkills", v.anchor, Vector2::zero(), v.position);
-  auto* ui = row->AddComponent<OnTrialSkillUI>();
-  ui->showSkill = false;
-  ui->showTemp = true;
-  ui->refresh = true;
-  for (int i = 0; i < v.slots; ++i) {
-    const Vector2 at((v.iconSize + v.gap) * static_cast<float>(i), 0.0f);
-    GameObject* slot =
-        PanelWidgets::Element(row->transform(), "icon_" + std::to_string(i), Vector2(0.5f, 0.5f),
-                              Vector2(v.iconSize, v.iconSize), at);
-    auto* icon = slot->AddComponent<Image>();
-    icon->raycastTarget(false);
-    Text* level = PanelWidgets::AddLabel(
-        slot->transform(), "level", "", v.fontSize, Vector2(0.5f, 0.0f),
-        Vector2(v.iconSize * 1.4f, v.fontSize * 1.4f), Vector2(0.0f, -0.5f * v.fontSize));
-    level->color(v.textColor);
-    slot->SetActive(false);
-    ui->icons.push_back(icon);
-    ui->texts.push_back(level);
-  }
-}
-
 }  // namespace
 
 BuildElemental::Values BuildElemental::Load(const std::string& path) {
@@ -336,7 +310,32 @@ void BuildElemental::Build(const Values& values, PlayerController* hero, Transfo
     BuildMagnetRing(values, hero);
   }
   BuildShowcase(values, canvas);
-  BuildTrialRow(values, canvas);
+  if (canvas) AddTrialRow(canvas, "TrialSkills", values.trialRow, false, true);
+}
+
+OnTrialSkillUI* BuildElemental::AddTrialRow(Transform* parent, const std::string& name,
+                                            const TrialRow& v, bool showSkill, bool showTemp) {
+  GameObject* row = PanelWidgets::Element(parent, name, v.anchor, Vector2::zero(), v.position);
+  auto* ui = row->AddComponent<OnTrialSkillUI>();
+  ui->showSkill = showSkill;
+  ui->showTemp = showTemp;
+  ui->refresh = true;
+  for (int i = 0; i < v.slots; ++i) {
+    const Vector2 at((v.iconSize + v.gap) * static_cast<float>(i), 0.0f);
+    GameObject* slot =
+        PanelWidgets::Element(row->transform(), "icon_" + std::to_string(i), Vector2(0.5f, 0.5f),
+                              Vector2(v.iconSize, v.iconSize), at);
+    auto* icon = slot->AddComponent<Image>();
+    icon->raycastTarget(false);
+    Text* level = PanelWidgets::AddLabel(
+        slot->transform(), "level", "", v.fontSize, Vector2(0.5f, 0.0f),
+        Vector2(v.iconSize * 1.4f, v.fontSize * 1.4f), Vector2(0.0f, -0.5f * v.fontSize));
+    level->color(v.textColor);
+    slot->SetActive(false);
+    ui->icons.push_back(icon);
+    ui->texts.push_back(level);
+  }
+  return ui;
 }
 
 }  // namespace swarm

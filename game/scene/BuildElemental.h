@@ -11,6 +11,7 @@
 namespace swarm {
 
 class MagicAttack;
+class OnTrialSkillUI;
 class PlayerController;
 class ShowTemp;
 class Transform;
@@ -194,6 +195,12 @@ class BuildElemental {
   // RegisterTemplates (the file itself when there was none).
   static void Build(PlayerController* hero, Transform* canvas);
   static void Build(const Values& values, PlayerController* hero, Transform* canvas);
+
+  // A row named `name` under `parent`: row.slots icons with their level texts, kept current by
+  // its OnTrialSkillUI (which `showSkill` and `showTemp` filter). The battle screen's row shows
+  // the lent skills; a pause page shows every skill with one of its own.
+  static OnTrialSkillUI* AddTrialRow(Transform* parent, const std::string& name,
+                                     const TrialRow& row, bool showSkill, bool showTemp);
 
   BuildElemental() = delete;
 };
