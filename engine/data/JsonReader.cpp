@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
 #include "engine/data/NumberText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -27,39 +28,6 @@ const JsonNode* N(const Json& json) {
   return reinterpret_cast<const JsonNode*>(&json);
 }
 
-// nlohmann reports the count of bytes read; editors want a line and a column in characters.
-std::string Position(const std::string& text, std::size_t bytesRead) {
-  std::size_t limit = bytesRead < text.size() ? bytesRead : text.size();
-  std::size_t line = 1;
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < limit; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  std::size_t column = 0;
-  for (std::size_t i = lineStart; i < limit; ++i) {
-    // UTF-8 continuation bytes do not start a character.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-  }
-  column += bytesRead - limit;  // the end of the text counts as one more character
-  return "line " + NumberText::Int(static_cast<long long>(line)) + ", column " +
-         NumberText::Int(static_cast<long long>(column));
-}
-
-// nlohmann's what() starts with "[json.exception.parse_error.101] parse error at line 1,
-// column 2: "; keep only the part that says what was wrong.
-std::string Reason(const char* what) {
-  std::string text = what;
-  std::size_t start = text.find("parse error");
-  if (start == std::string::npos) start = 0;
-  std::size_t colon = text.find(": ", start);
-  if (colon != std::string::npos) return text.substr(colon + 2);
-  std::size_t bracket = text.find("] ");
-  return bracket == std::string::npos ? text : text.substr(bracket + 2);
-}
-
 std::string Describe(const Json& json) {
   std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (text.size() > 40) text = text.substr(0, 37) + "...";
@@ -70,15 +38,7 @@ std::string Describe(const Json& json) {
 
 JsonReader::JsonReader(const std::string& text, const std::string& fileName)
     : doc_(std::make_unique<Document>()), file_(fileName) {
-  try {
-    doc_->json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    std::string message = Reason(e.what());
-    if (e.byte > 0) message = Position(text, e.byte) + ": " + message;
-    throw DataError(file_, "", "", message);
-  } catch (const Json::exception& e) {
-    throw DataError(file_, "", "", Reason(e.what()));
-  }
+  JsonText::Parse(text, fileName, doc_->json);
 }
 
 JsonReader::~JsonReader() = default;

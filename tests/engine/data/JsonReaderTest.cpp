@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -285,6 +288,67 @@ TEST(JsonReader, NumbersReadTheSameUnderACommaDecimalLocale) {
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_EQ(group.interval, 6.3f);
   EXPECT_EQ(group.count, 20);
+}
+
+}  // namespace
+}  // namespace swarm
+
+namespace swarm {
+namespace {
+
+std::string Nested(std::size_t depth, const std::string& inner = "1") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+std::string Indexes(std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += "[0]";
+  return text;
+}
+
+TEST(JsonReader, HostileTextIsRefusedWhereItHappens) {
+  struct HostileCase {
+    std::string json;
+    const char* record;
+    std::string field;
+    std::string message;
+  };
+  const HostileCase cases[] = {
+      // Deep enough to overflow the stack of anything that walks the tree recursively; the
+      // path runs to the container that passed the limit.
+      {R"({"levels": [{"grid": )" + Nested(100000) + "}]}", "levels[0]", "grid" + Indexes(61),
+       "line 1, column 83: nested deeper than 64 levels"},
+      {"{\"levels\": [{}, {\"groups\": [{}, {\"IDs\": " + Nested(70) + "}]}]}",
+       "levels[1].groups[1]", "IDs" + Indexes(59), "line 1, column 100: nested deeper than 64 levels"},
+      {Nested(65), "", Indexes(64), "line 1, column 65: nested deeper than 64 levels"},
+      {"{\"levels\": [{\"scale\": 1e999}]}", "levels[0]", "scale",
+       "line 1, column 23: number out of range (beyond ±1.8e308), found 1e999"},
+      {"{\"levels\": [{\"groups\": [{\"count\":\n -2E+400}]}]}", "levels[0].groups[0]", "count",
+       "line 2, column 2: number out of range (beyond ±1.8e308), found -2E+400"},
+      {"{\"levels\": [{\"seed\": 1" + std::string(400, '0') + "}]}", "levels[0]", "seed",
+       "line 1, column 22: number out of range (beyond ±1.8e308), found "
+       "1000000000000000000000000000000000000..."},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.json.substr(0, 80));
+    try {
+      ReadJson<LevelTable>(c.json, "levels.json");
+      ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file(), "levels.json");
+      EXPECT_EQ(e.record(), c.record);
+      EXPECT_EQ(e.field(), c.field);
+      EXPECT_EQ(e.message(), c.message);
+    }
+  }
+  // At the limit, with brackets and huge exponents inside strings only, and with a number too
+  // small to hold (it reads as 0), all is well.
+  nlohmann::json deepest;
+  JsonText::Parse(Nested(64), "deep.json", deepest);
+  auto table = ReadJson<LevelTable>(
+      R"({"levels": [{"name": "[[[[{{{{ 1e999 \" [[[", "scale": 1e-999}]})", "levels.json");
+  EXPECT_EQ(table.levels.at(0).name, "[[[[{{{{ 1e999 \" [[[");
+  EXPECT_EQ(table.levels.at(0).scale, 0.0);
 }
 
 }  // namespace
