@@ -173,4 +173,60 @@ void JsonReader::Read(const JsonNode* node, Color& out) {
   ReadFloatMember(node, "a", out.a);
 }
 
+namespace {
+
+// Bounds print as whole numbers where they are ones.
+std::string BoundText(double value) {
+  if (std::trunc(value) == value && std::fabs(value) < 1e15)
+    return NumberText::Int(static_cast<long long>(value));
+  return NumberText::RoundTrip(value);
+}
+
+}  // namespace
+
+void JsonReader::CheckCount(const JsonNode* node, const JsonCount& count) {
+  const Json& json = J(node);
+  if (!json.is_array() && !json.is_object()) return;  // the read says what is wrong
+  const std::size_t n = json.size();
+  if (n < count.min || n > count.max) {
+    Fail("expected " + NumberText::Int(static_cast<long long>(count.min)) + " to " +
+         NumberText::Int(static_cast<long long>(count.max)) + " entries, found " +
+         NumberText::Int(static_cast<long long>(n)));
+  }
+}
+
+void JsonReader::CheckRange(double value, bool integral, const JsonRange& range) {
+  if (value >= range.min && value <= range.max) return;
+  Fail("out of range [" + BoundText(range.min) + ", " + BoundText(range.max) + "], found " +
+       (integral ? NumberText::Int(static_cast<long long>(value)) : NumberText::RoundTrip(value)));
+}
+
+void JsonReader::CheckRange(const Vector2& value, const JsonRange& range) {
+  const std::pair<const char*, float> parts[] = {{"x", value.x}, {"y", value.y}};
+  for (const auto& [name, v] : parts) {
+    path_.PushField(name);
+    CheckRange(static_cast<double>(v), false, range);
+    path_.Pop();
+  }
+}
+
+void JsonReader::CheckRange(const Vector3& value, const JsonRange& range) {
+  const std::pair<const char*, float> parts[] = {{"x", value.x}, {"y", value.y}, {"z", value.z}};
+  for (const auto& [name, v] : parts) {
+    path_.PushField(name);
+    CheckRange(static_cast<double>(v), false, range);
+    path_.Pop();
+  }
+}
+
+void JsonReader::CheckRange(const Color& value, const JsonRange& range) {
+  const std::pair<const char*, float> parts[] = {
+      {"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}};
+  for (const auto& [name, v] : parts) {
+    path_.PushField(name);
+    CheckRange(static_cast<double>(v), false, range);
+    path_.Pop();
+  }
+}
+
 }  // namespace swarm

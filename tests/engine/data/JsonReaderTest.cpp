@@ -353,3 +353,78 @@ TEST(JsonReader, HostileTextIsRefusedWhereItHappens) {
 
 }  // namespace
 }  // namespace swarm
+
+namespace swarm {
+namespace {
+
+enum class Shape { Round = 0, Square = 1 };
+
+struct Bounded {
+  int count = 1;
+  float seconds = 2.0f;
+  std::vector<int> coins{1, 2};
+  std::optional<double> weight;
+  Vector3 size{1.0f, 1.0f, 1.0f};
+  std::map<std::string, int> tags;
+  Shape shape = Shape::Round;
+  std::vector<std::vector<int>> grid;
+  template <class V>
+  void Fields(V& v) {
+    v("count", count, JsonRange{1, 500});
+    v("seconds", seconds, JsonRange{0, 3600});
+    v("coins", coins, JsonCount{1, 4}, JsonRange{-1, 1000});
+    v("weight", weight, JsonRange{0, 1.5});
+    v("size", size, JsonRange{0.01, 100});
+    v("tags", tags, JsonCount{0, 2}, JsonRange{0, 9});
+    v("shape", shape, JsonRange{0, 1});
+    v("grid", grid, JsonCount{0, 3}, JsonRange{0, 5});
+  }
+};
+
+TEST(JsonReader, StatedBoundsRefuseValuesOutsideWithTheirRange) {
+  struct Case {
+    const char* json;
+    const char* record;
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"count": 1500000000})", "", "count", "out of range [1, 500], found 1500000000"},
+      {R"({"count": 0})", "", "count", "out of range [1, 500], found 0"},
+      {R"({"seconds": -0.5})", "", "seconds", "out of range [0, 3600], found -0.5"},
+      {R"({"coins": []})", "", "coins", "expected 1 to 4 entries, found 0"},
+      {R"({"coins": [1, 2, 3, 4, 5]})", "", "coins", "expected 1 to 4 entries, found 5"},
+      {R"({"coins": [1, 2000]})", "", "coins[1]", "out of range [-1, 1000], found 2000"},
+      {R"({"weight": 2})", "", "weight", "out of range [0, 1.5], found 2"},
+      {R"({"size": {"y": 0}})", "size", "y", "out of range [0.01, 100], found 0"},
+      {R"({"tags": {"a": 1, "b": 2, "c": 3}})", "", "tags", "expected 0 to 2 entries, found 3"},
+      {R"({"tags": {"a": 10}})", "", R"(tags["a"])", "out of range [0, 9], found 10"},
+      {R"({"shape": 7})", "", "shape", "out of range [0, 1], found 7"},
+      {R"({"grid": [[1], [2, 6]]})", "", "grid[1][1]", "out of range [0, 5], found 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    try {
+      ReadJson<Bounded>(c.json, "bounded.json");
+      ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file(), "bounded.json");
+      EXPECT_EQ(e.record(), c.record);
+      EXPECT_EQ(e.field(), c.field);
+      EXPECT_EQ(e.message(), c.message);
+    }
+  }
+  // A list too long is refused before it is built: a million entries cost nothing.
+  std::string longList = R"({"coins": [)";
+  for (int i = 0; i < 1000000; ++i) longList += i ? ",1" : "1";
+  EXPECT_THROW(ReadJson<Bounded>(longList + "]}", "bounded.json"), DataError);
+  // At the bounds, and absent, all is well; the writer knows nothing of bounds.
+  const auto ok = ReadJson<Bounded>(
+      R"({"count": 500, "seconds": 3600, "coins": [-1, 1000], "weight": 0, "shape": 1})",
+      "bounded.json");
+  EXPECT_EQ(ok.count, 500);
+  EXPECT_EQ(ReadJson<Bounded>(WriteJson(ok, 0), "again.json").coins, ok.coins);
+}
+
+}  // namespace
+}  // namespace swarm
