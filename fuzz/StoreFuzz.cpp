@@ -43,15 +43,29 @@ void ReadEverything() {
   gSink = sink;
 }
 
+// A folder of its own, in memory where there is one: a store syncs its file now and then, which
+// costs nothing there.
+struct Scratch {
+  fs::path dir;
+  Scratch() {
+    Debug::quiet(true);
+    std::error_code ec;
+    const fs::path base =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    dir = base / ("swarm-fuzz-store-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
 }  // namespace
 
 int Store(const std::uint8_t* data, std::size_t size) {
-  static const fs::path dir = [] {
-    Debug::quiet(true);
-    fs::path d = fs::temp_directory_path() / ("swarm-fuzz-store-" + std::to_string(getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
+  static const Scratch scratch;
+  const fs::path& dir = scratch.dir;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) fs::remove(e.path(), ec);
   const fs::path file = dir / "prefs.db";

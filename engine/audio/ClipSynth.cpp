@@ -500,6 +500,7 @@ ClipSynth::Bank ClipSynth::Read(const std::string& text, const std::string& file
   reader.path().PushField("clips");
   reader.ExpectObject(clips);
   reader.path().Pop();
+  float seconds = 0.0f;
   for (const auto& [key, node] : reader.Members(clips)) {
     // A failed read leaves its path pushed; each clip starts from a clean one.
     reader.path() = JsonPath();
@@ -508,8 +509,14 @@ ClipSynth::Bank ClipSynth::Read(const std::string& text, const std::string& file
     const std::string record = reader.path().Text();
     Recipe recipe;
     try {
+      if (bank.recipes.size() >= kMaxClips)
+        Fail(fileName, record, "", "more than " + std::to_string(kMaxClips) + " clips in one file");
       JsonRead(reader, node, recipe);
       Check(recipe, bank.rate, fileName, record);
+      if (seconds + Duration(recipe) > kMaxTotalSeconds)
+        Fail(fileName, record, "", "the file's clips would last more than " +
+                                       Num(kMaxTotalSeconds) + " s together");
+      seconds += Duration(recipe);
       bank.recipes.emplace(*key, std::move(recipe));
     } catch (const DataError& e) {
       bank.errors.push_back(e);

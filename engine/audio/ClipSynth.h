@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
+#include "engine/data/JsonRecord.h"
 
 namespace swarm {
 
@@ -85,7 +86,7 @@ class ClipSynth {
     template <class V>
     void Fields(V& v) {
       v("voice", voice);
-      v("bars", bars);
+      v("bars", bars, JsonCount{0, 4096});
       v("transpose", transpose);
     }
   };
@@ -104,7 +105,7 @@ class ClipSynth {
       v("beatsPerBar", beatsPerBar);
       v("stepsPerBeat", stepsPerBeat);
       v("loop", loop);
-      v("tracks", tracks);
+      v("tracks", tracks, JsonCount{0, 32});
     }
   };
 
@@ -119,7 +120,7 @@ class ClipSynth {
     void Fields(V& v) {
       v("duration", duration);
       v("gain", gain);
-      v("voices", voices);
+      v("voices", voices, JsonCount{0, 64});
       v("music", music);
     }
   };
@@ -134,6 +135,10 @@ class ClipSynth {
   static constexpr int kMinRate = 8000;
   static constexpr int kMaxRate = 96000;
   static constexpr float kMaxSeconds = 60.0f;
+  // A file renders at most this many clips and seconds in all (about 50 MB at 22050 Hz); the
+  // clips past either are left out with an error.
+  static constexpr std::size_t kMaxClips = 256;
+  static constexpr float kMaxTotalSeconds = 600.0f;
 
   // Reads a recipe file. A clip whose recipe is wrong (a value of the wrong type, an unknown
   // wave or note, a value out of range) is left out with a DataError naming the file, the

@@ -19,8 +19,6 @@ const char* const kLevelModel = "Torvane_LevelModel";
 const char* const kRePlayCounts = "Torvane_rePlayCounts";
 const char* const kFailCounts = "Torvane_failCounts";
 
-constexpr int kCounterLevels = 25;
-
 std::vector<std::string> BossWeapons() {
   return {"Remote_2", "Remote_4", "Boss_1", "Boss_2",   "Boss_3", "Boss_4",
           "Boss_1",   "Remote_2", "Boss_3", "Remote_4", "Boss_2", "Boss_4"};
@@ -115,7 +113,7 @@ void WriteLevel(const char* key, int value) {
 
 std::string DefaultCounterText() {
   std::string text;
-  for (int i = 0; i < kCounterLevels; ++i) text += i == 0 ? "0" : ",0";
+  for (int i = 0; i < SetInfo::kCounterLevels; ++i) text += i == 0 ? "0" : ",0";
   return text;
 }
 
@@ -143,8 +141,8 @@ std::vector<int>& Counters(std::vector<int>& list, const char* key) {
     // before the game has something better to store.
     Debug::LogWarning(std::string("SetInfo: stored \"") + key + "\" holds \"" + text +
                       "\", which is not a list of integers; counting from " +
-                      std::to_string(kCounterLevels) + " zeros");
-    list.assign(kCounterLevels, 0);
+                      std::to_string(SetInfo::kCounterLevels) + " zeros");
+    list.assign(SetInfo::kCounterLevels, 0);
   }
   return list;
 }

@@ -35,6 +35,7 @@ class SetInfo {
   static constexpr float kMaxSwordsSpeed = 1000.0f;
   // The hero never attacks faster than twice the normal speed.
   static constexpr float kMaxAnimSpeed = 2.0f;
+  static constexpr int kCounterLevels = 25;
 
   // Raised after every write of Coin_Count: (count read back from the store, value written).
   static Event<int, int> OnCoinChanged;
@@ -163,7 +164,7 @@ class SetInfo {
   static void IsFollowDouyin(bool value);
 
   // Per-level counters. Entry i of each list belongs to level index i; a new player's lists hold
-  // 25 zeros. The first call on a list loads it from the store (stored text that is not a list of
+  // kCounterLevels zeros, so the level table holds at most that many levels. The first call on a list loads it from the store (stored text that is not a list of
   // integers counts as the default, with a warning, and is kept until the next Set call rewrites
   // the key; entries outside [0, kMaxCount] count as the nearest bound, with a warning); later
   // calls use the memory copy. An index outside the loaded list is ignored with a

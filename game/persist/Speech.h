@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/persist/LanguageKey.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -15,7 +16,7 @@ struct Speech {
   template <class V>
   void Fields(V& v) {
     v("key", key);
-    v("value", value);
+    v("value", value, kFewEntries);
   }
 };
 

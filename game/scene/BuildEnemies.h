@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -36,7 +37,7 @@ class BuildEnemies {
     template <class V>
     void Fields(V& v) {
       v("mesh", mesh);
-      v("size", size);
+      v("size", size, kLengthRange);
       v("position", position);
       v("color", color);
       v("shader", shader);
@@ -64,15 +65,15 @@ class BuildEnemies {
     template <class V>
     void Fields(V& v) {
       v("position", position);
-      v("duration", duration);
+      v("duration", duration, kSecondsRange);
       v("loop", loop);
       v("playOnAwake", playOnAwake);
-      v("lifetime", lifetime);
-      v("speed", speed);
-      v("size", size);
+      v("lifetime", lifetime, kSecondsRange);
+      v("speed", speed, kSignedSpeedRange);
+      v("size", size, kLengthRange);
       v("color", color);
-      v("rateOverTime", rateOverTime);
-      v("burst", burst);
+      v("rateOverTime", rateOverTime, kAmountRange);
+      v("burst", burst, kAmountRange);
       v("coneAngle", coneAngle);
       v("gravity", gravity);
       v("texture", texture);
@@ -109,13 +110,13 @@ class BuildEnemies {
 
     template <class V>
     void Fields(V& v) {
-      v("radius", radius);
-      v("height", height);
-      v("speed", speed);
-      v("acceleration", acceleration);
-      v("angularSpeed", angularSpeed);
-      v("stoppingDistance", stoppingDistance);
-      v("avoidancePriority", avoidancePriority);
+      v("radius", radius, kLengthRange);
+      v("height", height, kLengthRange);
+      v("speed", speed, kSpeedRange);
+      v("acceleration", acceleration, kSpeedRange);
+      v("angularSpeed", angularSpeed, kSpeedRange);
+      v("stoppingDistance", stoppingDistance, kLengthRange);
+      v("avoidancePriority", avoidancePriority, JsonRange{0, 99});
     }
   };
 
@@ -130,8 +131,8 @@ class BuildEnemies {
     template <class V>
     void Fields(V& v) {
       v("shape", shape);
-      v("radius", radius);
-      v("height", height);
+      v("radius", radius, kLengthRange);
+      v("height", height, kLengthRange);
       v("center", center);
     }
   };
@@ -144,7 +145,7 @@ class BuildEnemies {
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("length", length);
+      v("length", length, kSecondsRange);
       v("loop", loop);
     }
   };
@@ -179,10 +180,10 @@ class BuildEnemies {
     void Fields(V& v) {
       v("name", name);
       v("model", model);
-      v("Attack", Attack);
+      v("Attack", Attack, kHitPointsRange);
       v("barPoint", barPoint);
       v("textureAnimated", textureAnimated);
-      v("toolColors", toolColors);
+      v("toolColors", toolColors, kFewEntries);
     }
   };
 
@@ -205,16 +206,16 @@ class BuildEnemies {
     void Fields(V& v) {
       v("agent", agent);
       v("body", body);
-      v("attack_Distance", attack_Distance);
-      v("AttackTime", AttackTime);
-      v("clips", clips);
+      v("attack_Distance", attack_Distance, kLengthRange);
+      v("AttackTime", AttackTime, kSecondsRange);
+      v("clips", clips, kFewEntries);
       v("ice", ice);
       v("poison", poison);
       v("atlas", atlas);
-      v("HitTimer", HitTimer);
+      v("HitTimer", HitTimer, kSecondsRange);
       v("poisonFX", poisonFX);
       v("sounds", sounds);
-      v("looks", looks);
+      v("looks", looks, kFewEntries);
     }
   };
 
@@ -229,7 +230,7 @@ class BuildEnemies {
     void Fields(V& v) {
       v("name", name);
       v("model", model);
-      v("Attack", Attack);
+      v("Attack", Attack, kHitPointsRange);
       v("barPoint", barPoint);
     }
   };
@@ -249,13 +250,13 @@ class BuildEnemies {
     void Fields(V& v) {
       v("agent", agent);
       v("body", body);
-      v("track_Distance", track_Distance);
+      v("track_Distance", track_Distance, kLengthRange);
       v("speedFX", speedFX);
       v("ice", ice);
       v("poison", poison);
       v("poisonFX", poisonFX);
       v("sounds", sounds);
-      v("looks", looks);
+      v("looks", looks, kFewEntries);
     }
   };
 
@@ -286,12 +287,12 @@ class BuildEnemies {
       v("bullet", bullet);
       v("charge", charge);
       v("boom", boom);
-      v("speed", speed);
-      v("HitRange", HitRange);
-      v("lifeTime", lifeTime);
-      v("moveSpeed", moveSpeed);
-      v("radius", radius);
-      v("box", box);
+      v("speed", speed, kSignedSpeedRange);
+      v("HitRange", HitRange, kLengthRange);
+      v("lifeTime", lifeTime, kSecondsRange);
+      v("moveSpeed", moveSpeed, kSpeedRange);
+      v("radius", radius, kLengthRange);
+      v("box", box, kLengthRange);
       v("boxCenter", boxCenter);
     }
   };
@@ -334,27 +335,27 @@ class BuildEnemies {
       v("name", name);
       v("kind", kind);
       v("attackType", attackType);
-      v("curve", curve);
+      v("curve", curve, kSomeEntries);
       v("addHeight", addHeight);
       v("bullet", bullet);
       v("sounds", sounds);
-      v("bulletSize", bulletSize);
-      v("bulletDistance", bulletDistance);
-      v("waitTimer", waitTimer);
+      v("bulletSize", bulletSize, JsonRange{0, 1000});
+      v("bulletDistance", bulletDistance, kLengthRange);
+      v("waitTimer", waitTimer, kSecondsRange);
       v("minusAngle", minusAngle);
-      v("size", size);
-      v("buildTimer", buildTimer);
-      v("distance", distance);
-      v("shotTimer", shotTimer);
+      v("size", size, kLengthRange);
+      v("buildTimer", buildTimer, kSecondsRange);
+      v("distance", distance, kLengthRange);
+      v("shotTimer", shotTimer, kSecondsRange);
       v("angleSpace", angleSpace);
-      v("disSpace", disSpace);
+      v("disSpace", disSpace, kLengthRange);
       v("angleByWord", angleByWord);
-      v("timers", timers);
+      v("timers", timers, kFewEntries, kSecondsRange);
       v("Line", Line);
       v("lineColor", lineColor);
       v("tips", tips);
-      v("HitRange", HitRange);
-      v("flySpeed", flySpeed);
+      v("HitRange", HitRange, kLengthRange);
+      v("flySpeed", flySpeed, kSpeedRange);
       v("fire", fire);
       v("shell", shell);
       v("boom", boom);
@@ -377,10 +378,10 @@ class BuildEnemies {
     void Fields(V& v) {
       v("name", name);
       v("type", type);
-      v("moveSpeed", moveSpeed);
+      v("moveSpeed", moveSpeed, kSpeedRange);
       v("model", model);
-      v("trailTime", trailTime);
-      v("trailWidth", trailWidth);
+      v("trailTime", trailTime, kSecondsRange);
+      v("trailWidth", trailWidth, kLengthRange);
       v("trailColor", trailColor);
       v("fx", fx);
     }
@@ -399,9 +400,9 @@ class BuildEnemies {
     void Fields(V& v) {
       v("monsters", monsters);
       v("bosses", bosses);
-      v("bullets", bullets);
-      v("weapons", weapons);
-      v("drops", drops);
+      v("bullets", bullets, kSomeEntries);
+      v("weapons", weapons, kSomeEntries);
+      v("drops", drops, kFewEntries);
       v("dieFx", dieFx);
       v("coinFx", coinFx);
     }

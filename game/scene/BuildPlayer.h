@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -38,7 +39,7 @@ class BuildPlayer {
     template <class V>
     void Fields(V& v) {
       v("mesh", mesh);
-      v("size", size);
+      v("size", size, kLengthRange);
       v("color", color);
       v("shader", shader);
       v("position", position);
@@ -64,14 +65,14 @@ class BuildPlayer {
     template <class V>
     void Fields(V& v) {
       v("position", position);
-      v("duration", duration);
+      v("duration", duration, kSecondsRange);
       v("loop", loop);
-      v("lifetime", lifetime);
-      v("speed", speed);
-      v("size", size);
+      v("lifetime", lifetime, kSecondsRange);
+      v("speed", speed, kSignedSpeedRange);
+      v("size", size, kLengthRange);
       v("color", color);
-      v("rateOverTime", rateOverTime);
-      v("burst", burst);
+      v("rateOverTime", rateOverTime, kAmountRange);
+      v("burst", burst, kAmountRange);
       v("gravity", gravity);
       v("texture", texture);
       v("shader", shader);
@@ -86,8 +87,8 @@ class BuildPlayer {
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("parameters", parameters);
-      v("layers", layers);
+      v("parameters", parameters, kSomeEntries);
+      v("layers", layers, kFewEntries);
     }
   };
 
@@ -130,19 +131,19 @@ class BuildPlayer {
       v("position", position);
       v("eulerAngles", eulerAngles);
       v("body", body);
-      v("radius", radius);
-      v("height", height);
+      v("radius", radius, kLengthRange);
+      v("height", height, kLengthRange);
       v("center", center);
-      v("stepOffset", stepOffset);
-      v("maxHP", maxHP);
-      v("defSpeed", defSpeed);
-      v("invincibleTimer", invincibleTimer);
+      v("stepOffset", stepOffset, kLengthRange);
+      v("maxHP", maxHP, kHitPointsRange);
+      v("defSpeed", defSpeed, kSpeedRange);
+      v("invincibleTimer", invincibleTimer, kSecondsRange);
       v("barPoint", barPoint);
       v("lookAt", lookAt);
-      v("maxDistance", maxDistance);
+      v("maxDistance", maxDistance, kLengthRange);
       v("flying", flying);
       v("flyCenter", flyCenter);
-      v("flyspeed", flyspeed);
+      v("flyspeed", flyspeed, kSpeedRange);
       v("yMinLimit", yMinLimit);
       v("yMaxLimit", yMaxLimit);
       v("shield", shield);
@@ -181,7 +182,7 @@ class BuildPlayer {
 
     template <class V>
     void Fields(V& v) {
-      v("size", size);
+      v("size", size, kLengthRange);
       v("pivot", pivot);
       v("sprite", sprite);
       v("color", color);
@@ -205,9 +206,9 @@ class BuildPlayer {
       v("root", root);
       v("node", node);
       v("direction", direction);
-      v("joystickRadius", joystickRadius);
-      v("revertPositionSpeed", revertPositionSpeed);
-      v("tapDuration", tapDuration);
+      v("joystickRadius", joystickRadius, JsonRange{1, 10000});
+      v("revertPositionSpeed", revertPositionSpeed, kSpeedRange);
+      v("tapDuration", tapDuration, kSecondsRange);
       v("ShowStick", ShowStick);
       v("ShowDirUI", ShowDirUI);
     }
@@ -223,12 +224,12 @@ class BuildPlayer {
 
     template <class V>
     void Fields(V& v) {
-      v("fieldOfView", fieldOfView);
+      v("fieldOfView", fieldOfView, JsonRange{1, 179});
       v("depth", depth);
-      v("cullingLayers", cullingLayers);
+      v("cullingLayers", cullingLayers, kFewEntries);
       v("hight", hight);
       v("foward", foward);
-      v("speed", speed);
+      v("speed", speed, kSignedSpeedRange);
     }
   };
 
@@ -248,12 +249,12 @@ class BuildPlayer {
       v("offsetIdle", offsetIdle);
       v("offsetPlay", offsetPlay);
       v("offsetLoading", offsetLoading);
-      v("speed", speed);
+      v("speed", speed, kSignedSpeedRange);
       v("secondCamera", secondCamera);
       v("door", door);
       v("testImageShader", testImageShader);
       v("shadowOffset", shadowOffset);
-      v("shadowSpeed", shadowSpeed);
+      v("shadowSpeed", shadowSpeed, kSpeedRange);
     }
   };
 

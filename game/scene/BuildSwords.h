@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -29,7 +30,7 @@ class BuildSwords {
     template <class V>
     void Fields(V& v) {
       v("mesh", mesh);
-      v("size", size);
+      v("size", size, kLengthRange);
       v("color", color);
       v("emission", emission);
       v("shader", shader);
@@ -47,12 +48,12 @@ class BuildSwords {
 
     template <class V>
     void Fields(V& v) {
-      v("time", time);
-      v("startWidth", startWidth);
-      v("endWidth", endWidth);
+      v("time", time, kSecondsRange);
+      v("startWidth", startWidth, kLengthRange);
+      v("endWidth", endWidth, kLengthRange);
       v("startColor", startColor);
       v("endColor", endColor);
-      v("minVertexDistance", minVertexDistance);
+      v("minVertexDistance", minVertexDistance, JsonRange{0.001, 10000});
       v("shader", shader);
     }
   };
@@ -79,15 +80,15 @@ class BuildSwords {
     void Fields(V& v) {
       v("name", name);
       v("position", position);
-      v("duration", duration);
+      v("duration", duration, kSecondsRange);
       v("loop", loop);
       v("playOnAwake", playOnAwake);
-      v("lifetime", lifetime);
-      v("speed", speed);
-      v("size", size);
+      v("lifetime", lifetime, kSecondsRange);
+      v("speed", speed, kSignedSpeedRange);
+      v("size", size, kLengthRange);
       v("color", color);
-      v("rateOverTime", rateOverTime);
-      v("burst", burst);
+      v("rateOverTime", rateOverTime, kAmountRange);
+      v("burst", burst, kAmountRange);
       v("coneAngle", coneAngle);
       v("gravity", gravity);
       v("texture", texture);
@@ -111,7 +112,7 @@ class BuildSwords {
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("movespeed", movespeed);
+      v("movespeed", movespeed, kSpeedRange);
       v("isfire", isfire);
       v("type", type);
       v("fx", fx);
@@ -128,8 +129,8 @@ class BuildSwords {
 
     template <class V>
     void Fields(V& v) {
-      v("swords", swords);
-      v("effects", effects);
+      v("swords", swords, kSomeEntries);
+      v("effects", effects, kSomeEntries);
     }
   };
 

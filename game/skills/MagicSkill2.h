@@ -4,6 +4,7 @@
 
 #include "game/skills/SharedListJson.h"
 #include "game/skills/SkillMsg2.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -13,7 +14,7 @@ struct MagicSkill2 {
 
   template <class V>
   void Fields(V& v) {
-    v("skillData", skillData);
+    v("skillData", skillData, kSomeEntries);
   }
 };
 
