@@ -24,9 +24,9 @@ int Cli(const std::uint8_t* data, std::size_t size);
 
 // In the fuzz build each target is its own program.
 #ifdef SWARM_LIBFUZZER
-#define SWARM_FUZZ_ENTRY(target)                                                  \
+#define SWARM_FUZZ_ENTRY(target)                                                      \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
-    return swarm::fuzz::target(data, size);                                       \
+    return swarm::fuzz::target(data, size);                                           \
   }
 #else
 #define SWARM_FUZZ_ENTRY(target)

@@ -1,8 +1,8 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Debug.h"
 #include "engine/data/AssetFiles.h"
@@ -67,7 +67,8 @@ Loader FromFile(const char* file, F load) {
 
 const std::vector<Loader>& Loaders() {
   static const std::vector<Loader> loaders = {
-      {"levels.json", [](const Scratch&, const std::string& t) { GameData::Init(t, "levels.json"); }},
+      {"levels.json",
+       [](const Scratch&, const std::string& t) { GameData::Init(t, "levels.json"); }},
       {"monsters.json",
        [](const Scratch&, const std::string& t) { MonsterInfo::Init(t, "monsters.json"); }},
       {"language.json",

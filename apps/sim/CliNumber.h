@@ -16,10 +16,8 @@ class CliNumber {
   static bool Int(const std::string& text, int min, int max, int& out, std::string& why);
   // A finite decimal number: an optional '-', digits with an optional '.' part and an optional
   // exponent ("0.5", "2e3", ".25").
-  static bool Real(const std::string& text, double min, double max, double& out,
-                   std::string& why);
-  static bool Real(const std::string& text, double min, double max, float& out,
-                   std::string& why);
+  static bool Real(const std::string& text, double min, double max, double& out, std::string& why);
+  static bool Real(const std::string& text, double min, double max, float& out, std::string& why);
 
   // True for a value that is really the next option ("--json"): an option never takes
   // another option as its value.

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/sim/AutoBot.h"
-#include "apps/sim/SimStore.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimStore.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -48,9 +48,8 @@ std::string TopPanelName() {
 }
 
 void PrintText(const Json& out) {
-  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n",
-              out["level"].get<int>(), out["seed"].get<int>(), out["frames"].get<int>(),
-              out["gameSeconds"].get<double>());
+  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
+              out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
   std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
               out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
               out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
@@ -167,7 +166,8 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error) {
   if (bot) {
     out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
     Json taken = Json::array();
-    for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
+    for (const AutoBot::Taken& t : player.taken())
+      taken.push_back({{"id", t.id}, {"level", t.level}});
     out["skills"] = taken;
   }
   out["hash"] = hash;

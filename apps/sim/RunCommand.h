@@ -35,11 +35,12 @@ struct RunSteering {
 
 // `swarmblade-sim run --level L --seconds S [--seed K] [--frame-time T] [--store S] [--json]`:
 // boots the game scene headless on the store --store names (memory unless told otherwise, so
-// tests touch nothing of the player's; the event log stays in memory), selects level L, presses the home panel's start button through the input queue, lets the
-// battle start and steers the hero with RunSteering for the rest of the S seconds (all frames
-// counted from the boot). Prints the run status, the top panel, the hero's position, the run's
-// experience and level, the frames, the game seconds and the scene hash; the same options give
-// the same hash. Returns 0, or 1 when start-up fails or the start button cannot be pressed.
+// tests touch nothing of the player's; the event log stays in memory), selects level L, presses the
+// home panel's start button through the input queue, lets the battle start and steers the hero with
+// RunSteering for the rest of the S seconds (all frames counted from the boot). Prints the run
+// status, the top panel, the hero's position, the run's experience and level, the frames, the game
+// seconds and the scene hash; the same options give the same hash. Returns 0, or 1 when start-up
+// fails or the start button cannot be pressed.
 int RunScriptedRun(const SimOptions& options);
 
 using Json = nlohmann::ordered_json;

@@ -38,8 +38,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       if (!value() || !CliNumber::Int(v, 0, SimOptions::kMaxFrames, o.frames, why)) return bad("");
       o.lengthGiven = true;
     } else if (a == "--hours") {
-      if (!value() || !CliNumber::Real(v, 0.0, SimOptions::kMaxHours, o.hours, why))
-        return bad("");
+      if (!value() || !CliNumber::Real(v, 0.0, SimOptions::kMaxHours, o.hours, why)) return bad("");
     } else if (a == "--store") {
       if (!value() || v.empty()) return bad("not a store");
       o.store = v;
@@ -54,9 +53,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     } else if (a == "--seed") {
       if (!value() || !CliNumber::Int(v, INT_MIN, INT_MAX, o.seed, why)) return bad("");
     } else if (a == "--frame-time") {
-      if (!value() ||
-          !CliNumber::Real(v, SimOptions::kMinFrameTime, SimOptions::kMaxFrameTime, o.frameTime,
-                           why))
+      if (!value() || !CliNumber::Real(v, SimOptions::kMinFrameTime, SimOptions::kMaxFrameTime,
+                                       o.frameTime, why))
         return bad("");
     } else if (!a.empty() && a[0] != '-' && i == 0) {
       o.command = a;

@@ -34,7 +34,14 @@ struct AnimatorControllerParameter {
 
 // If/IfNot test a bool (or a trigger, If only); Greater/Less a float or int against threshold;
 // Equals/NotEqual an int.
-enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+enum class AnimatorConditionMode {
+  If = 1,
+  IfNot = 2,
+  Greater = 3,
+  Less = 4,
+  Equals = 6,
+  NotEqual = 7
+};
 
 struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
@@ -162,7 +169,7 @@ class AnimatorController {
   struct Layer {
     AnimatorControllerLayer description;  // events sorted by time
     int defaultState;
-    std::vector<Transition> anyState;     // checked first, in order
+    std::vector<Transition> anyState;                // checked first, in order
     std::vector<std::vector<Transition>> fromState;  // per state, in order
   };
 

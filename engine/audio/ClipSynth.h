@@ -27,21 +27,21 @@ class ClipSynth {
     // "sine", "square", "saw", "triangle" or "noise". Noise with a frequency below the sample
     // rate is sample-and-hold noise at that rate (the lower, the rougher); at or above it, white.
     std::string wave = "sine";
-    float freq = 440.0f;    // Hz at the start
-    float freqEnd = 0.0f;   // Hz at the end of the voice (exponential sweep); 0: no sweep
-    float start = 0.0f;     // seconds into the clip (effects); ignored inside a music track
-    float length = 0.0f;    // seconds the voice is held; 0: to the clip's end, or the note's
-    float attack = 0.005f;  // seconds
-    float decay = 0.05f;    // seconds
-    float sustain = 1.0f;   // level after the decay, 0..1
-    float release = 0.05f;  // seconds after the hold, fading to silence
-    float volume = 0.5f;    // 0..4
-    float duty = 0.5f;      // square: share of the period spent high, (0, 1)
-    std::string filter;     // "", "lowpass", "highpass" or "bandpass"
-    float cutoff = 2000.0f; // Hz at the start
-    float cutoffEnd = 0.0f; // Hz at the end (exponential sweep); 0: no sweep
-    float q = 0.707f;       // filter resonance, 0.1..20
-    float tremolo = 0.0f;   // Hz of the volume wobble; 0: none
+    float freq = 440.0f;        // Hz at the start
+    float freqEnd = 0.0f;       // Hz at the end of the voice (exponential sweep); 0: no sweep
+    float start = 0.0f;         // seconds into the clip (effects); ignored inside a music track
+    float length = 0.0f;        // seconds the voice is held; 0: to the clip's end, or the note's
+    float attack = 0.005f;      // seconds
+    float decay = 0.05f;        // seconds
+    float sustain = 1.0f;       // level after the decay, 0..1
+    float release = 0.05f;      // seconds after the hold, fading to silence
+    float volume = 0.5f;        // 0..4
+    float duty = 0.5f;          // square: share of the period spent high, (0, 1)
+    std::string filter;         // "", "lowpass", "highpass" or "bandpass"
+    float cutoff = 2000.0f;     // Hz at the start
+    float cutoffEnd = 0.0f;     // Hz at the end (exponential sweep); 0: no sweep
+    float q = 0.707f;           // filter resonance, 0.1..20
+    float tremolo = 0.0f;       // Hz of the volume wobble; 0: none
     float tremoloDepth = 0.0f;  // 0..1
     float vibrato = 0.0f;       // Hz of the pitch wobble; 0: none
     float vibratoDepth = 0.0f;  // semitones, 0..12

@@ -201,8 +201,7 @@ void JsonCheck(JsonReader& reader, const std::optional<T>& value, const JsonRang
   if (value) JsonCheck(reader, *value, range);
 }
 template <class T>
-void JsonCheck(JsonReader& reader, const std::map<std::string, T>& values,
-               const JsonRange& range) {
+void JsonCheck(JsonReader& reader, const std::map<std::string, T>& values, const JsonRange& range) {
   for (const auto& [key, value] : values) {
     reader.path().PushKey(key);
     JsonCheck(reader, value, range);

@@ -81,8 +81,7 @@ bool InNumber(char c) {
 // wrong with the text is left to the parser, which says it better.
 class LimitScan {
  public:
-  LimitScan(const std::string& text, const std::string& fileName)
-      : text_(text), file_(fileName) {}
+  LimitScan(const std::string& text, const std::string& fileName) : text_(text), file_(fileName) {}
 
   void Run() {
     std::size_t i = 0;

@@ -306,8 +306,8 @@ PlatformSettings PlatformSettings::Parse(const std::string& jsonText, const std:
     JsonText::Parse(jsonText, source, root);
   } catch (const DataError& e) {
     const std::string where = DataError::JoinPath(e.record(), e.field());
-    throw SettingsError("PlatformSettings: " + source + " is not valid JSON: " +
-                        (where.empty() ? "" : where + ": ") + e.message());
+    throw SettingsError("PlatformSettings: " + source +
+                        " is not valid JSON: " + (where.empty() ? "" : where + ": ") + e.message());
   }
   PlatformSettings out;
   out.sourcePath = source;

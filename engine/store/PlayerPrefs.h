@@ -62,7 +62,8 @@ class PlayerPrefs {
   static int PendingCount();
   // Calls `visit` with every value held now, pending writes included, in key order: what the
   // backend will hold once they are committed. For tools that check the backend from outside.
-  static void ForEach(const std::function<void(const std::string& key, const PrefValue& value)>& visit);
+  static void ForEach(
+      const std::function<void(const std::string& key, const PrefValue& value)>& visit);
 };
 
 }  // namespace swarm

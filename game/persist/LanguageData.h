@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/persist/Speech.h"
 #include "game/frame/TableBounds.h"
+#include "game/persist/Speech.h"
 
 namespace swarm {
 

@@ -66,8 +66,8 @@ void ReportOnce(const char* key, const std::string& stored, const std::string& r
   for (const char* k : Reported())
     if (k == key) return;
   Reported().push_back(key);
-  Debug::LogWarning(std::string("SetInfo: stored \"") + key + "\" holds " + stored +
-                    ", outside " + range + "; playing with " + used +
+  Debug::LogWarning(std::string("SetInfo: stored \"") + key + "\" holds " + stored + ", outside " +
+                    range + "; playing with " + used +
                     " (the stored value stays until the game writes this key)");
 }
 
@@ -77,8 +77,8 @@ int ReadInt(const char* key, int defaultValue, int lo, int hi) {
   const int value = PlayerPrefs::GetInt(key, defaultValue);
   if (value >= lo && value <= hi) return value;
   const int used = value < lo ? lo : hi;
-  ReportOnce(key, std::to_string(value),
-             "[" + std::to_string(lo) + ", " + std::to_string(hi) + "]", std::to_string(used));
+  ReportOnce(key, std::to_string(value), "[" + std::to_string(lo) + ", " + std::to_string(hi) + "]",
+             std::to_string(used));
   return used;
 }
 

@@ -164,11 +164,11 @@ class SetInfo {
   static void IsFollowDouyin(bool value);
 
   // Per-level counters. Entry i of each list belongs to level index i; a new player's lists hold
-  // kCounterLevels zeros, so the level table holds at most that many levels. The first call on a list loads it from the store (stored text that is not a list of
-  // integers counts as the default, with a warning, and is kept until the next Set call rewrites
-  // the key; entries outside [0, kMaxCount] count as the nearest bound, with a warning); later
-  // calls use the memory copy. An index outside the loaded list is ignored with a
-  // warning: Get gives 0 and Set changes nothing.
+  // kCounterLevels zeros, so the level table holds at most that many levels. The first call on a
+  // list loads it from the store (stored text that is not a list of integers counts as the default,
+  // with a warning, and is kept until the next Set call rewrites the key; entries outside [0,
+  // kMaxCount] count as the nearest bound, with a warning); later calls use the memory copy. An
+  // index outside the loaded list is ignored with a warning: Get gives 0 and Set changes nothing.
   //
   // Repeat plays of level `index`: its play count minus 1, at least 0.
   static int GetRePlayCount(int index);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/persist/LanguageKey.h"
 #include "game/frame/TableBounds.h"
+#include "game/persist/LanguageKey.h"
 
 namespace swarm {
 

@@ -5,8 +5,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/scene/TemplateRecords.h"
 #include "game/frame/TableBounds.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/TemplateRecords.h"
 #include "game/frame/TableBounds.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 

@@ -58,7 +58,8 @@ constexpr int kPlatformOrder = -1900;
 // entry, which is where the fix goes.
 TextAsset LoadAsset(const std::string& path, const std::string& sceneFile, const char* field) {
   if (path.empty())
-    throw DataError(sceneFile, "GameRoot", field, "names no file; the game cannot start without it");
+    throw DataError(sceneFile, "GameRoot", field,
+                    "names no file; the game cannot start without it");
   return AssetFiles::Load(path);
 }
 
@@ -135,11 +136,14 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   scene.MakeCurrent();
   // Everything that can be missing is read before the first object exists.
   const SceneValues values = LoadValues(options);
-  TextAsset monsterData = LoadAsset(values.GameRoot.monsterData, options.sceneValues, "monsterData");
+  TextAsset monsterData =
+      LoadAsset(values.GameRoot.monsterData, options.sceneValues, "monsterData");
   TextAsset levelData = LoadAsset(values.GameRoot.levelData, options.sceneValues, "levelData");
   TextAsset skillData = LoadAsset(values.GameRoot.skillData, options.sceneValues, "skillData");
-  TextAsset magicSkillData = LoadAsset(values.GameRoot.magicSkillData, options.sceneValues, "magicSkillData");
-  TextAsset languageData = LoadAsset(values.GameRoot.languageData, options.sceneValues, "languageData");
+  TextAsset magicSkillData =
+      LoadAsset(values.GameRoot.magicSkillData, options.sceneValues, "magicSkillData");
+  TextAsset languageData =
+      LoadAsset(values.GameRoot.languageData, options.sceneValues, "languageData");
 
   RegisterTemplates();
   AddFrameHooks(scene, options);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/skills/SharedListJson.h"
 #include "game/skills/SkillMsg2.h"
-#include "game/frame/TableBounds.h"
 
 namespace swarm {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/skills/Skilltype.h"
 #include "game/frame/TableBounds.h"
+#include "game/skills/Skilltype.h"
 
 namespace swarm {
 

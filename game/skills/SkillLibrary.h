@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/skills/SkillData.h"
 #include "game/frame/TableBounds.h"
+#include "game/skills/SkillData.h"
 
 namespace swarm {
 

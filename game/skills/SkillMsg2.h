@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 #include "game/skills/AngelType.h"
 #include "game/skills/Buff.h"
 #include "game/skills/CombineData.h"
@@ -12,7 +13,6 @@
 #include "game/skills/ShotType.h"
 #include "game/skills/Skilltype.h"
 #include "game/skills/TargetRange.h"
-#include "game/frame/TableBounds.h"
 
 namespace swarm {
 

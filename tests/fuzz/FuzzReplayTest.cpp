@@ -49,8 +49,12 @@ TEST(FuzzReplay, TablesTakeTheShippedFilesAndEveryKeptCase) {
 }
 
 TEST(FuzzReplay, SettingsStoreAndCommandLine) {
-  EXPECT_EQ(Feed(fuzz::Settings, ReadBytes(fs::path(AssetFiles::Root()) / "config" / "platform.json")), 0);
-  const char cli[] = "run\0--bot\0auto\0--seconds\0" "2";
+  EXPECT_EQ(
+      Feed(fuzz::Settings, ReadBytes(fs::path(AssetFiles::Root()) / "config" / "platform.json")),
+      0);
+  const char cli[] =
+      "run\0--bot\0auto\0--seconds\0"
+      "2";
   EXPECT_EQ(Feed(fuzz::Cli, std::string(cli, sizeof cli - 1)), 0);
   EXPECT_EQ(Feed(fuzz::Store, ""), 0);
   EXPECT_GE(ReplayRegressions("settings", fuzz::Settings), 1);

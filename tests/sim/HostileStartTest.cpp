@@ -20,7 +20,8 @@ TEST(HostileStart, AbsurdStoredValuesAndArgumentsStartCleanly) {
   // A store holding absurd values (kept as a fuzz regression case): start-up derives the base
   // attack from the clamped attack level, and the store keeps what it held.
   const std::string store = dir / "prefs.db";
-  fs::copy_file(fs::path(SWARM_SOURCE_DIR) / "fuzz/regressions/store/absurd-stored-values.db", store);
+  fs::copy_file(fs::path(SWARM_SOURCE_DIR) / "fuzz/regressions/store/absurd-stored-values.db",
+                store);
   const test::SimResult boot = test::RunSim({"boot", "--store", store, "--json"});
   ASSERT_EQ(boot.code, 0) << boot.err;
   const json info = json::parse(boot.out)["setInfo"];

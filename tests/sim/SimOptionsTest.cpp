@@ -12,10 +12,10 @@ namespace {
 TEST(SimOptions, ReadsEveryOption) {
   SimOptions o;
   std::string error;
-  ASSERT_TRUE(ParseSimOptions({"run", "--level", "3", "--bot", "auto", "--seconds", "2.5e1",
-                               "--seed", "-7", "--frame-time", "0.02", "--store", "./-odd.db",
-                               "--trace-store", "--json"},
-                              o, error))
+  ASSERT_TRUE(
+      ParseSimOptions({"run", "--level", "3", "--bot", "auto", "--seconds", "2.5e1", "--seed", "-7",
+                       "--frame-time", "0.02", "--store", "./-odd.db", "--trace-store", "--json"},
+                      o, error))
       << error;
   EXPECT_EQ(o.command, "run");
   EXPECT_EQ(o.level, 3);
@@ -40,7 +40,8 @@ TEST(SimOptions, RefusesWhatIsNotStrictlyAValue) {
     const char* error;
   };
   const Case cases[] = {
-      {{"demo", "--seconds", "inf"}, "--seconds: expected a number from 0 to 10000000, found \"inf\""},
+      {{"demo", "--seconds", "inf"},
+       "--seconds: expected a number from 0 to 10000000, found \"inf\""},
       {{"--seconds", "nan"}, "found \"nan\""},
       {{"--seconds", "-1"}, "found \"-1\""},
       {{"--seconds", "10x"}, "found \"10x\""},

@@ -95,8 +95,8 @@ void KillWorker(const std::string& path, int kills, unsigned seed, KillTally& ta
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(4);
   while (tally.kills < kills && std::chrono::steady_clock::now() < giveUp) {
     ++run;
-    test::SimProcess sim({"run", "--bot", "auto", "--seed", std::to_string(run % 9 + 1),
-                          "--store", path, "--trace-store", "--json"});
+    test::SimProcess sim({"run", "--bot", "auto", "--seed", std::to_string(run % 9 + 1), "--store",
+                          path, "--trace-store", "--json"});
     // A third of the kills come at start-up (the store is created and first written then), a
     // third just as a frame's writes go to the store, a third anywhere in the run.
     const int mode = static_cast<int>(random() % 3);
@@ -159,8 +159,8 @@ void KillWorker(const std::string& path, int kills, unsigned seed, KillTally& ta
     } else if (!pending || *stored != *pending) {
       ++tally.unexpected;
       ADD_FAILURE() << "kill " << tally.kills << ": the store holds " << stored->dump()
-                    << "\nlast committed " << committed.dump()
-                    << "\nin flight " << (pending ? pending->dump() : "nothing");
+                    << "\nlast committed " << committed.dump() << "\nin flight "
+                    << (pending ? pending->dump() : "nothing");
       return;
     }
     known = *stored;
@@ -196,10 +196,10 @@ TEST(StoreCrash, KilledRunsNeverCorruptTheStoreAndLoseAtMostTheLastFrame) {
     sum.inFlightLost += t.inFlightLost;
     sum.runsEnded += t.runsEnded;
   }
-  std::printf("kills %d, corrupt stores %d, wrong contents %d, kills during a commit %d, of "
-              "which the commit was lost %d, runs that ended first %d\n",
-              sum.kills, sum.corrupt, sum.unexpected, sum.inFlight, sum.inFlightLost,
-              sum.runsEnded);
+  std::printf(
+      "kills %d, corrupt stores %d, wrong contents %d, kills during a commit %d, of "
+      "which the commit was lost %d, runs that ended first %d\n",
+      sum.kills, sum.corrupt, sum.unexpected, sum.inFlight, sum.inFlightLost, sum.runsEnded);
   EXPECT_GE(sum.kills, kills);
   EXPECT_EQ(sum.corrupt, 0);
   EXPECT_EQ(sum.unexpected, 0);
@@ -225,7 +225,8 @@ json SetInfoOf(const test::SimResult& boot) {
 TEST(StoreCrash, ADamagedStoreIsMovedAsideReportedAndTheDefaultsUsed) {
   test::TempDir dir;
   const std::string store = dir / "prefs.db";
-  const test::SimResult played = test::RunSim({"run", "--bot", "auto", "--seed", "2", "--store", store, "--json"});
+  const test::SimResult played =
+      test::RunSim({"run", "--bot", "auto", "--seed", "2", "--store", store, "--json"});
   ASSERT_EQ(played.code, 0) << played.err;
   const std::string good = ReadBytes(store);
   ASSERT_GE(good.size(), 8192u);
@@ -247,7 +248,8 @@ TEST(StoreCrash, ADamagedStoreIsMovedAsideReportedAndTheDefaultsUsed) {
       {"cut after the first page", good.substr(0, 4096 + 100)},
       {"cut to half", good.substr(0, good.size() / 2)},
       {"junk over the header", junk.substr(0, 100) + good.substr(100)},
-      {"junk over the second page", good.substr(0, 4096) + junk.substr(4096, 4096) + good.substr(8192)},
+      {"junk over the second page",
+       good.substr(0, 4096) + junk.substr(4096, 4096) + good.substr(8192)},
       {"junk throughout", junk},
   };
   for (const Damage& d : damages) {
@@ -257,7 +259,8 @@ TEST(StoreCrash, ADamagedStoreIsMovedAsideReportedAndTheDefaultsUsed) {
     const test::SimResult boot = test::RunSim({"boot", "--store", store, "--json"});
     EXPECT_EQ(boot.code, 0) << boot.err;
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(boot.err, match, std::regex("moved it aside to (\\S+) and started a fresh store")))
+    ASSERT_TRUE(std::regex_search(boot.err, match,
+                                  std::regex("moved it aside to (\\S+) and started a fresh store")))
         << boot.err;
     EXPECT_NE(boot.err.find(store), std::string::npos) << boot.err;
     EXPECT_EQ(ReadBytes(match[1].str()), d.bytes);

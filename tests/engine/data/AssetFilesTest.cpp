@@ -92,7 +92,8 @@ TEST_F(AssetFilesTest, PathsThatLeaveTheFolderAreRejected) {
     AssetFiles::Load(std::string("data/lev\0els.json", 17));
     ADD_FAILURE() << "no error";
   } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), "data/lev\\x00els.json: bad asset path: contains a NUL character");
+    EXPECT_EQ(std::string(e.what()),
+              "data/lev\\x00els.json: bad asset path: contains a NUL character");
   }
   // Names that merely contain dots are fine.
   Write("a..b/..c", "ok");

@@ -151,11 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"levels": [{"monsters": [{"Monster_Build_Range_Max": 1500000000}]}]})",
                  "levels[0].monsters[0]", "Monster_Build_Range_Max"},
         BadTable{"more_levels_than_the_store_counts",
-                 R"({"levels": [)" + [] {
-                   std::string levels;
-                   for (int i = 0; i < 26; ++i) levels += (i ? "," : "") + std::string(R"({"monsters": [{}]})");
-                   return levels;
-                 }() + "]}",
+                 R"({"levels": [)" +
+                     [] {
+                       std::string levels;
+                       for (int i = 0; i < 26; ++i)
+                         levels += (i ? "," : "") + std::string(R"({"monsters": [{}]})");
+                       return levels;
+                     }() +
+                     "]}",
                  "", "levels"},
         BadTable{"coin_draws_past_their_bounds",
                  R"({"levels": [{"monsters": [{"Monster_Drop_Count": -1}]}]})",

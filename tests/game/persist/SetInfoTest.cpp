@@ -57,8 +57,10 @@ const IntProperty kInts[] = {
     SWARM_RANGED(Skill_Power_Level, "Torvane_Skill_Power_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
     SWARM_RANGED(Skill_Speed_Level, "Torvane_Skill_Speed_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
     SWARM_RANGED(Skill_Life_Level, "Torvane_Skill_Life_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
-    SWARM_RANGED(Skill_PickRange_Level, "Torvane_Skill_PickRange_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
-    SWARM_RANGED(Skill_Offline_Level, "Torvane_Skill_Offline_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_PickRange_Level, "Torvane_Skill_PickRange_Level", 0, 0,
+                 SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_Offline_Level, "Torvane_Skill_Offline_Level", 0, 0,
+                 SetInfo::kMaxUpgradeLevel),
     SWARM_RANGED(Skill_Count_Level, "Torvane_Skill_Count_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
     SWARM_RANGED(HeroLevel, "Torvane_Hero_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
     SWARM_RANGED(HeroLevel_Plan, "Torvane_Hero_Level_Plan", 0, 0, SetInfo::kMaxCount),
@@ -83,7 +85,8 @@ const IntProperty kInts[] = {
 
 const FloatProperty kFloats[] = {
     SWARM_RANGED(PlayerAttack, "Torvane_Player_Attack", 100.0f, 0.0f, SetInfo::kMaxAttack),
-    SWARM_RANGED(SwordsSpeed, "Torvane_Swords_Speed", 10.0f, SetInfo::kMinSpeed, SetInfo::kMaxSwordsSpeed),
+    SWARM_RANGED(SwordsSpeed, "Torvane_Swords_Speed", 10.0f, SetInfo::kMinSpeed,
+                 SetInfo::kMaxSwordsSpeed),
     SWARM_RANGED(AnimSpeed, "Torvane_Anim_Speed", 1.0f, SetInfo::kMinSpeed, SetInfo::kMaxAnimSpeed),
     SWARM_RANGED(SkillLife, "Torvane_Skill_Life", 0.0f, 0.0f, 1e9f),
     SWARM_PROP(GameVolume, "Torvane_Is_SilentMode", 1.0f),
@@ -163,7 +166,8 @@ TEST_F(SetInfoTest, AbsurdStoredValuesReadWithinBoundsAndStayStored) {
     EXPECT_EQ(SetInfo::PlayerAttack(), 100.0f);
   }
   EXPECT_EQ(Warnings(), 8);
-  EXPECT_EQ(LinesWith({"\"Torvane_Coin_Count\" holds -5, outside [0, 1000000000]; playing with 0"}), 1);
+  EXPECT_EQ(LinesWith({"\"Torvane_Coin_Count\" holds -5, outside [0, 1000000000]; playing with 0"}),
+            1);
   EXPECT_EQ(PlayerPrefs::PendingCount(), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("Torvane_Swords_Count"), INT_MAX);
   EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("Torvane_Player_Attack")));

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/AssetFiles.h"
 #include "engine/core/Scene.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/DataError.h"
 #include "engine/data/TextAsset.h"
 #include "engine/resources/Resources.h"
@@ -44,10 +44,10 @@ class TableBoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AssetFiles::SetRoot("");
-    for (const char* name : {"levels.json", "monsters.json", "skills.json", "skill_texts.json",
-                             "language.json", "arena.json", "spawner.json", "player.json",
-                             "enemies.json", "swords.json", "skill_bullets.json", "run.json",
-                             "scene.json"})
+    for (const char* name :
+         {"levels.json", "monsters.json", "skills.json", "skill_texts.json", "language.json",
+          "arena.json", "spawner.json", "player.json", "enemies.json", "swords.json",
+          "skill_bullets.json", "run.json", "scene.json"})
       shipped[name] = ReadShipped(name);
     root = fs::temp_directory_path() / ("swarm-bounds-" + std::to_string(::getpid()));
     fs::create_directories(root / "data");
@@ -66,7 +66,8 @@ class TableBoundsTest : public ::testing::Test {
   void Load(const std::string& file, const std::string& text) {
     const std::map<std::string, std::function<void(const std::string&)>> loaders = {
         {"levels.json", [](const std::string& p) { GameData::Init(ReadFile(p), "levels.json"); }},
-        {"monsters.json", [](const std::string& p) { MonsterInfo::Init(ReadFile(p), "monsters.json"); }},
+        {"monsters.json",
+         [](const std::string& p) { MonsterInfo::Init(ReadFile(p), "monsters.json"); }},
         {"language.json",
          [](const std::string& p) { LanguageManager::Init(ReadFile(p), "language.json"); }},
         {"skills.json",
@@ -150,8 +151,7 @@ TEST_F(TableBoundsTest, ValuesOutOfAllSenseAreRefusedWithFileRecordFieldAndRange
        "out of range [0, 3600]"},
       {"skill_bullets.json", "/skillFX/swordCount", 2147483647, "skillFX", "swordCount",
        "out of range [0, 1000]"},
-      {"run.json", "/timeLabel/fontSize", 100000, "timeLabel", "fontSize",
-       "out of range [1, 512]"},
+      {"run.json", "/timeLabel/fontSize", 100000, "timeLabel", "fontSize", "out of range [1, 512]"},
       {"scene.json", "/MainCamera/fieldOfView", 0, "MainCamera", "fieldOfView",
        "out of range [1, 179]"},
   };
@@ -183,7 +183,8 @@ TEST_F(TableBoundsTest, LoadErrorsNameTheirFile) {
     LanguageManager::Init(TextAsset{"language", R"({"Speech": [{"key": "hello"}]})"});
     ADD_FAILURE() << "loaded";
   } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), R"(language.json: Speech[0].key: expected an integer, found "hello")");
+    EXPECT_EQ(std::string(e.what()),
+              R"(language.json: Speech[0].key: expected an integer, found "hello")");
   }
   // A scene that names no file for a table is refused at the scene's own entry.
   json scene = json::parse(shipped.at("scene.json"));
@@ -194,8 +195,9 @@ TEST_F(TableBoundsTest, LoadErrorsNameTheirFile) {
     GameScene::Build(built, {});
     ADD_FAILURE() << "built";
   } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "data/scene.json: GameRoot.skillData: names no file; the game cannot start without it");
+    EXPECT_EQ(
+        std::string(e.what()),
+        "data/scene.json: GameRoot.skillData: names no file; the game cannot start without it");
   }
 }
 
