@@ -19,12 +19,28 @@ namespace {
 constexpr int kBeforeCommit = 999;
 constexpr int kAfterCommit = 1001;
 
-void PrintLine(const nlohmann::ordered_json& line) {
+void PrintLine(const nlohmann::json& line) {
   std::printf("%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   std::fflush(stdout);
 }
 
 }  // namespace
+
+nlohmann::json TracedValue(const PrefValue& value) {
+  nlohmann::json held;
+  switch (value.kind) {
+    case PrefKind::Int:
+      held = value.intValue;
+      break;
+    case PrefKind::Float:
+      held = PrefValue::FloatBits(value.floatValue);
+      break;
+    case PrefKind::String:
+      held = value.stringValue;
+      break;
+  }
+  return {static_cast<int>(value.kind), held};
+}
 
 bool UseSimStore(const std::string& store, std::string& error) {
   if (store == "memory") {
@@ -56,22 +72,9 @@ void TraceStore(Scene& scene) {
       [trace] {
         ++trace->frame;
         if (PlayerPrefs::PendingCount() == 0) return;
-        nlohmann::ordered_json values = nlohmann::ordered_json::object();
-        PlayerPrefs::ForEach([&](const std::string& key, const PrefValue& v) {
-          nlohmann::ordered_json value;
-          switch (v.kind) {
-            case PrefKind::Int:
-              value = v.intValue;
-              break;
-            case PrefKind::Float:
-              value = PrefValue::FloatBits(v.floatValue);
-              break;
-            case PrefKind::String:
-              value = v.stringValue;
-              break;
-          }
-          values[key] = {static_cast<int>(v.kind), value};
-        });
+        nlohmann::json values = nlohmann::json::object();
+        PlayerPrefs::ForEach(
+            [&](const std::string& key, const PrefValue& v) { values[key] = TracedValue(v); });
         PrintLine({{"pending", trace->frame}, {"values", values}});
         trace->awaiting = true;
       },

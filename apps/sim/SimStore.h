@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace swarm {
 class Scene;
-}
+struct PrefValue;
+}  // namespace swarm
 
 namespace swarm::sim {
 
@@ -21,5 +24,8 @@ bool UseSimStore(const std::string& store, std::string& error);
 // frames of the scene from 1. So a store killed at any moment holds the values of the last
 // "committed" line or of the "pending" line after it, and nothing else.
 void TraceStore(Scene& scene);
+
+// A stored value as --trace-store prints it: [kind, value].
+nlohmann::json TracedValue(const PrefValue& value);
 
 }  // namespace swarm::sim

@@ -55,9 +55,11 @@ void PrintText(const Json& out) {
   std::printf("resident memory: start %.1f MB, end %.1f MB, peak %.1f MB\n",
               out["rssStartMB"].get<double>(), out["rssEndMB"].get<double>(),
               out["rssPeakMB"].get<double>());
-  std::string after;
-  for (const auto& mb : out["rssAfterRunMB"]) after += (after.empty() ? "" : " ") + mb.dump();
-  std::printf("after each run (MB): %s\n", after.c_str());
+  std::printf("run  level  result    game s  resident MB after\n");
+  for (const auto& r : out["each"])
+    std::printf("%3d  %5d  %-8s  %6.0f  %.1f\n", r["run"].get<int>(), r["level"].get<int>(),
+                r["result"].get<std::string>().c_str(), r["gameSeconds"].get<double>(),
+                r["rssMB"].get<double>());
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ int RunSoak(const SimOptions& o) {
   int victories = 0;
   int defeats = 0;
   double gameSeconds = 0.0;
-  Json afterRun = Json::array();
+  Json each = Json::array();
   try {
     Platform::Configure(PlatformSettings::Load());
     Platform::eventLog(EventLog::InMemory());
@@ -108,7 +110,11 @@ int RunSoak(const SimOptions& o) {
       const std::string outcome = result.value("result", "");
       victories += outcome == "victory";
       defeats += outcome == "defeat";
-      afterRun.push_back(Rounded(ResidentMB()));
+      each.push_back({{"run", runs},
+                      {"level", result.value("level", -1)},
+                      {"result", outcome.empty() ? "failed" : outcome},
+                      {"gameSeconds", played},
+                      {"rssMB", Rounded(ResidentMB())}});
     }
   } catch (const SettingsError& e) {
     std::fprintf(stderr, "swarmblade-sim soak: %s\n", e.what());
@@ -121,7 +127,7 @@ int RunSoak(const SimOptions& o) {
   out["failed"] = failed;
   out["rssEndMB"] = Rounded(ResidentMB());
   out["rssPeakMB"] = Rounded(PeakResidentMB());
-  out["rssAfterRunMB"] = afterRun;
+  out["each"] = each;
   if (o.json) {
     std::printf("%s\n", out.dump().c_str());
   } else {

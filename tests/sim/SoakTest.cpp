@@ -27,9 +27,10 @@ TEST(Soak, RunsBackToBackOnOneStoreWithFlatMemory) {
   EXPECT_GE(out["gameSeconds"].get<double>(), 0.4 * 3600);
   ASSERT_GE(out["runs"].get<int>(), 2);
   EXPECT_GE(out["victories"].get<int>(), 1);
-  const json& after = out["rssAfterRunMB"];
-  ASSERT_EQ(after.size(), out["runs"].get<std::size_t>());
-  EXPECT_LE(after.back().get<double>(), after.front().get<double>() + 4.0) << after.dump();
+  const json& each = out["each"];
+  ASSERT_EQ(each.size(), out["runs"].get<std::size_t>());
+  EXPECT_LE(each.back()["rssMB"].get<double>(), each.front()["rssMB"].get<double>() + 4.0)
+      << each.dump();
   EXPECT_GE(out["rssPeakMB"].get<double>(), out["rssEndMB"].get<double>());
 
   const test::SimResult boot = test::RunSim({"boot", "--store", dir / "prefs.db", "--json"});

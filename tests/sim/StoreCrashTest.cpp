@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/sim/SimStore.h"
 #include "engine/core/Debug.h"
 #include "engine/store/PrefValue.h"
 #include "engine/store/SqlitePrefsBackend.h"
@@ -58,21 +59,7 @@ std::optional<json> StoredValues(const std::string& path) {
   PrefMap values;
   if (!store->LoadAll(values)) return std::nullopt;
   json out = json::object();
-  for (const auto& [key, v] : values) {
-    json value;
-    switch (v.kind) {
-      case PrefKind::Int:
-        value = v.intValue;
-        break;
-      case PrefKind::Float:
-        value = PrefValue::FloatBits(v.floatValue);
-        break;
-      case PrefKind::String:
-        value = v.stringValue;
-        break;
-    }
-    out[key] = {static_cast<int>(v.kind), value};
-  }
+  for (const auto& [key, v] : values) out[key] = sim::TracedValue(v);
   return out;
 }
 
@@ -225,8 +212,8 @@ json SetInfoOf(const test::SimResult& boot) {
 TEST(StoreCrash, ADamagedStoreIsMovedAsideReportedAndTheDefaultsUsed) {
   test::TempDir dir;
   const std::string store = dir / "prefs.db";
-  const test::SimResult played =
-      test::RunSim({"run", "--bot", "auto", "--seed", "2", "--store", store, "--json"});
+  const test::SimResult played = test::RunSim(
+      {"run", "--bot", "auto", "--seed", "2", "--seconds", "60", "--store", store, "--json"});
   ASSERT_EQ(played.code, 0) << played.err;
   const std::string good = ReadBytes(store);
   ASSERT_GE(good.size(), 8192u);

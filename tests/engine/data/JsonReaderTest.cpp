@@ -197,6 +197,25 @@ struct BadCase {
   const char* message;
 };
 
+// Reads `json` into a T, which must fail with a DataError naming `file`, `record` and `field`
+// with `message`, composed into what() as "file: record.field: message".
+template <class T>
+void ExpectRefused(const std::string& json, const std::string& file, const std::string& record,
+                   const std::string& field, const std::string& message) {
+  SCOPED_TRACE(json.substr(0, 80));
+  try {
+    ReadJson<T>(json, file);
+    ADD_FAILURE() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.file(), file);
+    EXPECT_EQ(e.record(), record);
+    EXPECT_EQ(e.field(), field);
+    EXPECT_EQ(e.message(), message);
+    const std::string path = DataError::JoinPath(record, field);
+    EXPECT_EQ(std::string(e.what()), file + ": " + (path.empty() ? "" : path + ": ") + message);
+  }
+}
+
 TEST(JsonReader, WrongTypesNameFileRecordAndField) {
   const BadCase cases[] = {
       {R"({"levels": [{}, {}, {}, {"groups": [{}, {"count": "abc"}]}]})", "levels[3].groups[1]",
@@ -234,21 +253,8 @@ TEST(JsonReader, WrongTypesNameFileRecordAndField) {
        "name", R"(expected a string, found ["a very long array that is cut short...)"},
       {"[]", "", "", "expected an object, found []"},
   };
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(c.json);
-    try {
-      ReadJson<LevelTable>(c.json, "levels.json");
-      ADD_FAILURE() << "no error";
-    } catch (const DataError& e) {
-      EXPECT_EQ(e.file(), "levels.json");
-      EXPECT_EQ(e.record(), c.record);
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_EQ(e.message(), c.message);
-      std::string path = DataError::JoinPath(c.record, c.field);
-      EXPECT_EQ(std::string(e.what()),
-                "levels.json: " + (path.empty() ? "" : path + ": ") + c.message);
-    }
-  }
+  for (const BadCase& c : cases)
+    ExpectRefused<LevelTable>(c.json, "levels.json", c.record, c.field, c.message);
 }
 
 TEST(JsonReader, SyntaxErrorsNameFileLineAndColumn) {
@@ -290,12 +296,6 @@ TEST(JsonReader, NumbersReadTheSameUnderACommaDecimalLocale) {
   EXPECT_EQ(group.count, 20);
 }
 
-}  // namespace
-}  // namespace swarm
-
-namespace swarm {
-namespace {
-
 std::string Nested(std::size_t depth, const std::string& inner = "1") {
   return std::string(depth, '[') + inner + std::string(depth, ']');
 }
@@ -330,18 +330,8 @@ TEST(JsonReader, HostileTextIsRefusedWhereItHappens) {
        "line 1, column 22: number out of range (beyond ±1.8e308), found "
        "1000000000000000000000000000000000000..."},
   };
-  for (const HostileCase& c : cases) {
-    SCOPED_TRACE(c.json.substr(0, 80));
-    try {
-      ReadJson<LevelTable>(c.json, "levels.json");
-      ADD_FAILURE() << "no error";
-    } catch (const DataError& e) {
-      EXPECT_EQ(e.file(), "levels.json");
-      EXPECT_EQ(e.record(), c.record);
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_EQ(e.message(), c.message);
-    }
-  }
+  for (const HostileCase& c : cases)
+    ExpectRefused<LevelTable>(c.json, "levels.json", c.record, c.field, c.message);
   // At the limit, with brackets and huge exponents inside strings only, and with a number too
   // small to hold (it reads as 0), all is well.
   nlohmann::json deepest;
@@ -351,12 +341,6 @@ TEST(JsonReader, HostileTextIsRefusedWhereItHappens) {
   EXPECT_EQ(table.levels.at(0).name, "[[[[{{{{ 1e999 \" [[[");
   EXPECT_EQ(table.levels.at(0).scale, 0.0);
 }
-
-}  // namespace
-}  // namespace swarm
-
-namespace swarm {
-namespace {
 
 enum class Shape { Round = 0, Square = 1 };
 
@@ -403,18 +387,8 @@ TEST(JsonReader, StatedBoundsRefuseValuesOutsideWithTheirRange) {
       {R"({"shape": 7})", "", "shape", "out of range [0, 1], found 7"},
       {R"({"grid": [[1], [2, 6]]})", "", "grid[1][1]", "out of range [0, 5], found 6"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.json);
-    try {
-      ReadJson<Bounded>(c.json, "bounded.json");
-      ADD_FAILURE() << "no error";
-    } catch (const DataError& e) {
-      EXPECT_EQ(e.file(), "bounded.json");
-      EXPECT_EQ(e.record(), c.record);
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_EQ(e.message(), c.message);
-    }
-  }
+  for (const Case& c : cases)
+    ExpectRefused<Bounded>(c.json, "bounded.json", c.record, c.field, c.message);
   // A list too long is refused before it is built: a million entries cost nothing.
   std::string longList = R"({"coins": [)";
   for (int i = 0; i < 1000000; ++i) longList += i ? ",1" : "1";
