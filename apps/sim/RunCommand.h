@@ -39,8 +39,8 @@ struct RunSteering {
 // home panel's start button through the input queue, lets the battle start and steers the hero with
 // RunSteering for the rest of the S seconds (all frames counted from the boot). Prints the run
 // status, the top panel, the hero's position, the run's experience and level, the frames, the game
-// seconds and the scene hash; the same options give the same hash. Returns 0, or 1 when start-up
-// fails or the start button cannot be pressed.
+// seconds and the scene hash; the same options on the same store give the same hash. Returns 0, or
+// 1 when start-up fails or the start button cannot be pressed.
 int RunScriptedRun(const SimOptions& options);
 
 using Json = nlohmann::ordered_json;

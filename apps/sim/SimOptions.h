@@ -29,7 +29,7 @@ struct SimOptions {
   // --seconds or --frames was given.
   bool lengthGiven = false;
   // run: print a line to stdout for every frame whose store writes are about to be committed
-  // and for every frame whose commit is done (see RunCommand.h).
+  // and for every frame whose commit is done (see TraceStore in SimStore.h).
   bool traceStore = false;
   // soak: simulated hours to play.
   double hours = 1.0;

@@ -178,6 +178,17 @@ void JsonRead(JsonReader& reader, const JsonNode* node, std::map<std::string, T>
 // The bounds of a field read: JsonRange on the value (every entry of a list or map, every
 // component of a vector); JsonCount was checked before reading.
 template <class T>
+void JsonCheck(JsonReader& reader, const T& value, const JsonRange& range);
+template <class T>
+void JsonCheck(JsonReader& reader, const std::vector<T>& values, const JsonRange& range);
+template <class T>
+void JsonCheck(JsonReader& reader, const std::optional<T>& value, const JsonRange& range);
+template <class T>
+void JsonCheck(JsonReader& reader, const std::map<std::string, T>& values, const JsonRange& range);
+template <class T>
+void JsonCheck(JsonReader&, const T&, const JsonCount&) {}
+
+template <class T>
 void JsonCheck(JsonReader& reader, const T& value, const JsonRange& range) {
   if constexpr (std::is_enum_v<T>) {
     reader.CheckRange(static_cast<double>(static_cast<long long>(value)), true, range);
@@ -208,9 +219,6 @@ void JsonCheck(JsonReader& reader, const std::map<std::string, T>& values, const
     reader.path().Pop();
   }
 }
-template <class T>
-void JsonCheck(JsonReader&, const T&, const JsonCount&) {}
-
 template <class F, class... Limits>
 void JsonReader::RecordVisitor::operator()(const char* key, F& field, const Limits&... limits) {
   const JsonNode* child = reader_.Member(object_, key);
