@@ -43,31 +43,23 @@ void ReadEverything() {
   gSink = sink;
 }
 
-// A folder of its own, in memory where there is one: a store syncs its file now and then, which
-// costs nothing there.
-struct Scratch {
-  fs::path dir;
-  Scratch() {
-    Debug::quiet(true);
-    std::error_code ec;
-    const fs::path base =
-        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    dir = base / ("swarm-fuzz-store-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
+// A folder of its own for each input, removed after it (libFuzzer ends without running
+// destructors), in memory where there is one: a store syncs its file now and then, which costs
+// nothing there.
+fs::path ScratchFolder() {
+  Debug::quiet(true);
+  std::error_code ec;
+  const fs::path base =
+      fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  return base / ("swarm-fuzz-store-" + std::to_string(getpid()));
+}
 
 }  // namespace
 
 int Store(const std::uint8_t* data, std::size_t size) {
-  static const Scratch scratch;
-  const fs::path& dir = scratch.dir;
+  static const fs::path dir = ScratchFolder();
   std::error_code ec;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) fs::remove(e.path(), ec);
+  fs::create_directories(dir, ec);
   const fs::path file = dir / "prefs.db";
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -78,6 +70,7 @@ int Store(const std::uint8_t* data, std::size_t size) {
     ReadEverything();
   }
   PlayerPrefs::UseMemory();
+  fs::remove_all(dir, ec);
   return 0;
 }
 

@@ -28,7 +28,8 @@ namespace swarm::fuzz {
 namespace {
 namespace fs = std::filesystem;
 
-// The loaders that read a file by path read it from a scratch asset folder of their own.
+// The loaders that read a file by path read it from a scratch asset folder of their own, made
+// for each input and removed after it (libFuzzer ends without running destructors).
 struct Scratch {
   std::string shippedTexts;
   std::string shippedSkills;
@@ -40,14 +41,11 @@ struct Scratch {
     AssetFiles::ReadText("data/skill_texts.json", shippedTexts);
     AssetFiles::ReadText("data/skills.json", shippedSkills);
     root = fs::temp_directory_path() / ("swarm-fuzz-tables-" + std::to_string(getpid()));
-    fs::create_directories(root / "data");
     AssetFiles::SetRoot(root.string());
   }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
   void Write(const std::string& name, const std::string& text) const {
+    std::error_code ec;
+    fs::create_directories(root / "data", ec);
     std::ofstream(root / "data" / name, std::ios::binary | std::ios::trunc) << text;
   }
 };
@@ -122,6 +120,8 @@ int Tables(const std::uint8_t* data, std::size_t size) {
   } catch (const DataError&) {
     // Refused with a message: what a bad table should get.
   }
+  std::error_code ec;
+  fs::remove_all(scratch.root, ec);
   return 0;
 }
 
