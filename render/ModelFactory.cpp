@@ -347,8 +347,24 @@ void Projectile(MeshBuilder& b) {
 void GroundTile(MeshBuilder& b) {
   // Top face at y = 0 with a bevelled rim, so a grid of tiles shows its seams.
   const float in = 0.46f, out = 0.5f, bevel = -0.03f, bottom = -0.12f;
-  b.Tinted();
-  b.QuadAway({-in, 0, -in}, {in, 0, -in}, {in, 0, in}, {-in, 0, in}, {0, -1, 0});
+  // The top is a grid of patches a shade lighter or darker, crossed by two worn paths, so a
+  // field the size of many screens shows the ground moving under the hero.
+  constexpr int kPatches = 24;
+  const float step = 2.0f * in / kPatches;
+  const int path = kPatches / 2;
+  for (int i = 0; i < kPatches; ++i) {
+    for (int j = 0; j < kPatches; ++j) {
+      const unsigned h = (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
+      const float shade = 0.95f + 0.02f * static_cast<float>(h % 5u);
+      if (i == path || j == path)
+        b.Fixed(Palette::groundPath);
+      else
+        b.Tinted(Gray(shade));
+      const float x0 = -in + step * i, z0 = -in + step * j;
+      b.QuadAway({x0, 0, z0}, {x0 + step, 0, z0}, {x0 + step, 0, z0 + step}, {x0, 0, z0 + step},
+                 {0, -1, 0});
+    }
+  }
   b.Tinted(Gray(0.82f));
   const Vector3 inside(0, -0.5f, 0);
   const Vector3 ti[4] = {{-in, 0, -in}, {in, 0, -in}, {in, 0, in}, {-in, 0, in}};
