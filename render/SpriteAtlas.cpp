@@ -161,7 +161,10 @@ SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
     s.kind = Kind::Solid;
     return s;
   }
-  if (Has(w, {"joystick", "stick", "knob", "handle", "circle", "dot", "round"}))
+  // The stick is a disc however large it is drawn, which a stretched panel is not.
+  if (Has(w, {"joystick", "stick", "knob"}))
+    return Badge(Shape::Circle, hasColor ? named : Color{0.92f, 0.94f, 1.0f, 1.0f}, Icon::None);
+  if (Has(w, {"handle", "circle", "dot", "round"}))
     return Panel(hasColor ? named : Color{0.92f, 0.94f, 1.0f, 1.0f}, 0.98f);
   if (Has(w, {"panel", "bg", "frame", "board", "window", "popup", "dialog", "background", "tip",
               "toast", "banner", "title"}))

@@ -336,6 +336,7 @@ void Enemy::TakeDamage(int hit, bool crit, WeaponType /*type*/, bool hitBack, bo
     return;
   }
   // The bar manager is not written yet: the bar shows curryHP / hp here once it exists.
+  if (modelColor) modelColor->Flash();
   if (hitBack || TestManager::HitBack) {
     StopCoroutine(knockBack_);
     knockBack_ = StartCoroutine(KnockBack());

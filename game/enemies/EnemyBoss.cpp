@@ -234,6 +234,7 @@ void EnemyBoss::TakeDamage(int hit, bool crit, WeaponType /*type*/, bool /*hitBa
     return;
   }
   // The bar manager is not written yet: the bar shows curryHP / hp here once it exists.
+  if (modelColor) modelColor->Flash();
   if (frozen) StartFreeze(BossFreeze());
 }
 

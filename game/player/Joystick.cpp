@@ -21,14 +21,21 @@ Event<> Joystick::OnJoystickTap;
 
 namespace {
 
-void MakeTransparent(RectTransform* rect) {
+void SetAlpha(RectTransform* rect, float alpha) {
   if (rect == nullptr) return;
   if (auto* image = rect->gameObject()->GetComponent<Image>()) {
     Color c = image->color();
-    c.a = 0.0f;
+    c.a = alpha;
     image->color(c);
   }
 }
+
+float AlphaOf(RectTransform* rect) {
+  const Image* image = rect ? rect->gameObject()->GetComponent<Image>() : nullptr;
+  return image ? image->color().a : 0.0f;
+}
+
+void MakeTransparent(RectTransform* rect) { SetAlpha(rect, 0.0f); }
 
 }  // namespace
 
@@ -44,6 +51,15 @@ void Joystick::Awake() {
     MakeTransparent(joystickNode);
   }
   if (!ShowDirUI) MakeTransparent(joystickDirection);
+  rootAlpha = AlphaOf(joystickRoot);
+  nodeAlpha = AlphaOf(joystickNode);
+  Fade(false);
+}
+
+void Joystick::Fade(bool steering) {
+  const float k = steering ? 1.0f : Mathf::Clamp01(restAlpha);
+  SetAlpha(joystickRoot, rootAlpha * k);
+  SetAlpha(joystickNode, nodeAlpha * k);
 }
 
 void Joystick::OnEnable() {
@@ -115,6 +131,7 @@ void Joystick::StartInput(const Vector2& p) {
         Vector2((p.x - static_cast<float>(screenWidth / 2)) * w2x, p.y * h2y));
   if (joystickNode) joystickNode->anchoredPosition(Vector2::zero());
   ShowArrow(true);
+  Fade(true);
   OnJoystickMoveStart.Invoke();
 }
 
@@ -150,6 +167,7 @@ void Joystick::EndInput([[maybe_unused]] const Vector2& p) {
   needToRevertRoot = true;
   needToRevertNode = true;
   ShowArrow(false);
+  Fade(false);
   if (isReadyToTap) {
     OnJoystickTap.Invoke();
     isReadyToTap = false;

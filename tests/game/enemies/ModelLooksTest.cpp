@@ -64,6 +64,23 @@ TEST_F(EnemyTest, ModelMaterialsSwapLooksAndKeepTheDefaultWithoutOne) {
   EXPECT_EQ(renderer->sharedMaterial(), plain);
 }
 
+TEST_F(EnemyTest, AHitFlashesTheModelAndReturnsToTheLookThatWasOn) {
+  Enemy* e = Spawn("Enemy/10000", Vector3(2.0f, 0.0f, 2.0f), 1);
+  ModelMaterials* looks = e->modelColor;
+  ASSERT_NE(looks->hit, nullptr);
+  Renderer* renderer = looks->mesh.front();
+  e->TakeDamage(1, false, WeaponType::Def, false, false);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->hit);
+  h.Seconds(0.3f);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->defMat);
+  // A freeze during a flash shows at once and is still on when the flash would have ended.
+  looks->Flash();
+  looks->Ice(true);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->ice);
+  h.Seconds(0.3f);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->ice);
+}
+
 TEST_F(EnemyTest, AnimationEventsBecomeNotifications) {
   GameObject* go = GameObject::Create("model");
   auto* animator = go->AddComponent<Animator>();
