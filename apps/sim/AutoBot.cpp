@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
+#include "game/battle_ui/RevivePanel.h"
+#include "game/battle_ui/WinPanel.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
@@ -58,6 +60,7 @@ void AutoBot::Step() {
     cardPressed_ = false;
     return;
   }
+  if (HandleRunEnd()) return;
   GameManager* gm = GameManager::instance;
   if (gm == nullptr || gm->gameOver) {
     ThumbUp();
@@ -124,6 +127,35 @@ bool AutoBot::HandleLevelUp() {
     return true;
   Tap(at);
   return true;
+}
+
+bool AutoBot::TapButton(const Button* button) {
+  if (button == nullptr || !button->interactable() || !button->gameObject()->activeInHierarchy())
+    return false;
+  Vector2 at;
+  if (!RectTransformUtility::ScreenCenter(button->gameObject(), at)) return false;
+  Tap(at);
+  return true;
+}
+
+bool AutoBot::HandleRunEnd() {
+  if (auto* revive = TopPanelAs<RevivePanel>(UIPanelType::RevivePanel)) {
+    if (ThumbUp()) return true;
+    if (watchAds_ && !revive->videoPending && TapButton(revive->button_Video)) return true;
+    TapButton(revive->button_Home);
+    return true;
+  }
+  if (auto* settlement = TopPanelAs<WinPanel>(UIPanelType::WinPanel)) {
+    if (ThumbUp() || settlement->paid) return true;
+    // The video button waits for its video once pressed: the plain payout is not taken then.
+    if (watchAds_ && settlement->button_Video && settlement->button_Video->interactable()) {
+      TapButton(settlement->button_Video);
+      return true;
+    }
+    if (!watchAds_) TapButton(settlement->button_Nothanks);
+    return true;
+  }
+  return false;
 }
 
 void AutoBot::Tap(const Vector2& at) {

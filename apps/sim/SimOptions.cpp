@@ -57,6 +57,9 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     } else if (a == "--bot") {
       if (!value(v) || v != "auto") return bad("not a bot (auto)");
       o.bot = v;
+    } else if (a == "--ads") {
+      if (!value(v) || (v != "watch" && v != "skip")) return bad("not an ad choice (watch, skip)");
+      o.ads = v;
     } else if (a == "--seed") {
       if (!value(v) || !ToInt(v, o.seed)) return bad("not an integer");
     } else if (a == "--frame-time") {

@@ -25,6 +25,9 @@ struct SimOptions {
   // run: who plays: "" the scripted thumb circling, "auto" the AutoBot (plays to the level's
   // end, at most kBotSeconds of game time unless --seconds or --frames says otherwise).
   std::string bot;
+  // run --bot auto: "watch" takes the rewarded videos the run's end offers (revive, tripled
+  // coins); "skip" (the default) never does.
+  std::string ads = "skip";
   // --seconds or --frames was given.
   bool lengthGiven = false;
   static constexpr float kBotSeconds = 1200.0f;

@@ -28,17 +28,15 @@
 #include "game/scene/LostPanel.h"
 #include "game/scene/OffLinePanel.h"
 #include "game/scene/PanelWidgets.h"
-#include "game/scene/PausePanel.h"
 #include "game/scene/PetPanel.h"
 #include "game/scene/RandomBoxGuide.h"
 #include "game/scene/RandomBoxPanel.h"
 #include "game/scene/RemoveADPanel.h"
-#include "game/scene/RevivePanel.h"
+#include "game/scene/RunEndTemplates.h"
 #include "game/scene/ShopPanel.h"
 #include "game/scene/ShowBuffGuide.h"
 #include "game/scene/ShowBuffPanel.h"
 #include "game/scene/SkillPanel.h"
-#include "game/scene/WinPanel.h"
 #include "game/skills/SkillItem.h"
 
 namespace swarm {
@@ -332,6 +330,7 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
       PanelWidgets::AddButton(help->transform(), "button_Help_Close", "OK", Vector2(0.5f, 0.0f),
                               Vector2(240.0f, 90.0f), Vector2(0.0f, 110.0f));
   panel->help_Panel = help;
+  RunEndTemplates::AddBattleHud(root, panel);
   AddSkillStrip(root, values.SkillMsgUI);
   panel->skillButton = AddSkillButton(root, values.SkillButton);
   AddCombinePanel(root);
@@ -379,13 +378,13 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::LevelUpPanel:
       return PlainTemplate<LevelUpPanel>(type);
     case UIPanelType::WinPanel:
-      return PlainTemplate<WinPanel>(type);
+      return Prefab{PanelTypeName(type), RunEndTemplates::BuildWin};
     case UIPanelType::LostPanel:
       return PlainTemplate<LostPanel>(type);
     case UIPanelType::RevivePanel:
-      return PlainTemplate<RevivePanel>(type);
+      return Prefab{PanelTypeName(type), RunEndTemplates::BuildRevive};
     case UIPanelType::PausePanel:
-      return PlainTemplate<PausePanel>(type);
+      return Prefab{PanelTypeName(type), RunEndTemplates::BuildPause};
     case UIPanelType::BuffPanel:
       return PlainTemplate<BuffPanel>(type);
     case UIPanelType::RemoveADPanel:

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/persist/SingleLabel.h"
 
 namespace swarm {
 
@@ -111,6 +112,15 @@ Toggle* PanelWidgets::AddToggle(Transform* parent, const std::string& name, cons
   t->targetGraphic(back);
   t->graphic(mark);
   return t;
+}
+
+void PanelWidgets::ShowKey(Transform* label, LanguageKey key) {
+  if (label == nullptr) return;
+  label->gameObject()->AddComponent<SingleLabel>()->key = key;
+}
+
+void PanelWidgets::ShowKey(Button* button, LanguageKey key) {
+  if (button != nullptr) ShowKey(button->transform()->Find("label"), key);
 }
 
 }  // namespace swarm
