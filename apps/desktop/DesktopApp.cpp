@@ -187,7 +187,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level);
+    BuildStartScene(*scene_, o.level, o.show);
   return true;
 }
 

@@ -17,7 +17,7 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L]\n"
-         "                  [--bench-render]\n";
+         "                  [--show boss|revive|victory|pause] [--bench-render]\n";
 }
 
 bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& o,
@@ -56,6 +56,13 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--show") {
+      if (!value()) return false;
+      if (v != "boss" && v != "revive" && v != "victory" && v != "pause") {
+        error = "--show: not a run screen (boss, revive, victory, pause): " + v;
+        return false;
+      }
+      o.show = v;
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');
@@ -74,6 +81,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+  if (!o.show.empty() && o.level < 0) {
+    error = "--show needs --level: it shows a screen of a run";
+    return false;
+  }
   return true;
 }
 

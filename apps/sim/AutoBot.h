@@ -9,7 +9,7 @@
 namespace swarm {
 class Button;
 class Scene;
-}
+}  // namespace swarm
 
 namespace swarm::sim {
 

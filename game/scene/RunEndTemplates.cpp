@@ -82,7 +82,7 @@ Button* AddKeyButton(Transform* parent, const std::string& name, LanguageKey key
                      int fontSize = 0) {
   Button* b = PanelWidgets::AddButton(parent, name, LanguageManager::GetTextByKey(key), kCentre,
                                       size, position, color);
-  b->GetComponent<Image>()->sprite("ui/btn_round");
+  b->GetComponent<Image>()->sprite("ui/btn_round_white");
   PanelWidgets::ShowKey(b, key);
   if (fontSize > 0)
     if (Transform* label = b->transform()->Find("label"))
@@ -136,14 +136,16 @@ std::string UnlockLine(std::initializer_list<LanguageKey> skills) {
 }
 
 GameObject* AddUnlockNotice(Transform* parent, const std::string& name, const std::string& line) {
-  Image* back = AddImage(parent, name, kCentre, Vector2(520, 64), Vector2::zero(),
-                         Color(0.95f, 0.62f, 0.18f, 0.9f), "ui/panel_tip");
-  Sized(back->gameObject(), 520, 64);
+  Image* back = AddImage(parent, name, kCentre, Vector2(580, 84), Vector2::zero(),
+                         Color(0.95f, 0.62f, 0.18f, 0.95f), "ui/panel_tip_white");
+  Sized(back->gameObject(), 580, 84);
   Text* t =
-      AddText(back->transform(), "text", line, 26, kCentre, Vector2(500, 60), Vector2::zero());
+      AddText(back->transform(), "text", line, 26, kCentre, Vector2(556, 80), Vector2::zero());
+  // One line where it fits, two at most; smaller before it would spill.
   t->resizeTextForBestFit(true);
   t->resizeTextMinSize(16);
   t->resizeTextMaxSize(26);
+  Outlined(t, 1.5f);
   back->gameObject()->SetActive(false);
   return back->gameObject();
 }
@@ -196,8 +198,8 @@ void RunEndTemplates::BuildWin(GameObject* go) {
   Outlined(won, 3.0f);
   panel->ribbon = ribbon->gameObject();
 
-  Image* card =
-      AddImage(root, "center", kCentre, Vector2(620, 560), Vector2(0, 60), kCard, "ui/panel_card");
+  Image* card = AddImage(root, "center", kCentre, Vector2(620, 560), Vector2(0, 60), kCard,
+                         "ui/panel_card_white");
   panel->center = RectTransform::Of(card->gameObject());
   auto* column = card->gameObject()->AddComponent<VerticalLayoutGroup>();
   column->childAlignment(TextAnchor::MiddleCenter);
@@ -256,16 +258,18 @@ void RunEndTemplates::BuildWin(GameObject* go) {
                                         Vector2(40, -6));
   AddVideoBadge(panel->button_Video);
   Image* dial = AddImage(v, "dial", Vector2(0.0f, 0.5f), Vector2(96, 96), Vector2(66, 0),
-                         Color(0.1f, 0.35f, 0.15f, 1.0f), "ui/round_dial");
-  AddText(dial->transform(), "x3", "x3", 36, kCentre, Vector2(90, 50), Vector2(0, -8), kGold);
-  Image* needle =
-      AddImage(dial->transform(), "pointer", kCentre, Vector2(8, 40), Vector2(0, 18), kGold, "");
-  panel->pointer = needle->transform();
+                         Color(0.1f, 0.35f, 0.15f, 1.0f), "ui/disc_dial_white");
+  AddText(dial->transform(), "x3", "x3", 28, kCentre, Vector2(90, 36), Vector2(0, -22), kGold);
+  // The needle turns about the dial's centre; at rotation 0 it points up, at the top mark.
+  GameObject* pivot =
+      PanelWidgets::Element(dial->transform(), "pointer", kCentre, Vector2::zero(), {});
+  AddImage(pivot->transform(), "needle", kCentre, Vector2(7, 34), Vector2(0, 14), kGold, "");
+  panel->pointer = pivot->transform();
   Image* videoCoin =
       AddImage(v, "coin", kCentre, Vector2(44, 44), Vector2(-10, -36), Color::white(), "ui/coin");
   (void)videoCoin;
   panel->text_Coin_Mu =
-      AddText(v, "text_Coin_Mu", " 0", 36, kCentre, Vector2(200, 48), Vector2(90, -36), kGold);
+      AddText(v, "text_Coin_Mu", " 0", 36, kCentre, Vector2(200, 48), Vector2(114, -36), kGold);
   panel->text_Coin_Mu->alignment(TextAnchor::MiddleLeft);
   Outlined(panel->text_Coin_Mu, 1.5f);
 
@@ -291,21 +295,21 @@ void RunEndTemplates::BuildRevive(GameObject* go) {
   panel->button_Shop =
       PanelWidgets::AddButton(gems->transform(), "button_Shop", "+", Vector2(1.0f, 0.5f),
                               Vector2(52, 52), Vector2(30, 0), kGreen);
-  panel->button_Shop->GetComponent<Image>()->sprite("ui/btn_round");
+  panel->button_Shop->GetComponent<Image>()->sprite("ui/btn_round_white");
 
   Text* title = AddKeyText(root, "title_Revive", LanguageKey::游戏界面_9, 56, Vector2(640, 80),
                            Vector2(0, 400));
   Outlined(title, 2.5f);
   AddImage(root, "ring", kCentre, Vector2(320, 320), Vector2(0, 120),
-           Color(0.05f, 0.06f, 0.1f, 0.9f), "ui/round_disc");
+           Color(0.05f, 0.06f, 0.1f, 0.9f), "ui/disc_white");
   Image* slider = AddImage(root, "slider", kCentre, Vector2(320, 320), Vector2(0, 120),
-                           Color(0.95f, 0.35f, 0.3f, 1.0f), "ui/round_disc");
+                           Color(0.95f, 0.35f, 0.3f, 1.0f), "ui/disc_white");
   slider->type(Image::Type::Filled);
   slider->fillMethod(Image::FillMethod::Radial360);
   slider->fillOrigin(static_cast<int>(Image::Origin360::Top));
   slider->fillClockwise(false);
   panel->slider = slider;
-  AddImage(root, "inner", kCentre, Vector2(250, 250), Vector2(0, 120), kCard, "ui/round_disc");
+  AddImage(root, "inner", kCentre, Vector2(250, 250), Vector2(0, 120), kCard, "ui/disc_white");
   AddImage(root, "heart", kCentre, Vector2(64, 64), Vector2(0, 200), Color::white(), "ui/heart");
   panel->text_timer = AddText(root, "text_timer", "8", 120, kCentre, Vector2(240, 140),
                               Vector2(0, 100), Color::white());
@@ -335,7 +339,7 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   Transform* root = go->transform();
 
   Text* title = AddKeyText(root, "title_Pause", LanguageKey::游戏界面_1, 60, Vector2(600, 90),
-                           Vector2(0, 530));
+                           Vector2(0, 470));
   Outlined(title, 2.5f);
 
   // The two looks of the page's card; each offers the switch to the other.
@@ -343,12 +347,12 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   const char* names[2] = {"go_Def", "go_Col"};
   Button* switches[2] = {nullptr, nullptr};
   for (int i = 0; i < 2; ++i) {
-    Image* card = AddImage(root, names[i], kCentre, Vector2(640, 720), Vector2(0, 90), look[i],
-                           "ui/panel_card");
+    Image* card = AddImage(root, names[i], kCentre, Vector2(640, 680), Vector2(0, 60), look[i],
+                           "ui/panel_card_white");
     Button* b =
         PanelWidgets::AddButton(card->transform(), i == 0 ? "bt_ColorTest" : "bt_ColorHide", "",
                                 kTopRight, Vector2(56, 56), Vector2(-44, -44), look[1 - i] * 1.4f);
-    b->GetComponent<Image>()->sprite("ui/round_swatch");
+    b->GetComponent<Image>()->sprite("ui/disc_swatch_white");
     switches[i] = b;
   }
   panel->go_Def = root->Find("go_Def")->gameObject();
@@ -358,9 +362,9 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   panel->bt_ColorHide = switches[1];
 
   AddKeyText(root, "caption_Skills", LanguageKey::游戏界面_42, 34, Vector2(400, 50),
-             Vector2(0, 400), Color(0.75f, 0.8f, 0.9f, 1.0f));
+             Vector2(0, 355), Color(0.75f, 0.8f, 0.9f, 1.0f));
   GameObject* view =
-      PanelWidgets::Element(root, "scroll", kCentre, Vector2(560, 340), Vector2(0, 200));
+      PanelWidgets::Element(root, "scroll", kCentre, Vector2(560, 290), Vector2(0, 185));
   view->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.25f));
   view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRect>();
@@ -386,15 +390,15 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   }
 
   // Zoom: the main camera's orthographic size.
-  AddText(root, "zoomOut", "-", 48, kCentre, Vector2(60, 60), Vector2(-250, -40));
-  AddText(root, "zoomIn", "+", 48, kCentre, Vector2(60, 60), Vector2(250, -40));
+  AddText(root, "zoomOut", "-", 48, kCentre, Vector2(60, 60), Vector2(-250, -50));
+  AddText(root, "zoomIn", "+", 48, kCentre, Vector2(60, 60), Vector2(250, -50));
   panel->slider_Camera = PanelWidgets::AddSlider(root, "slider_Camera", kCentre, Vector2(400, 28),
-                                                 Vector2(0, -40), 10.0f, 30.0f, false);
+                                                 Vector2(0, -50), 10.0f, 30.0f, false);
 
   const LanguageKey keys[2] = {LanguageKey::游戏界面_40, LanguageKey::游戏界面_41};
   for (int i = 0; i < 2; ++i) {
     Button* b = AddKeyButton(root, i == 0 ? "music" : "sound", keys[i], Vector2(240, 90),
-                             Vector2(i == 0 ? -140.0f : 140.0f, -160.0f), Color::white(), 34);
+                             Vector2(i == 0 ? -140.0f : 140.0f, -170.0f), Color::white(), 34);
     auto* sw = b->gameObject()->AddComponent<SoundSwitchButton>();
     sw->image = b->GetComponent<Image>();
     sw->button = b;
@@ -403,9 +407,9 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   }
 
   panel->button_Continue = AddKeyButton(root, "button_Continue", LanguageKey::游戏界面_2,
-                                        Vector2(440, 120), Vector2(0, -360), kGreen, 44);
+                                        Vector2(440, 120), Vector2(0, -375), kGreen, 44);
   panel->button_Home = AddKeyButton(root, "button_Home", LanguageKey::游戏界面_3, Vector2(440, 100),
-                                    Vector2(0, -500), kBlue, 38);
+                                    Vector2(0, -510), kBlue, 38);
 }
 
 }  // namespace swarm
