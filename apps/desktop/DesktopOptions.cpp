@@ -1,6 +1,7 @@
 #include "apps/desktop/DesktopOptions.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace swarm {
 namespace {
@@ -16,8 +17,15 @@ bool ToInt(const std::string& s, int& out) {
 }  // namespace
 
 const char* DesktopOptions::Usage() {
-  return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L]\n"
-         "                  [--show boss|revive|victory|pause] [--bench-render]\n";
+  return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
+         "                  [--language N] [--show boss|revive|victory|pause]\n"
+         "                  [--bench-render]\n";
+}
+
+const char* DesktopOptions::LocaleOfColumn(int column) {
+  static const char* const kLocales[kLanguages] = {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "ms",
+                                                   "id", "km",    "vi",    "es", "de", "fr"};
+  return column >= 0 && column < kLanguages ? kLocales[column] : "en";
 }
 
 bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& o,
@@ -63,6 +71,15 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         return false;
       }
       o.show = v;
+    } else if (a == "--level-up") {
+      o.levelUp = true;
+    } else if (a == "--language") {
+      if (!value()) return false;
+      if (!ToInt(v, o.language) || o.language < 0 || o.language >= kLanguages) {
+        error =
+            "--language: not a language column (0 to " + std::to_string(kLanguages - 1) + "): " + v;
+        return false;
+      }
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');
@@ -81,6 +98,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+  if (o.levelUp && o.level < 0) {
+    error = "--level-up needs --level";
+    return false;
+  }
   if (!o.show.empty() && o.level < 0) {
     error = "--show needs --level: it shows a screen of a run";
     return false;

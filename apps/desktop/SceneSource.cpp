@@ -12,6 +12,7 @@
 #include "game/frame/UIManager.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
+#include "game/skills/SkillManager.h"
 
 namespace swarm {
 
@@ -47,7 +48,11 @@ void ShowScreen(Scene& scene, const std::string& show) {
 
 }  // namespace
 
-void BuildStartScene(Scene& scene, int level, const std::string& show) {
+void MakeRunsRepeatable() {
+  SkillManager::seedSource = [next = 0]() mutable { return next += 104729; };
+}
+
+void BuildStartScene(Scene& scene, int level, bool levelUp, const std::string& show) {
   GameSceneOptions options;
   options.tickPlatform = false;  // the front end ticks the platform services with real time
   GameScene::Build(scene, options);
@@ -61,7 +66,7 @@ void BuildStartScene(Scene& scene, int level, const std::string& show) {
     bool pressed = false;
   };
   auto state = std::make_shared<Start>();
-  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, show, state] {
+  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, levelUp, show, state] {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (!state->started) {
@@ -74,6 +79,8 @@ void BuildStartScene(Scene& scene, int level, const std::string& show) {
     const float y = static_cast<float>(Screen::height()) * 0.4f;
     if (state->pressed) {
       Input::QueuePointerUp(x, y);
+      // A whole level's experience at once: the level-up routine then opens the choice.
+      if (levelUp) gm->AddExp(gm->GetMaxExp() - gm->Experience);
       if (!show.empty()) ShowScreen(scene, show);
       // Last: removing the hook lets go of this function and what it holds.
       scene.RemoveHook(state->hook);

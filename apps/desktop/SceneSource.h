@@ -6,10 +6,15 @@ namespace swarm {
 
 class Scene;
 
-// The one place that decides what the front end shows: builds the game's scene into `scene`
-// (current, empty); with a level (0 and up) a run of it starts at once, and `show` (see
-// DesktopOptions) then brings that run to one of its screens.
-void BuildStartScene(Scene& scene, int level, const std::string& show = "");
+// The one place that decides what the front end shows: builds the start scene into `scene`
+// (current, empty) for the given level (-1: the home screen). With `levelUp` the hero of that
+// run gains one level as soon as play runs; `show` (see DesktopOptions) brings the run to one
+// of its screens instead.
+void BuildStartScene(Scene& scene, int level, bool levelUp = false, const std::string& show = "");
+
+// Makes what start-up would seed from the wall clock (the skill offers' shuffles) follow a
+// fixed sequence instead, so checks and screenshots see the same run every time.
+void MakeRunsRepeatable();
 
 // The fixed busy scene of --bench-render (BenchScene.cpp).
 void BuildBenchScene(Scene& scene);

@@ -96,18 +96,18 @@ void AddVideoBadge(Button* button) {
            Color(0.92f, 0.2f, 0.2f, 1.0f), "UI/video");
 }
 
-// A dark pill with an icon at its left and a number: the coin and gem counters.
-Text* AddCounter(Transform* parent, const std::string& name, const std::string& icon,
-                 const Vector2& anchor, const Vector2& position, GameObject** pill = nullptr,
-                 Image** iconImage = nullptr) {
+// A dark pill with an icon at its left and a number: the coin and gem counters. The number is
+// the pill's child `textName`; the icon its child "icon".
+Text* AddCounter(Transform* parent, const std::string& name, const std::string& textName,
+                 const std::string& icon, const Vector2& anchor, const Vector2& position) {
   Image* back = AddImage(parent, name, anchor, Vector2(200, 56), position,
                          Color(0.05f, 0.06f, 0.1f, 0.75f), "ui/panel_pill");
-  Image* i = AddImage(back->transform(), "icon", kCentre, Vector2(54, 54), Vector2(-78, 0),
-                      Color::white(), icon);
-  Text* t = AddText(back->transform(), "text", "0", 32, kCentre, Vector2(140, 50), Vector2(18, 0));
+  AddImage(back->transform(), "icon", kCentre, Vector2(54, 54), Vector2(-78, 0), Color::white(),
+           icon);
+  Text* t =
+      AddText(back->transform(), textName, "0", 32, kCentre, Vector2(140, 50), Vector2(18, 0));
   t->alignment(TextAnchor::MiddleLeft);
-  if (pill) *pill = back->gameObject();
-  if (iconImage) *iconImage = i;
+  Outlined(t, 1.5f);
   return t;
 }
 
@@ -172,13 +172,15 @@ void RunEndTemplates::AddBattleHud(Transform* root, GamePanel* panel) {
   // The counter's parent is what the HUD switch hides; the counter itself pulses.
   GameObject* group = PanelWidgets::Element(root, "coinGroup", kTopRight, Vector2(200, 56),
                                             Vector2(-112.0f, -62.0f));
-  GameObject* pill = nullptr;
   panel->coinText =
-      AddCounter(group->transform(), "CoinBar", "ui/coin", kCentre, Vector2::zero(), &pill);
-  panel->CoinBar = pill->transform();
-  Outlined(panel->coinText, 1.5f);
-  panel->gemLabel = AddCounter(root, "gemGroup", "ui/gem", kTopRight, Vector2(-112.0f, -186.0f));
-  Outlined(panel->gemLabel, 1.5f);
+      AddCounter(group->transform(), "CoinBar", "coinText", "ui/coin", kCentre, Vector2::zero());
+  panel->CoinBar = panel->coinText->transform()->parent();
+  panel->gemLabel = AddGemCounter(root, "gemGroup", "gemLabel");
+}
+
+Text* RunEndTemplates::AddGemCounter(Transform* root, const std::string& name,
+                                     const std::string& textName) {
+  return AddCounter(root, name, textName, "ui/gem", kTopRight, Vector2(-112.0f, -186.0f));
 }
 
 void RunEndTemplates::BuildWin(GameObject* go) {
@@ -187,9 +189,9 @@ void RunEndTemplates::BuildWin(GameObject* go) {
   auto* panel = go->AddComponent<WinPanel>();
   Transform* root = go->transform();
 
-  Image* coinIcon = nullptr;
   panel->text_CoinBar =
-      AddCounter(root, "coinBar", "ui/coin", kTopRight, Vector2(-130, -70), nullptr, &coinIcon);
+      AddCounter(root, "coinBar", "text_CoinBar", "ui/coin", kTopRight, Vector2(-130, -70));
+  Transform* coinIcon = panel->text_CoinBar->transform()->parent()->Find("icon");
 
   Image* ribbon = AddImage(root, "ribbon", kCentre, Vector2(560, 120), Vector2(0, 400), kGold,
                            "ui/banner_gold");
@@ -279,7 +281,7 @@ void RunEndTemplates::BuildWin(GameObject* go) {
   GameObject* fx = PanelWidgets::Element(root, "coinAnim", kCentre, Vector2(10, 10), {});
   auto* drop = fx->AddComponent<CoinUIDrop>();
   drop->coin = FlyingCoin();
-  drop->target = coinIcon->transform();
+  drop->target = coinIcon;
   panel->coinAnim = drop;
 }
 
@@ -289,12 +291,11 @@ void RunEndTemplates::BuildRevive(GameObject* go) {
   auto* panel = go->AddComponent<RevivePanel>();
   Transform* root = go->transform();
 
-  panel->text_Coin = AddCounter(root, "coins", "ui/coin", kTopLeft, Vector2(130, -70));
-  GameObject* gems = nullptr;
-  panel->text_Gem = AddCounter(root, "gems", "ui/gem", kTopRight, Vector2(-160, -70), &gems);
+  panel->text_Coin = AddCounter(root, "coins", "text_Coin", "ui/coin", kTopLeft, Vector2(130, -70));
+  panel->text_Gem = AddCounter(root, "gems", "text_Gem", "ui/gem", kTopRight, Vector2(-160, -70));
   panel->button_Shop =
-      PanelWidgets::AddButton(gems->transform(), "button_Shop", "+", Vector2(1.0f, 0.5f),
-                              Vector2(52, 52), Vector2(30, 0), kGreen);
+      PanelWidgets::AddButton(panel->text_Gem->transform()->parent(), "button_Shop", "+",
+                              Vector2(1.0f, 0.5f), Vector2(52, 52), Vector2(30, 0), kGreen);
   panel->button_Shop->GetComponent<Image>()->sprite("ui/btn_round_white");
 
   Text* title = AddKeyText(root, "title_Revive", LanguageKey::游戏界面_9, 56, Vector2(640, 80),
