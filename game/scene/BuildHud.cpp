@@ -26,12 +26,7 @@ const Vector2 kTop(0.5f, 1.0f);
 // Floating pieces only show: the touches under them steer the hero.
 Image* AddImage(Transform* parent, const std::string& name, const Vector2& size,
                 const Vector2& position, const Color& color, const std::string& sprite) {
-  GameObject* go = PanelWidgets::Element(parent, name, kCentre, size, position);
-  Image* image = go->AddComponent<Image>();
-  image->color(color);
-  image->sprite(sprite);
-  image->raycastTarget(false);
-  return image;
+  return PanelWidgets::AddImage(parent, name, kCentre, size, position, color, sprite);
 }
 
 // The back and the fill (filled from the left) of one bar, centred at `position`.

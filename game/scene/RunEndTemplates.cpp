@@ -42,17 +42,6 @@ const Color kGreen(0.3f, 0.74f, 0.36f, 1.0f);
 const Color kBlue(0.26f, 0.5f, 0.9f, 1.0f);
 const Color kGrey(0.38f, 0.41f, 0.5f, 1.0f);
 
-Image* AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
-                const Vector2& size, const Vector2& position, const Color& color,
-                const std::string& sprite) {
-  GameObject* go = PanelWidgets::Element(parent, name, anchor, size, position);
-  Image* image = go->AddComponent<Image>();
-  image->color(color);
-  image->sprite(sprite);
-  image->raycastTarget(false);
-  return image;
-}
-
 Text* AddText(Transform* parent, const std::string& name, const std::string& text, int size,
               const Vector2& anchor, const Vector2& box, const Vector2& position,
               const Color& color = Color::white()) {
@@ -92,18 +81,18 @@ Button* AddKeyButton(Transform* parent, const std::string& name, LanguageKey key
 
 // The small video badge in a button's top-right corner.
 void AddVideoBadge(Button* button) {
-  AddImage(button->transform(), "video", kTopRight, Vector2(52, 40), Vector2(-20, -14),
-           Color(0.92f, 0.2f, 0.2f, 1.0f), "UI/video");
+  PanelWidgets::AddImage(button->transform(), "video", kTopRight, Vector2(52, 40),
+                         Vector2(-20, -14), Color(0.92f, 0.2f, 0.2f, 1.0f), "UI/video");
 }
 
 // A dark pill with an icon at its left and a number: the coin and gem counters. The number is
 // the pill's child `textName`; the icon its child "icon".
 Text* AddCounter(Transform* parent, const std::string& name, const std::string& textName,
                  const std::string& icon, const Vector2& anchor, const Vector2& position) {
-  Image* back = AddImage(parent, name, anchor, Vector2(200, 56), position,
-                         Color(0.05f, 0.06f, 0.1f, 0.75f), "ui/panel_pill");
-  AddImage(back->transform(), "icon", kCentre, Vector2(54, 54), Vector2(-78, 0), Color::white(),
-           icon);
+  Image* back = PanelWidgets::AddImage(parent, name, anchor, Vector2(200, 56), position,
+                                       Color(0.05f, 0.06f, 0.1f, 0.75f), "ui/panel_pill");
+  PanelWidgets::AddImage(back->transform(), "icon", kCentre, Vector2(54, 54), Vector2(-78, 0),
+                         Color::white(), icon);
   Text* t =
       AddText(back->transform(), textName, "0", 32, kCentre, Vector2(140, 50), Vector2(18, 0));
   t->alignment(TextAnchor::MiddleLeft);
@@ -136,8 +125,8 @@ std::string UnlockLine(std::initializer_list<LanguageKey> skills) {
 }
 
 GameObject* AddUnlockNotice(Transform* parent, const std::string& name, const std::string& line) {
-  Image* back = AddImage(parent, name, kCentre, Vector2(580, 84), Vector2::zero(),
-                         Color(0.95f, 0.62f, 0.18f, 0.95f), "ui/panel_tip_white");
+  Image* back = PanelWidgets::AddImage(parent, name, kCentre, Vector2(580, 84), Vector2::zero(),
+                                       Color(0.95f, 0.62f, 0.18f, 0.95f), "ui/panel_tip_white");
   Sized(back->gameObject(), 580, 84);
   Text* t =
       AddText(back->transform(), "text", line, 26, kCentre, Vector2(556, 80), Vector2::zero());
@@ -193,15 +182,15 @@ void RunEndTemplates::BuildWin(GameObject* go) {
       AddCounter(root, "coinBar", "text_CoinBar", "ui/coin", kTopRight, Vector2(-130, -70));
   Transform* coinIcon = panel->text_CoinBar->transform()->parent()->Find("icon");
 
-  Image* ribbon = AddImage(root, "ribbon", kCentre, Vector2(560, 120), Vector2(0, 400), kGold,
-                           "ui/banner_gold");
+  Image* ribbon = PanelWidgets::AddImage(root, "ribbon", kCentre, Vector2(560, 120),
+                                         Vector2(0, 400), kGold, "ui/banner_gold");
   Text* won = AddKeyText(ribbon->transform(), "text", LanguageKey::游戏界面_5, 60,
                          Vector2(540, 110), Vector2::zero());
   Outlined(won, 3.0f);
   panel->ribbon = ribbon->gameObject();
 
-  Image* card = AddImage(root, "center", kCentre, Vector2(620, 560), Vector2(0, 60), kCard,
-                         "ui/panel_card_white");
+  Image* card = PanelWidgets::AddImage(root, "center", kCentre, Vector2(620, 560), Vector2(0, 60),
+                                       kCard, "ui/panel_card_white");
   panel->center = RectTransform::Of(card->gameObject());
   auto* column = card->gameObject()->AddComponent<VerticalLayoutGroup>();
   column->childAlignment(TextAnchor::MiddleCenter);
@@ -233,16 +222,16 @@ void RunEndTemplates::BuildWin(GameObject* go) {
   coins->childForceExpandWidth(false);
   coins->childForceExpandHeight(false);
   panel->coins = RectTransform::Of(row);
-  Image* bigCoin = AddImage(row->transform(), "icon", kCentre, Vector2(84, 84), Vector2::zero(),
-                            Color::white(), "ui/coin");
+  Image* bigCoin = PanelWidgets::AddImage(row->transform(), "icon", kCentre, Vector2(84, 84),
+                                          Vector2::zero(), Color::white(), "ui/coin");
   Sized(bigCoin->gameObject(), 84, 84);
   panel->text_Coin_Def =
       AddText(row->transform(), "text_Coin_Def", " 0", 72, kCentre, Vector2(300, 96), {}, kGold);
   Outlined(panel->text_Coin_Def, 2.0f);
 
   // The notice's parts the scene keeps for its artwork; hidden on entry.
-  panel->unlockIcon = AddImage(c, "unlockIcon", kCentre, Vector2(64, 64), Vector2::zero(),
-                               Color::white(), "Skill/unlock");
+  panel->unlockIcon = PanelWidgets::AddImage(c, "unlockIcon", kCentre, Vector2(64, 64),
+                                             Vector2::zero(), Color::white(), "Skill/unlock");
   panel->unlockIcon->gameObject()->AddComponent<LayoutElement>()->ignoreLayout(true);
   panel->unlockText = AddText(c, "unlockText", "", 26, kCentre, Vector2(500, 40), Vector2::zero());
   panel->unlockText->gameObject()->AddComponent<LayoutElement>()->ignoreLayout(true);
@@ -259,16 +248,18 @@ void RunEndTemplates::BuildWin(GameObject* go) {
     RectTransform::Of(label)->SetLayout(Vector2(0, 0.5f), Vector2(1, 1), kCentre, Vector2::zero(),
                                         Vector2(40, -6));
   AddVideoBadge(panel->button_Video);
-  Image* dial = AddImage(v, "dial", Vector2(0.0f, 0.5f), Vector2(96, 96), Vector2(66, 0),
-                         Color(0.1f, 0.35f, 0.15f, 1.0f), "ui/disc_dial_white");
+  Image* dial =
+      PanelWidgets::AddImage(v, "dial", Vector2(0.0f, 0.5f), Vector2(96, 96), Vector2(66, 0),
+                             Color(0.1f, 0.35f, 0.15f, 1.0f), "ui/disc_dial_white");
   AddText(dial->transform(), "x3", "x3", 28, kCentre, Vector2(90, 36), Vector2(0, -22), kGold);
   // The needle turns about the dial's centre; at rotation 0 it points up, at the top mark.
   GameObject* pivot =
       PanelWidgets::Element(dial->transform(), "pointer", kCentre, Vector2::zero(), {});
-  AddImage(pivot->transform(), "needle", kCentre, Vector2(7, 34), Vector2(0, 14), kGold, "");
+  PanelWidgets::AddImage(pivot->transform(), "needle", kCentre, Vector2(7, 34), Vector2(0, 14),
+                         kGold, "");
   panel->pointer = pivot->transform();
-  Image* videoCoin =
-      AddImage(v, "coin", kCentre, Vector2(44, 44), Vector2(-10, -36), Color::white(), "ui/coin");
+  Image* videoCoin = PanelWidgets::AddImage(v, "coin", kCentre, Vector2(44, 44), Vector2(-10, -36),
+                                            Color::white(), "ui/coin");
   (void)videoCoin;
   panel->text_Coin_Mu =
       AddText(v, "text_Coin_Mu", " 0", 36, kCentre, Vector2(200, 48), Vector2(114, -36), kGold);
@@ -301,17 +292,20 @@ void RunEndTemplates::BuildRevive(GameObject* go) {
   Text* title = AddKeyText(root, "title_Revive", LanguageKey::游戏界面_9, 56, Vector2(640, 80),
                            Vector2(0, 400));
   Outlined(title, 2.5f);
-  AddImage(root, "ring", kCentre, Vector2(320, 320), Vector2(0, 120),
-           Color(0.05f, 0.06f, 0.1f, 0.9f), "ui/disc_white");
-  Image* slider = AddImage(root, "slider", kCentre, Vector2(320, 320), Vector2(0, 120),
-                           Color(0.95f, 0.35f, 0.3f, 1.0f), "ui/disc_white");
+  PanelWidgets::AddImage(root, "ring", kCentre, Vector2(320, 320), Vector2(0, 120),
+                         Color(0.05f, 0.06f, 0.1f, 0.9f), "ui/disc_white");
+  Image* slider =
+      PanelWidgets::AddImage(root, "slider", kCentre, Vector2(320, 320), Vector2(0, 120),
+                             Color(0.95f, 0.35f, 0.3f, 1.0f), "ui/disc_white");
   slider->type(Image::Type::Filled);
   slider->fillMethod(Image::FillMethod::Radial360);
   slider->fillOrigin(static_cast<int>(Image::Origin360::Top));
   slider->fillClockwise(false);
   panel->slider = slider;
-  AddImage(root, "inner", kCentre, Vector2(250, 250), Vector2(0, 120), kCard, "ui/disc_white");
-  AddImage(root, "heart", kCentre, Vector2(64, 64), Vector2(0, 200), Color::white(), "ui/heart");
+  PanelWidgets::AddImage(root, "inner", kCentre, Vector2(250, 250), Vector2(0, 120), kCard,
+                         "ui/disc_white");
+  PanelWidgets::AddImage(root, "heart", kCentre, Vector2(64, 64), Vector2(0, 200), Color::white(),
+                         "ui/heart");
   panel->text_timer = AddText(root, "text_timer", "8", 120, kCentre, Vector2(240, 140),
                               Vector2(0, 100), Color::white());
 
@@ -324,8 +318,8 @@ void RunEndTemplates::BuildRevive(GameObject* go) {
   if (Transform* label = g->Find("label"))
     RectTransform::Of(label)->SetLayout(Vector2(0, 0), Vector2(1, 1), kCentre, Vector2::zero(),
                                         Vector2(-70, 0));
-  AddImage(g, "gem", Vector2(1.0f, 0.5f), Vector2(48, 48), Vector2(-120, 0), Color::white(),
-           "ui/gem");
+  PanelWidgets::AddImage(g, "gem", Vector2(1.0f, 0.5f), Vector2(48, 48), Vector2(-120, 0),
+                         Color::white(), "ui/gem");
   AddText(g, "price", std::to_string(RevivePanel::kGemPrice), 38, Vector2(1.0f, 0.5f),
           Vector2(80, 60), Vector2(-60, 0));
   panel->button_Home = AddKeyButton(root, "button_Home", LanguageKey::游戏界面_3, Vector2(320, 96),
@@ -348,8 +342,8 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   const char* names[2] = {"go_Def", "go_Col"};
   Button* switches[2] = {nullptr, nullptr};
   for (int i = 0; i < 2; ++i) {
-    Image* card = AddImage(root, names[i], kCentre, Vector2(640, 680), Vector2(0, 60), look[i],
-                           "ui/panel_card_white");
+    Image* card = PanelWidgets::AddImage(root, names[i], kCentre, Vector2(640, 680), Vector2(0, 60),
+                                         look[i], "ui/panel_card_white");
     Button* b =
         PanelWidgets::AddButton(card->transform(), i == 0 ? "bt_ColorTest" : "bt_ColorHide", "",
                                 kTopRight, Vector2(56, 56), Vector2(-44, -44), look[1 - i] * 1.4f);
@@ -383,8 +377,8 @@ void RunEndTemplates::BuildPause(GameObject* go) {
   panel->scroll = scroll;
   auto* list = content->AddComponent<OnTrialSkillUI>();
   for (int i = 0; i < 24; ++i) {
-    Image* icon = AddImage(content->transform(), "icon_" + std::to_string(i), kCentre,
-                           Vector2(110, 110), Vector2::zero(), Color::white(), "");
+    Image* icon = PanelWidgets::AddImage(content->transform(), "icon_" + std::to_string(i), kCentre,
+                                         Vector2(110, 110), Vector2::zero(), Color::white(), "");
     list->icons.push_back(icon);
     list->texts.push_back(AddText(icon->transform(), "level", "", 26, Vector2(0.5f, 0.0f),
                                   Vector2(140, 36), Vector2(0, -30)));
