@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -101,9 +102,9 @@ bool AutoBot::HandleLevelUp() {
   if (panel == nullptr) return false;
   if (ThumbUp()) return true;
   const PlayerController* hero = PlayerController::instance;
-  const float life = hero && hero->maxHP > 0
-                         ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
-                         : 1.0f;
+  const float life =
+      hero && hero->maxHP > 0 ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
+                              : 1.0f;
   int best = -1;
   int bestScore = -1;
   const std::size_t cards = std::min(panel->msg2s.size(), panel->buttons.size());
@@ -122,8 +123,7 @@ bool AutoBot::HandleLevelUp() {
   }
   if (best < 0) return true;  // the cards are not ready yet
   Vector2 at;
-  if (!RectTransformUtility::ScreenCenter(
-          panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
+  if (!RectTransformUtility::ScreenCenter(panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
     return true;
   Tap(at);
   return true;
