@@ -19,6 +19,9 @@ namespace swarm {
 //                          (the hero falls), victory (the run is won), pause (the pause page)
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
+//   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
+//                          the end), skip (closed 5 s in), fail (cannot be shown), none (never
+//                          loads); default: the stand-in's settings, the player closes or waits
 struct DesktopOptions {
   int width = 405;
   int height = 720;
@@ -30,6 +33,7 @@ struct DesktopOptions {
   int language = -1;  // -1: the system's
   std::string show;   // empty: the run as it goes
   bool benchRender = false;
+  std::string ads;
   bool help = false;
 
   // Fills `out`; on a bad argument returns false with a message naming it.

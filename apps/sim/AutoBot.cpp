@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,6 +20,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/services/AdManager.h"
 #include "game/skills/SkillMsg2.h"
 
 namespace swarm::sim {
@@ -62,7 +62,9 @@ void AutoBot::Step() {
   }
   if (HandleRunEnd()) return;
   GameManager* gm = GameManager::instance;
-  if (gm == nullptr || gm->gameOver) {
+  // Over or frozen (a prompt is up): hands off; the thumb goes down afresh once play resumes, as
+  // the joystick drops a drag it was switched off in.
+  if (gm == nullptr || gm->gameOver || gm->mStatus == GameStatus::loading) {
     ThumbUp();
     return;
   }
@@ -102,9 +104,9 @@ bool AutoBot::HandleLevelUp() {
   if (panel == nullptr) return false;
   if (ThumbUp()) return true;
   const PlayerController* hero = PlayerController::instance;
-  const float life =
-      hero && hero->maxHP > 0 ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
-                              : 1.0f;
+  const float life = hero && hero->maxHP > 0
+                         ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
+                         : 1.0f;
   int best = -1;
   int bestScore = -1;
   const std::size_t cards = std::min(panel->msg2s.size(), panel->buttons.size());
@@ -123,7 +125,8 @@ bool AutoBot::HandleLevelUp() {
   }
   if (best < 0) return true;  // the cards are not ready yet
   Vector2 at;
-  if (!RectTransformUtility::ScreenCenter(panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
+  if (!RectTransformUtility::ScreenCenter(
+          panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
     return true;
   Tap(at);
   return true;
@@ -139,20 +142,25 @@ bool AutoBot::TapButton(const Button* button) {
 }
 
 bool AutoBot::HandleRunEnd() {
+  // A video button pressed with no video loaded brings nothing: the bot asks only for a video
+  // that is there.
+  const AdManager* ads = AdManager::_instance;
+  const bool video = watchAds_ && ads != nullptr && ads->IsRewardedAdReady();
   if (auto* revive = TopPanelAs<RevivePanel>(UIPanelType::RevivePanel)) {
-    if (ThumbUp()) return true;
-    if (watchAds_ && !revive->videoPending && TapButton(revive->button_Video)) return true;
+    if (ThumbUp() || revive->videoPending) return true;
+    if (video && TapButton(revive->button_Video)) return true;
     TapButton(revive->button_Home);
     return true;
   }
   if (auto* settlement = TopPanelAs<WinPanel>(UIPanelType::WinPanel)) {
     if (ThumbUp() || settlement->paid) return true;
-    // The video button waits for its video once pressed: the plain payout is not taken then.
-    if (watchAds_ && settlement->button_Video && settlement->button_Video->interactable()) {
-      TapButton(settlement->button_Video);
+    const Button* tripled = settlement->button_Video;
+    // A pressed video button waits for its video to end.
+    if (watchAds_ && tripled != nullptr && tripled->gameObject()->activeInHierarchy() &&
+        !tripled->interactable())
       return true;
-    }
-    if (!watchAds_) TapButton(settlement->button_Nothanks);
+    if (video && TapButton(tripled)) return true;
+    TapButton(settlement->button_Nothanks);
     return true;
   }
   return false;

@@ -20,16 +20,16 @@ namespace swarm::sim {
 //   elites from kBigThreatRange on), towards the
 //   nearest orb that is not inside the crowd, and back towards the arena's centre beyond
 //   kHomeRange;
+// - while the run is frozen (status loading, the review prompt) it lifts the thumb;
 // - when the battle screen waits for a tap, it taps once (down, up in the next frame), and
 //   then puts the thumb down to steer;
 // - on the level-up panel it lifts the thumb and taps one card, chosen by CardScore: a combined
 //   skill first, then healing when the hero's life is below half, then one more sword (100), then
 //   a skill the hero already owns (the lowest level first, so combinations come sooner), then any
 //   new skill, and coins and the life bonus last; ties go to the leftmost card.
-// - at the run's end it takes what the panels offer: on the revive panel the video (when it
-//   watches ads) or else it lets the countdown run out and presses Home when that is offered; on
-//   the settlement the tripled coins (when it watches ads and a video is ready) or else the
-//   plain payout.
+// - at the run's end it takes what the panels offer: when it watches ads and a video is ready,
+//   the revive video and the tripled coins; otherwise it lets the revive countdown run out
+//   (pressing Home when that is offered) and takes the plain payout.
 // It records every skill the hero receives (from cards, combinations and the default weapon) in
 // order, with the skill's level right after it arrived.
 class AutoBot {

@@ -25,11 +25,14 @@ struct SimOptions {
   // run: who plays: "" the scripted thumb circling, "auto" the AutoBot (plays to the level's
   // end, at most kBotSeconds of game time unless --seconds or --frames says otherwise).
   std::string bot;
-  // run --bot auto: "watch" takes the rewarded videos the run's end offers (revive, tripled
-  // coins); "skip" (the default) never does.
-  std::string ads = "skip";
   // --seconds or --frames was given.
   bool lengthGiven = false;
+  // run: the outcome of every ad (watch, skip, fail, none; empty: the stand-in's settings) and
+  // the file the event log is appended to (empty: kept in memory).
+  std::string ads;
+  std::string events;
+  // events: the event log to summarise.
+  std::string file;
   static constexpr float kBotSeconds = 1200.0f;
 };
 

@@ -16,6 +16,7 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/CombinePanel.h"
+#include "game/services/AdManager.h"
 
 namespace swarm {
 
@@ -165,7 +166,7 @@ void GamePanel::OnEnter() {
   const GameManager* gm = GameManager::instance;
   if (game_Level) game_Level->text(LevelName(gm ? gm->levelIndex : 0));
   // waits for BuffManager (Show: the buff bar over the battle screen)
-  // waits for AdManager (ShowBanner: the banner under the battle screen)
+  if (AdManager* ads = AdManager::_instance) ads->ShowBanner();
   if (gemLabel) gemLabel->text(std::to_string(SetInfo::Gem_Count()));
 }
 

@@ -11,6 +11,8 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/player/PlayerController.h"
+#include "game/services/NivoEventType.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/SkillReleaser.h"
 
 namespace swarm {
@@ -61,7 +63,7 @@ void PausePanel::OnHomeClicked() {
   if (EnemySpwan* spawner = EnemySpwan::instance) spawner->StopCreat();
   if (PlayerController* hero = PlayerController::instance) hero->End();
   if (GameManager* gm = GameManager::instance) gm->ToHome();
-  // waits for UploadTool (the level-quit event "关卡模式_退出关卡")
+  UploadTool::UploadNivoEvent(NivoEventType::关卡模式_退出关卡, "");
 }
 
 void PausePanel::OnCameraChanged(float value) {

@@ -11,12 +11,19 @@
 #include "game/frame/UIManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdJustEventEnum.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/EventType.h"
+#include "game/services/NivoEventType.h"
+#include "game/services/UploadTool.h"
+#include "game/services/UploadType.h"
+#include "game/services/VideoAdEnum.h"
 
 namespace swarm {
 namespace {
 
-// The rewarded-video purpose of the revive (VideoAdEnum REVIVAL).
-constexpr int kRevival = 2;
+constexpr int kRevival = static_cast<int>(VideoAdEnum::REVIVAL);
 
 void ShowObject(Button* button, bool show) {
   if (button) button->gameObject()->SetActive(show);
@@ -38,8 +45,11 @@ void RevivePanel::Awake() {
   wire(button_Gem, &RevivePanel::GemRelife);
   wire(button_Shop, &RevivePanel::OpenShop);
   SetInfo::OnGemChanged.Add([this](int, int) { OnGemChanged(); }, this);
-  // waits for AdManager (RewardVideoComplete, RewardVideoFail and RewardVideoFailedDisplayed
-  // subscribe OnVideoComplete and OnVideoFailed)
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int purpose) { OnVideoComplete(purpose); }, this);
+    ads->RewardVideoFail.Add([this](int purpose) { OnVideoFailed(purpose); }, this);
+    ads->RewardVideoFailedDisplayed.Add([this](int purpose) { OnVideoFailed(purpose); }, this);
+  }
   subscribed_ = true;
 }
 
@@ -47,6 +57,11 @@ void RevivePanel::OnDestroy() {
   if (!subscribed_) return;
   subscribed_ = false;
   SetInfo::OnGemChanged.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.RemoveOwner(this);
+    ads->RewardVideoFail.RemoveOwner(this);
+    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+  }
 }
 
 int RevivePanel::RunCoins() {
@@ -69,8 +84,11 @@ void RevivePanel::OnEnter() {
   run = true;
   StopCoroutine(countdown_);
   countdown_ = StartCoroutine(Countdown());
-  // waits for AdjustManager (the revive page shown)
-  // waits for AdManager (with a video ready, the ad-button-shown report for REVIVAL)
+  AdjustManager::Send(AdJustEventEnum::_2_show_revive_page_video_button_click);
+  const AdManager* ads = AdManager::_instance;
+  if (ads && ads->IsRewardedAdReady())
+    UploadTool::UploadNivoADEvent(VideoAdEnum::REVIVAL, NivoEventType::广告模块_展示按钮,
+                                  "0," + VideoAdName(VideoAdEnum::REVIVAL));
 }
 
 void RevivePanel::OnPause() {
@@ -108,17 +126,24 @@ Routine RevivePanel::Countdown() {
 }
 
 void RevivePanel::OnVideoClicked() {
-  if (timer <= 0.0f) return;
-  // waits for AdManager (ShowRewardVideo(REVIVAL), and videoPending only when a video is
-  // ready: a request without one brings no outcome); waits for UploadTool and AdjustManager
-  // (the revive button click reports)
+  if (timer <= 0.0f || videoPending) return;
+  if (AdManager* ads = AdManager::_instance) {
+    // A request without a video ready brings no outcome at all (a load starts): only a video
+    // that will end holds the countdown.
+    videoPending = ads->IsRewardedAdReady();
+    ads->ShowRewardVideo(VideoAdEnum::REVIVAL);
+  }
+  UploadTool::UploadNivoADEvent(VideoAdEnum::REVIVAL, NivoEventType::广告模块_点击按钮,
+                                "0," + VideoAdName(VideoAdEnum::REVIVAL));
+  UploadTool::Upload(UploadType::video_start, EventType::lost_revive);
+  AdjustManager::Send(AdJustEventEnum::_2_revive_page_video_button_click);
 }
 
 void RevivePanel::OnVideoComplete(int purpose) {
   if (purpose != kRevival) return;
   videoPending = false;
   if (!gameObject()->activeInHierarchy()) return;
-  // waits for AdjustManager (the revive video played)
+  AdjustManager::Send(AdJustEventEnum::_2_play_revive_page_video_button_click);
   Revive();
 }
 
@@ -132,8 +157,8 @@ void RevivePanel::Revive() {
   StopCoroutine(countdown_);
   UIManager::Instance().PopPanel();
   if (GameManager* gm = GameManager::instance) gm->ReLife();
-  // waits for UploadTool (Upload(video_success, lost_revive))
-  // waits for AdjustManager (the Relife milestone)
+  UploadTool::Upload(UploadType::video_success, EventType::lost_revive);
+  if (AdjustManager* adjust = AdjustManager::Instance) adjust->Relife();
 }
 
 void RevivePanel::OnHomeClicked() {
@@ -146,7 +171,7 @@ void RevivePanel::OnHomeClicked() {
   }
   // The run's coins (none) go to the store as any payout does.
   SetInfo::Coin_Count(SetInfo::Coin_Count() + RunCoins());
-  // waits for AdManager (ShowInterstitial(0))
+  if (AdManager* ads = AdManager::_instance) ads->ShowInterstitial(0.0f);
   ui.PopPanel();
   if (GameManager* gm = GameManager::instance) gm->ToHome();
 }

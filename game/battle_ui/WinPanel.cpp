@@ -21,13 +21,19 @@
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdJustEventEnum.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/EventType.h"
+#include "game/services/NivoEventType.h"
+#include "game/services/UploadTool.h"
+#include "game/services/UploadType.h"
 
 namespace swarm {
 namespace {
 
-// The rewarded-video purposes of the settlement (VideoAdEnum DOUBLE_COIN, DOUBLE_COINLost).
-constexpr int kDoubleCoin = 6;
-constexpr int kDoubleCoinLost = 29;
+constexpr int kDoubleCoin = static_cast<int>(VideoAdEnum::DOUBLE_COIN);
+constexpr int kDoubleCoinLost = static_cast<int>(VideoAdEnum::DOUBLE_COINLost);
 
 void Show(const Handle<GameObject>& go, bool show) {
   if (GameObject* g = go.get()) g->SetActive(show);
@@ -59,8 +65,12 @@ void WinPanel::Awake() {
       if (WinPanel* p = self.get()) p->OnNoClicked();
     });
   SetInfo::OnCoinChanged.Add([this](int count, int) { OnCoinChanged(count); }, this);
-  // waits for AdManager (RewardVideoComplete, RewardVideoFail, RewardVideoFailedDisplayed and
-  // RewardVideoDiaplayed subscribe OnVideoComplete, OnVideoFailed and OnVideoDisplayed)
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int purpose) { OnVideoComplete(purpose); }, this);
+    ads->RewardVideoFail.Add([this](int purpose) { OnVideoFailed(purpose); }, this);
+    ads->RewardVideoFailedDisplayed.Add([this](int purpose) { OnVideoFailed(purpose); }, this);
+    ads->RewardVideoDiaplayed.Add([this](int purpose) { OnVideoDisplayed(purpose); }, this);
+  }
   subscribed_ = true;
 }
 
@@ -68,6 +78,16 @@ void WinPanel::OnDestroy() {
   if (!subscribed_) return;
   subscribed_ = false;
   SetInfo::OnCoinChanged.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.RemoveOwner(this);
+    ads->RewardVideoFail.RemoveOwner(this);
+    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+    ads->RewardVideoDiaplayed.RemoveOwner(this);
+  }
+}
+
+VideoAdEnum WinPanel::Purpose() const {
+  return iswin ? VideoAdEnum::DOUBLE_COIN : VideoAdEnum::DOUBLE_COINLost;
 }
 
 int WinPanel::TitleLevel(int levelIndex, int gameLevel) {
@@ -96,13 +116,13 @@ void WinPanel::OnEnter() {
   const int gameLevel = SetInfo::Game_Level();
   if (gm && gm->isWin) {
     iswin = true;
-    // waits for UploadTool (the level-won event "关卡模块_挑战成功")
+    UploadTool::UploadNivoEvent(NivoEventType::关卡模块_挑战成功, "");
     if (text_Title) text_Title->text(GamePanel::LevelName(TitleLevel(levelIndex, gameLevel)));
     if (levelIndex + 1 == gameLevel) ShowUnlock();
     MLog::Log("游戏局数:" + std::to_string(levelIndex) + "/" + std::to_string(gameLevel));
   } else {
-    // waits for UploadTool (the level-failed event "关卡模式_挑战失败")
-    // waits for AdjustManager (the LevelFail milestone)
+    UploadTool::UploadNivoEvent(NivoEventType::关卡模式_挑战失败, "");
+    if (AdjustManager* adjust = AdjustManager::Instance) adjust->LevelFail();
     iswin = false;
     if (text_Title) text_Title->text(LanguageManager::GetTextByKey(LanguageKey::游戏界面_4));
   }
@@ -120,8 +140,10 @@ void WinPanel::OnEnter() {
   ShowButton(button_Nothanks, true);
   if (coins) LayoutRebuilder::ForceRebuildLayoutImmediate(coins);
   if (center) LayoutRebuilder::ForceRebuildLayoutImmediate(center);
-  // waits for AdManager (with a video ready, the ad-button-shown report for DOUBLE_COIN on a
-  // victory, DOUBLE_COINLost on a defeat)
+  const AdManager* ads = AdManager::_instance;
+  if (ads && ads->IsRewardedAdReady())
+    UploadTool::UploadNivoADEvent(Purpose(), NivoEventType::广告模块_展示按钮,
+                                  "0," + VideoAdName(Purpose()));
 }
 
 void WinPanel::ShowUnlock() {
@@ -133,7 +155,7 @@ void WinPanel::ShowUnlock() {
   } else if (level == 1 && !SetInfo::Unlock1()) {
     SetInfo::Unlock1(true);
     MLog::Log("解锁====>“龙卷风”“毒障”“缠绕范围”");
-    // waits for UploadTool (the tutorial-level event "新手引导_完成引导关卡")
+    UploadTool::UploadNivoEvent(NivoEventType::新手引导_完成引导关卡, "");
     Show(unlockLv_0, true);
   }
 }
@@ -145,16 +167,17 @@ bool WinPanel::IsOwnPurpose(int purpose) const {
 void WinPanel::OnVideoClicked() {
   if (paid) return;
   if (button_Video) button_Video->interactable(false);
-  // waits for UploadTool (Upload(video_start, gameover_double_coin))
+  UploadTool::Upload(UploadType::video_start, EventType::gameover_double_coin);
+  if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(Purpose());
   if (iswin) {
+    AdjustManager::Send(AdJustEventEnum::_2_victory_triplecoins_video_button_click);
     MLog::Log("胜利三倍");
-    // waits for AdManager (ShowRewardVideo(DOUBLE_COIN)); waits for AdjustManager and UploadTool
-    // (the victory triple-coins button click and the ad-button-clicked report)
   } else {
-    MLog::Log("失败三倍");
-    // waits for AdManager (ShowRewardVideo(DOUBLE_COINLost)); waits for AdjustManager and
-    // UploadTool (the defeat triple-coins button click and the ad-button-clicked report)
+    AdjustManager::Send(AdJustEventEnum::_2_fail_triplecoins_video_button_click);
   }
+  UploadTool::UploadNivoADEvent(Purpose(), NivoEventType::广告模块_点击按钮,
+                                "0," + VideoAdName(Purpose()));
+  if (!iswin) MLog::Log("失败三倍");
 }
 
 void WinPanel::OnNoClicked() {
@@ -163,13 +186,16 @@ void WinPanel::OnNoClicked() {
 
 void WinPanel::OnVideoComplete(int purpose) {
   if (!IsOwnPurpose(purpose) || !gameObject()->activeInHierarchy()) return;
-  // waits for UploadTool and AdjustManager (the video-success reports)
+  UploadTool::Upload(UploadType::video_success, EventType::gameover_double_coin);
+  AdjustManager::Send(iswin ? AdJustEventEnum::_2_play_victory_triplecoins_video_button_click
+                            : AdJustEventEnum::_2_play_fail_triplecoins_video_button_click);
   Payout(true);
 }
 
 void WinPanel::OnVideoDisplayed(int purpose) {
   if (!IsOwnPurpose(purpose) || !gameObject()->activeInHierarchy()) return;
-  // waits for AdjustManager (the triple-coins video shown)
+  AdjustManager::Send(iswin ? AdJustEventEnum::_2_show_victory_triplecoins_video_button_click
+                            : AdJustEventEnum::_2_show_fail_triplecoins_video_button_click);
 }
 
 void WinPanel::OnVideoFailed(int /*purpose*/) {
@@ -182,8 +208,13 @@ void WinPanel::Payout(bool video) {
   showVideo = video;
   const int amount = video ? maxCoin : minCoin;
   const int before = SetInfo::Coin_Count();
-  // waits for UploadTool (the resource-change report "0,金币,获取,A,before,after,关卡结算,level")
-  SetInfo::Coin_Count(AddCoins(before, amount));
+  const int after = AddCoins(before, amount);
+  const GameManager* gm = GameManager::instance;
+  UploadTool::UploadNivoEvent(NivoEventType::资源模块_资源变化,
+                              "0,金币,获取," + std::to_string(amount) + "," +
+                                  std::to_string(before) + "," + std::to_string(after) +
+                                  ",关卡结算," + std::to_string(gm ? gm->levelIndex : 0));
+  SetInfo::Coin_Count(after);
   ShowButton(button_Video, false);
   ShowButton(button_Nothanks, false);
   if (coinAnim) {
@@ -198,7 +229,8 @@ void WinPanel::Payout(bool video) {
 void WinPanel::Close() {
   UIManager::Instance().PopPanel();
   if (GameManager* gm = GameManager::instance) gm->ToHome();
-  // waits for AdManager (after a plain payout only: ShowInterstitial(0))
+  if (!showVideo)
+    if (AdManager* ads = AdManager::_instance) ads->ShowInterstitial(0.0f);
 }
 
 void WinPanel::OnCoinChanged(int value) {

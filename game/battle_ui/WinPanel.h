@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "game/frame/BasePanel.h"
+#include "game/services/VideoAdEnum.h"
 
 namespace swarm {
 
@@ -87,6 +88,8 @@ class WinPanel : public BasePanel {
   void OnCoinChanged(int value);
   Routine CountCoins(int from, int to);
   bool IsOwnPurpose(int purpose) const;
+  // The video of this settlement: DOUBLE_COIN after a victory, DOUBLE_COINLost after a defeat.
+  VideoAdEnum Purpose() const;
 
   Coroutine count_;
   int shownCoins_ = 0;

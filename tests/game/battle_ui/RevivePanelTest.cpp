@@ -9,6 +9,8 @@
 #include "game/battle_ui/RevivePanel.h"
 #include "game/battle_ui/WinPanel.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/VideoAdEnum.h"
 #include "tests/game/battle_ui/HudFixture.h"
 
 namespace swarm::test {
@@ -63,9 +65,11 @@ TEST_F(RevivePanelTest, TheCountdownRunsOnRealTimeFromEightAndThenEndsTheRun) {
       h.Seconds(0.2f);
       EXPECT_EQ(panel->text_timer->text(), "");
       const int stored = SetInfo::Coin_Count();
+      const int interstitials = SetInfo::IntersAdTotalSize();
       ASSERT_TRUE(h.Tap(std::string(kRevive) + "/button_Home"));
       EXPECT_EQ(TopName(), "HomePanel(Clone)");
       EXPECT_EQ(SetInfo::Coin_Count(), stored);
+      EXPECT_EQ(SetInfo::IntersAdTotalSize(), interstitials + 1);
     }
   }
 }
@@ -106,23 +110,52 @@ TEST_F(RevivePanelTest, ThirtyGemsReviveAndTheSecondFallEndsTheRun) {
   EXPECT_FALSE(PanelOf<WinPanel>(UIPanelType::WinPanel)->iswin);
 }
 
-TEST_F(RevivePanelTest, TheCountdownHoldsWhileAReviveVideoPlaysAndALateCompletionDoesNothing) {
+TEST_F(RevivePanelTest, AReviveVideoHoldsTheCountdownAndBringsTheHeroBack) {
+  ASSERT_NO_FATAL_FAILURE(LoadVideo());
   RevivePanel* panel = Fall(4);
   h.Seconds(1.0f);
-  panel->videoPending = true;  // a video asked for and still on screen
+  ASSERT_TRUE(h.Tap(std::string(kRevive) + "/button_Video"));
+  EXPECT_TRUE(panel->videoPending);
   const float left = panel->timer;
-  h.Seconds(12.0f);
+  h.Seconds(0.5f);  // the stand-in's video takes 1 s
   EXPECT_EQ(panel->timer, left);
-  EXPECT_EQ(TopName(), "RevivePanel(Clone)");
-  panel->OnVideoFailed(2);
+  h.Seconds(1.0f);
+  EXPECT_EQ(TopName(), "GamePanel(Clone)");
+  EXPECT_FALSE(hero->isdie);
+  EXPECT_EQ(gm->ReLifeCount, 0);
+  EXPECT_FALSE(gm->gameOver);
+}
+
+TEST_F(RevivePanelTest, WithoutAVideoTheCountdownRunsOnAndALateCompletionRevivesNobody) {
+  RevivePanel* panel = Fall(4);
+  h.Seconds(1.0f);
+  ASSERT_TRUE(h.Tap(std::string(kRevive) + "/button_Video"));  // nothing is loaded
   EXPECT_FALSE(panel->videoPending);
-  h.Seconds(left + 0.2f);
+  const float left = panel->timer;
+  h.Seconds(0.5f);
+  EXPECT_LT(panel->timer, left);
+  h.Seconds(left);
   ASSERT_EQ(TopName(), "WinPanel(Clone)") << "the run ended with its coins";
-  // The revive video ending now must not bring the hero back into the ended run.
-  panel->OnVideoComplete(2);
+  // A revive video ending now must not bring the hero back into the ended run.
+  AdManager::_instance->RewardVideoComplete.Invoke(static_cast<int>(VideoAdEnum::REVIVAL));
   EXPECT_TRUE(hero->isdie);
   EXPECT_TRUE(gm->gameOver);
   EXPECT_EQ(TopName(), "WinPanel(Clone)");
+}
+
+TEST_F(RevivePanelTest, AVideoThatFailsLetsTheCountdownGoOn) {
+  RevivePanel* panel = Fall(4);
+  h.Seconds(1.0f);
+  panel->videoPending = true;  // as while a video is on screen
+  const float left = panel->timer;
+  h.Seconds(12.0f);
+  EXPECT_EQ(panel->timer, left);
+  AdManager::_instance->RewardVideoFail.Invoke(static_cast<int>(VideoAdEnum::BOX_Random));
+  EXPECT_TRUE(panel->videoPending) << "another purpose's failure";
+  AdManager::_instance->RewardVideoFail.Invoke(static_cast<int>(VideoAdEnum::REVIVAL));
+  EXPECT_FALSE(panel->videoPending);
+  h.Seconds(0.5f);
+  EXPECT_LT(panel->timer, left);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/battle_ui/CoinUIDrop.h"
 #include "game/battle_ui/WinPanel.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/VideoAdEnum.h"
 #include "tests/game/battle_ui/HudFixture.h"
 
 namespace swarm::test {
@@ -68,7 +70,7 @@ TEST_F(SettlementTest, AVictoryPaysTheCoinsOnceAndGoesHomeTwoAndAHalfSecondsLate
   h.Seconds(0.5f);
   EXPECT_EQ(FlyingCoins(panel), 0);
   // A late video completion pays nothing more.
-  panel->OnVideoComplete(6);
+  AdManager::_instance->RewardVideoComplete.Invoke(static_cast<int>(VideoAdEnum::DOUBLE_COIN));
   EXPECT_EQ(SetInfo::Coin_Count(), stored + 50);
 
   h.Seconds(0.8f);  // 2.4 s after the payout
@@ -78,17 +80,55 @@ TEST_F(SettlementTest, AVictoryPaysTheCoinsOnceAndGoesHomeTwoAndAHalfSecondsLate
   EXPECT_EQ(gm->mStatus, GameStatus::idle);
 }
 
-TEST_F(SettlementTest, TheVideoPayoutPaysThreeTimesAndOnlyOnce) {
+TEST_F(SettlementTest, TheVideoPaysThreeTimesOnceAndNoInterstitialFollows) {
+  ASSERT_NO_FATAL_FAILURE(LoadVideo());
   const int stored = SetInfo::Coin_Count();
+  const int interstitials = SetInfo::IntersAdTotalSize();
   WinPanel* panel = Win(50);
-  panel->OnVideoComplete(29);  // the defeat's purpose counts for the settlement too
+  ASSERT_TRUE(h.Tap(std::string(kWin) + "/button_Video"));
+  EXPECT_FALSE(panel->button_Video->interactable()) << "waits for its video";
+  EXPECT_EQ(SetInfo::Coin_Count(), stored);
+  h.Seconds(1.5f);  // the stand-in's video takes 1 s
   EXPECT_EQ(SetInfo::Coin_Count(), stored + 150);
   EXPECT_TRUE(panel->showVideo);
-  panel->OnVideoComplete(6);
+  EXPECT_FALSE(panel->button_Nothanks->gameObject()->activeSelf());
+  // Another completion (this settlement's purposes or another's) pays nothing more.
+  AdManager* ads = AdManager::_instance;
+  ads->RewardVideoComplete.Invoke(static_cast<int>(VideoAdEnum::DOUBLE_COIN));
+  ads->RewardVideoComplete.Invoke(static_cast<int>(VideoAdEnum::DOUBLE_COINLost));
+  EXPECT_EQ(SetInfo::Coin_Count(), stored + 150);
+  h.Seconds(2.6f);
+  EXPECT_EQ(TopName(), "HomePanel(Clone)");
+  EXPECT_EQ(SetInfo::IntersAdTotalSize(), interstitials);
+}
+
+TEST_F(SettlementTest, APlainPayoutAsksForAnInterstitialAndALateVideoPaysNothing) {
+  const int stored = SetInfo::Coin_Count();
+  const int interstitials = SetInfo::IntersAdTotalSize();
+  WinPanel* panel = Win(50);
   panel->OnNoClicked();
-  EXPECT_EQ(SetInfo::Coin_Count(), stored + 150);
-  panel->OnVideoComplete(2);  // another panel's purpose is no concern of the settlement's
-  EXPECT_EQ(SetInfo::Coin_Count(), stored + 150);
+  AdManager::_instance->RewardVideoComplete.Invoke(static_cast<int>(VideoAdEnum::DOUBLE_COIN));
+  EXPECT_EQ(SetInfo::Coin_Count(), stored + 50);
+  EXPECT_FALSE(panel->showVideo);
+  h.Seconds(2.4f);
+  EXPECT_EQ(SetInfo::IntersAdTotalSize(), interstitials);
+  h.Seconds(0.2f);
+  EXPECT_EQ(TopName(), "HomePanel(Clone)");
+  EXPECT_EQ(SetInfo::IntersAdTotalSize(), interstitials + 1);
+}
+
+TEST_F(SettlementTest, AVideoThatFailsGivesTheButtonBackAndOthersPurposesAreIgnored) {
+  const int stored = SetInfo::Coin_Count();
+  WinPanel* panel = Win(20);
+  AdManager* ads = AdManager::_instance;
+  ads->RewardVideoComplete.Invoke(static_cast<int>(VideoAdEnum::REVIVAL));
+  EXPECT_EQ(SetInfo::Coin_Count(), stored);
+  panel->OnVideoClicked();  // no video loaded: nothing comes back
+  EXPECT_FALSE(panel->button_Video->interactable());
+  ads->RewardVideoFailedDisplayed.Invoke(static_cast<int>(VideoAdEnum::DOUBLE_COIN));
+  EXPECT_TRUE(panel->button_Video->interactable());
+  ASSERT_TRUE(h.Tap(std::string(kWin) + "/button_Nothanks"));
+  EXPECT_EQ(SetInfo::Coin_Count(), stored + 20);
 }
 
 TEST_F(SettlementTest, EachUnlockNoticeShowsOnceForTheFirstVictoryOverItsLevel) {
