@@ -5,12 +5,12 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-#include "game/skills/WeaponType.h"
 #include "game/enemies/enemyStatus.h"
 #include "game/enemies/enemyType.h"
 #include "game/frame/GameStatus.h"
 #include "game/frame/IOnDestory.h"
 #include "game/frame/IResetable.h"
+#include "game/skills/WeaponType.h"
 
 namespace swarm {
 

@@ -160,7 +160,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
   // Bars and numbers lie under every page: the pages pushed later cover them.
   BuildHud::Build(canvas->transform());
-  rootObject->AddComponent<BackKey>();   // after the run controller, which updates first
+  rootObject->AddComponent<BackKey>();  // after the run controller, which updates first
   BuildSound::Build();
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);
