@@ -189,6 +189,9 @@ SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
        Icon::Heart},
       {{"exp", "xp"}, Shape::Hexagon, Palette::exp * 0.85f, Icon::Star},
       {{"star", "rank", "rate"}, Shape::Star, {1.0f, 0.8f, 0.25f, 1}, Icon::None},
+      // A plain round badge (rings, dials, pies): round at any size, where a panel's corners
+      // keep their radius.
+      {{"disc"}, Shape::Circle, {0.96f, 0.96f, 0.98f, 1}, Icon::None},
       {{"thunder", "lightning", "electric", "bolt", "shock"},
        Shape::Hexagon,
        {0.98f, 0.78f, 0.2f, 1},
