@@ -354,7 +354,8 @@ void GroundTile(MeshBuilder& b) {
   const int path = kPatches / 2;
   for (int i = 0; i < kPatches; ++i) {
     for (int j = 0; j < kPatches; ++j) {
-      const unsigned h = (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
+      const unsigned h =
+          (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
       const float shade = 0.95f + 0.02f * static_cast<float>(h % 5u);
       if (i == path || j == path)
         b.Fixed(Palette::groundPath);

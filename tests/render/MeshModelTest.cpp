@@ -96,7 +96,7 @@ TEST(MeshModelTest, ModelsHaveTheAgreedSizesAndOrigins) {
   }
   // Characters and props stand on their origin and are about one unit tall.
   std::vector<MeshShape> standing{MeshShape::Hero, MeshShape::Monster, MeshShape::Boss,
-                                  MeshShape::Tree, MeshShape::Rock, MeshShape::Marker};
+                                  MeshShape::Tree, MeshShape::Rock,    MeshShape::Marker};
   for (int i = static_cast<int>(MeshShape::Slime); i <= static_cast<int>(MeshShape::BossImp); ++i)
     standing.push_back(static_cast<MeshShape>(i));
   for (MeshShape s : standing) {

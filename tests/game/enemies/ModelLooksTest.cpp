@@ -26,7 +26,7 @@ TEST_F(EnemyTest, ATextureAnimatedLookMakesItsNineColourVariantsOnce) {
   for (std::size_t look = 0; look < 9; ++look)
     for (std::size_t k = 0; k < 5; ++k)
       EXPECT_EQ(tool->materials[look * 5 + k]->mainTextureOffset(), tool->offset[look]);
-  EXPECT_EQ(tool->range, 10);  // level 3: the third look
+  EXPECT_EQ(tool->range, 10);                                        // level 3: the third look
   EXPECT_EQ(tool->mesh->sharedMaterial(), tool->materials[10 + 1]);  // running
 
   tool->SetLevel(10);  // wraps to the first look, without making more copies
