@@ -35,7 +35,9 @@ float AlphaOf(RectTransform* rect) {
   return image ? image->color().a : 0.0f;
 }
 
-void MakeTransparent(RectTransform* rect) { SetAlpha(rect, 0.0f); }
+void MakeTransparent(RectTransform* rect) {
+  SetAlpha(rect, 0.0f);
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ void Joystick::OnEnable() {
   if (joystickNode) joystickNode->anchoredPosition(Vector2::zero());
 }
 
-void Joystick::Start() { ShowArrow(false); }
+void Joystick::Start() {
+  ShowArrow(false);
+}
 
 void Joystick::Update() {
   if (!isActived) return;
