@@ -207,7 +207,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level, o.levelUp);
+    BuildStartScene(*scene_, o.level, o.levelUp, o.show);
   return true;
 }
 

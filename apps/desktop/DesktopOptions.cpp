@@ -20,7 +20,9 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
-         "                  [--language N] [--ads watch|skip|fail|none] [--bench-render]\n";
+         "                  [--language N] [--ads watch|skip|fail|none]\n"
+         "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
+         "                          chain|coil|aura] [--bench-render]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -65,6 +67,20 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--show") {
+      if (!value()) return false;
+      static const char* const kShows[] = {"boss",   "revive",  "victory", "pause", "ice",  "fire",
+                                           "poison", "thunder", "wind",    "chain", "coil", "aura"};
+      bool known = false;
+      for (const char* s : kShows) known = known || v == s;
+      if (!known) {
+        error =
+            "--show: not a run screen (boss, revive, victory, pause) or a skill (ice, fire, "
+            "poison, thunder, wind, chain, coil, aura): " +
+            v;
+        return false;
+      }
+      o.show = v;
     } else if (a == "--ads") {
       if (!value()) return false;
       AdScript script;
@@ -102,6 +118,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
   if (o.levelUp && o.level < 0) {
     error = "--level-up needs --level";
+    return false;
+  }
+  if (!o.show.empty() && o.level < 0) {
+    error = "--show needs --level: it shows a screen of a run";
     return false;
   }
   return true;

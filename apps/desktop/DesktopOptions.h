@@ -14,6 +14,12 @@ namespace swarm {
 //                          level-up choice opens
 //   --language N           play in language column N (0 English ... 12 French) instead of
 //                          the system's, as a device set to that language would
+//   --show WHAT            with --level: once play has run 5 s, brings the run to one of its
+//                          screens: boss (the level's time runs out and the boss comes), revive
+//                          (the hero falls), victory (the run is won), pause (the pause page);
+//                          or gives the hero a skill to look at: the elemental missiles ice,
+//                          fire, poison, thunder, wind (three a cycle), or the thunder skills
+//                          chain (104), coil (105), aura (116)
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
 //   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
@@ -28,6 +34,7 @@ struct DesktopOptions {
   int level = -1;  // -1: stay on the home screen
   bool levelUp = false;
   int language = -1;  // -1: the system's
+  std::string show;   // empty: the run as it goes
   bool benchRender = false;
   std::string ads;
   bool help = false;

@@ -5,19 +5,90 @@
 #include "engine/anim/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "game/battle_ui/GamePanel.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
+#include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
+#include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/Skilltype.h"
 
 namespace swarm {
+
+namespace {
+
+// A skill of --show, through the paths the game grants it by: an element three times over the
+// hero's stat effects (the fire through the older panel's skill), a thunder skill three levels
+// from the run's catalogue.
+void GiveSkill(PlayerController& hero, const std::string& show) {
+  const struct {
+    const char* name;
+    Skilltype type;
+  } elements[] = {{"ice", Skilltype::Ice_Damage},
+                  {"fire", Skilltype::Fire_Damage},
+                  {"poison", Skilltype::Poison_Damage},
+                  {"thunder", Skilltype::Thunder_Damage},
+                  {"wind", Skilltype::WindSize}};
+  const struct {
+    const char* name;
+    int id;
+  } thunder[] = {{"chain", 104}, {"coil", 105}, {"aura", 116}};
+  for (int i = 0; i < 3; ++i) {
+    for (const auto& e : elements) {
+      if (show != e.name) continue;
+      SkillData skill;
+      skill.type = e.type;
+      if (e.type == Skilltype::Fire_Damage)
+        hero.AddSkill(skill);
+      else
+        hero.AddBuff(static_cast<int>(e.type), 0.0f);
+    }
+    for (const auto& t : thunder)
+      if (show == t.name && SkillManager::_instance)
+        hero.AddMagic(SkillManager::_instance->GetSkillByID(t.id));
+  }
+}
+
+// One of the screens of --show, reached through the game's own paths 5 s into play (with some
+// coins gathered and a few hits dealt).
+void ShowScreen(Scene& scene, const std::string& show) {
+  auto left = std::make_shared<float>(5.0f);
+  auto hook = std::make_shared<int>(0);
+  *hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, show, left, hook] {
+    *left -= Time::deltaTime();
+    if (*left > 0.0f) return;
+    GameManager* gm = GameManager::instance;
+    PlayerController* hero = PlayerController::instance;
+    if (gm == nullptr || hero == nullptr) {
+    } else if (show == "boss") {
+      // The level's time is up: the spawner warns and sends the boss.
+      if (EnemySpwan* spawner = EnemySpwan::instance)
+        spawner->GameTimer -= spawner->levelTimeLength;
+    } else if (show == "revive") {
+      hero->TakeDamage(hero->curryHp + 1);
+    } else if (show == "victory") {
+      gm->GameEnd(true);
+    } else if (show == "pause") {
+      if (auto* battle = dynamic_cast<GamePanel*>(UIManager::Instance().TopPanel()))
+        battle->OnPushClicked();
+    } else {
+      GiveSkill(*hero, show);
+    }
+    // Last: removing the hook lets go of this function and what it holds.
+    scene.RemoveHook(*hook);
+  });
+}
+
+}  // namespace
 
 void MakeRunsRepeatable() {
   SkillManager::seedSource = [next = 0]() mutable { return next += 104729; };
 }
 
-void BuildStartScene(Scene& scene, int level, bool levelUp) {
+void BuildStartScene(Scene& scene, int level, bool levelUp, const std::string& show) {
   GameSceneOptions options;
   options.tickPlatform = false;  // the front end ticks the platform services with real time
   GameScene::Build(scene, options);
@@ -31,7 +102,7 @@ void BuildStartScene(Scene& scene, int level, bool levelUp) {
     bool pressed = false;
   };
   auto state = std::make_shared<Start>();
-  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, levelUp, state] {
+  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, levelUp, show, state] {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (!state->started) {
@@ -46,6 +117,8 @@ void BuildStartScene(Scene& scene, int level, bool levelUp) {
       Input::QueuePointerUp(x, y);
       // A whole level's experience at once: the level-up routine then opens the choice.
       if (levelUp) gm->AddExp(gm->GetMaxExp() - gm->Experience);
+      if (!show.empty()) ShowScreen(scene, show);
+      // Last: removing the hook lets go of this function and what it holds.
       scene.RemoveHook(state->hook);
       return;
     }

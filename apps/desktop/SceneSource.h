@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace swarm {
 
 class Scene;
 
 // The one place that decides what the front end shows: builds the start scene into `scene`
 // (current, empty) for the given level (-1: the home screen). With `levelUp` the hero of that
-// run gains one level as soon as play runs.
-void BuildStartScene(Scene& scene, int level, bool levelUp = false);
+// run gains one level as soon as play runs; `show` (see DesktopOptions) brings the run to one
+// of its screens instead.
+void BuildStartScene(Scene& scene, int level, bool levelUp = false, const std::string& show = "");
 
 // Makes what start-up would seed from the wall clock (the skill offers' shuffles) follow a
 // fixed sequence instead, so checks and screenshots see the same run every time.

@@ -47,6 +47,24 @@ Bounds Mesh::UnitBounds(MeshKind kind) {
     case MeshKind::Tree:
     case MeshKind::Rock:
     case MeshKind::Marker:
+    case MeshKind::Slime:
+    case MeshKind::Beetle:
+    case MeshKind::Bat:
+    case MeshKind::Golem:
+    case MeshKind::Spider:
+    case MeshKind::Mushroom:
+    case MeshKind::Wisp:
+    case MeshKind::Crab:
+    case MeshKind::Imp:
+    case MeshKind::BossSlime:
+    case MeshKind::BossBeetle:
+    case MeshKind::BossBat:
+    case MeshKind::BossGolem:
+    case MeshKind::BossSpider:
+    case MeshKind::BossMushroom:
+    case MeshKind::BossWisp:
+    case MeshKind::BossCrab:
+    case MeshKind::BossImp:
     case MeshKind::Crystal:
       return Bounds({0, 0.5f, 0}, {1, 1, 1});
     case MeshKind::GroundTile:

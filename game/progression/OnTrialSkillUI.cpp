@@ -16,50 +16,59 @@ namespace swarm {
 void OnTrialSkillUI::Awake() {
   for (Image* icon : icons)
     if (icon) icon->gameObject()->SetActive(false);
-}
-
-void OnTrialSkillUI::Start() {
-  if (PlayerController* hero = PlayerController::instance) {
-    hero->onSkillChanged.Add([this] { ShowSkills(); }, this);
-    hero_ = hero;
-  }
+  Subscribe();
   if (refresh) ShowSkills();
 }
 
+void OnTrialSkillUI::Start() {
+  if (subscribed_) return;
+  Subscribe();
+  if (subscribed_ && refresh) ShowSkills();
+}
+
+void OnTrialSkillUI::Subscribe() {
+  PlayerController* hero = PlayerController::instance;
+  if (!hero || subscribed_) return;
+  hero->onSkillChanged.Add([this] { ShowSkills(); }, this);
+  subscribed_ = true;
+}
+
 void OnTrialSkillUI::OnDestroy() {
-  if (PlayerController* hero = hero_.get()) hero->onSkillChanged.RemoveOwner(this);
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (PlayerController* hero = PlayerController::instance) hero->onSkillChanged.RemoveOwner(this);
 }
 
 void OnTrialSkillUI::ShowSkills() {
-  releasers.clear();
-  if (PlayerController* hero = PlayerController::instance) {
+  std::vector<SkillReleaser*> list;
+  if (const PlayerController* hero = PlayerController::instance)
     for (SkillReleaser* r : hero->GetComponents<SkillReleaser>()) {
-      if (!r->skilldata2) continue;
-      if (!showSkill && !r->onTrial) continue;
-      if (!showTemp && r->onTrial) continue;
-      releasers.push_back(r);
+      if (r == nullptr) continue;
+      if (r->onTrial ? showTemp : showSkill) list.push_back(r);
     }
-  }
-  std::stable_sort(
-      releasers.begin(), releasers.end(),
-      [](const SkillReleaser* a, const SkillReleaser* b) { return a->level > b->level; });
-  MLog::Log("更新技能列表==>" + std::to_string(releasers.size()) + "==>" +
-            std::to_string(icons.size()));
+  // Stable: equal levels keep the order the hero took them in.
+  std::stable_sort(list.begin(), list.end(), [](const SkillReleaser* x, const SkillReleaser* y) {
+    return x->level > y->level;
+  });
+  MLog::Log("更新技能列表==>" + std::to_string(list.size()) + "==>" + std::to_string(icons.size()));
+  releasers.assign(list.begin(), list.end());
   for (std::size_t i = 0; i < icons.size(); ++i) {
     Image* icon = icons[i];
-    if (!icon) continue;
-    if (i >= releasers.size()) {
+    if (icon == nullptr) continue;
+    if (i >= list.size()) {
       icon->gameObject()->SetActive(false);
       continue;
     }
-    const SkillReleaser* r = releasers[i];
-    icon->sprite("Skill/" + r->skilldata2->IconName());
+    const SkillReleaser* r = list[i];
+    const SkillMsg2* record = r->skilldata2;
+    if (record != nullptr && record->iconName) icon->sprite("Skill/" + *record->iconName);
     if (r->onTrial && !r->tryUsing) {
       icon->gameObject()->SetActive(false);
       continue;
     }
     icon->gameObject()->SetActive(true);
-    if (i < texts.size() && texts[i]) texts[i]->text("Lv." + std::to_string(r->level + 1));
+    if (i < texts.size() && texts[i] != nullptr)
+      texts[i]->text("Lv." + std::to_string(r->level + 1));
   }
 }
 

@@ -8,38 +8,37 @@
 namespace swarm {
 
 class Image;
-class PlayerController;
 class SkillReleaser;
 class Text;
 
-// A row of skill icons with their levels, refreshed whenever the hero's skills change
-// (onSkillChanged). `showSkill` includes the skills taken for good, `showTemp` the lent ones.
-// The skills shown go highest level first (equal levels keep the hero's order); slot i shows
-// skill i's icon "Skill/" + iconName and, where a text exists for the slot, "Lv." and the level
-// counted from 1. A lent skill whose trial has ended hides its slot; slots beyond the skills
-// shown are hidden.
+// A row of skill icons with their levels: the hero's skill releasers, highest level first, one
+// per slot ("Skill/" + the record's iconName, the text "Lv." and the level counted from 1).
+// With `showSkill` the chosen skills are listed, with `showTemp` the lent (trial) ones; a trial
+// that has ended keeps its place but its slot is hidden. Slots beyond the skills are hidden.
+// It refreshes whenever the hero's skills change (subscribed at creation, kept for its life).
 class OnTrialSkillUI : public Component {
  public:
+  // Set with the scene. `texts` may be shorter than `icons`.
   std::vector<Image*> icons;
-  // May be shorter than `icons`.
   std::vector<Text*> texts;
   bool showSkill = true;
   bool showTemp = true;
-  // Fill the row when it starts.
-  bool refresh = false;
-  // The skills of the last refresh, in slot order.
-  std::vector<SkillReleaser*> releasers;
+  bool refresh = true;
 
-  // Hides every slot.
+  std::vector<Handle<SkillReleaser>> releasers;
+
+  // Hides every slot, subscribes, and with `refresh` fills at once.
   void Awake() override;
-  // Subscribes to the hero's skill changes; with `refresh`, fills the row.
+  // A row made before the hero (a canvas child built early) subscribes and fills here instead.
   void Start() override;
   void OnDestroy() override;
 
   void ShowSkills();
 
  private:
-  Handle<PlayerController> hero_;
+  void Subscribe();
+
+  bool subscribed_ = false;
 };
 
 }  // namespace swarm

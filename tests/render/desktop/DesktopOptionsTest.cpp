@@ -75,12 +75,6 @@ TEST(DesktopOptionsTest, ALanguageColumnGoesInAsTheLocaleOfADeviceInThatLanguage
   EXPECT_TRUE(o.levelUp);
 }
 
-}  // namespace
-}  // namespace swarm
-
-namespace swarm {
-namespace {
-
 TEST(DesktopOptionsTest, AdsTakeOneOfTheStandInsModes) {
   for (const char* mode : {"watch", "skip", "fail", "none"}) {
     DesktopOptions o;
@@ -92,6 +86,20 @@ TEST(DesktopOptionsTest, AdsTakeOneOfTheStandInsModes) {
   std::string error;
   EXPECT_FALSE(DesktopOptions::Parse({"--ads", "always"}, o, error));
   EXPECT_NE(error.find("watch|skip|fail|none"), std::string::npos) << error;
+}
+
+TEST(DesktopOptionsTest, ShowTakesARunScreenOrASkillToLookAt) {
+  for (const char* show :
+       {"pause", "ice", "fire", "poison", "thunder", "wind", "chain", "coil", "aura"}) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse({"--level", "0", "--show", show}, o, error)) << error;
+    EXPECT_EQ(o.show, show);
+  }
+  DesktopOptions o;
+  std::string error;
+  EXPECT_FALSE(DesktopOptions::Parse({"--level", "0", "--show", "lava"}, o, error));
+  EXPECT_NE(error.find("lava"), std::string::npos) << error;
 }
 
 }  // namespace
