@@ -12,8 +12,8 @@
 #include "game/frame/UIManager.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
-#include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/SkillMessage.h"
 #include "game/skills/Skilltype.h"
 
 namespace swarm {
@@ -21,8 +21,8 @@ namespace swarm {
 namespace {
 
 // A skill of --show, through the paths the game grants it by: an element three times over the
-// hero's stat effects (the fire through the older panel's skill), a thunder skill three levels
-// from the run's catalogue.
+// hero's stat effects (the fire through the older panel's skill, whose AddBuff is the fire form),
+// a thunder skill three levels from the run's catalogue.
 void GiveSkill(PlayerController& hero, const std::string& show) {
   const struct {
     const char* name;
@@ -39,10 +39,9 @@ void GiveSkill(PlayerController& hero, const std::string& show) {
   for (int i = 0; i < 3; ++i) {
     for (const auto& e : elements) {
       if (show != e.name) continue;
-      SkillData skill;
-      skill.type = e.type;
-      if (e.type == Skilltype::Fire_Damage)
-        hero.AddSkill(skill);
+      const auto row = static_cast<std::size_t>(e.type);
+      if (e.type == Skilltype::Fire_Damage && row < SkillMessage::datas.size())
+        hero.AddSkill(SkillMessage::datas[row]);
       else
         hero.AddBuff(static_cast<int>(e.type), 0.0f);
     }

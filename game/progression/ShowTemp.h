@@ -24,7 +24,7 @@ class Material;
 //
 // Callers: the hero rank-up (ShowLevelUp) and the special-skill button in its test mode
 // (ShowSkill). The skill-preview buttons of the level list and the home screen call Show(id) for
-// a catalogue skill (ID ≥ 100) and Show(type) otherwise.
+// a catalogue skill (ID ≥ 100) and Show(type), with the type as a Skilltype, otherwise.
 // waits for TempButton
 // waits for LevelListItem
 class ShowTemp : public Component {
