@@ -7,11 +7,21 @@
 #include <cstdlib>
 #include <vector>
 
+namespace swarm {
+class GameObject;
+}
+
 namespace swarm::bench {
 
 // Points the asset reader at this repository's assets folder, unless SWARM_ASSETS names one:
 // the benchmarks read the shipped tables and templates wherever they are run from.
 void UseRepositoryAssets();
+
+// `count` monsters of look 10000 from the pool, spread uniformly (by the shared random generator)
+// over a disc of `radius` around the origin, standing still (their behaviour, agent and
+// animation off) with hit points they never run out of; in creation order. Their own behaviour
+// is MonsterBench's. Needs the monster table and templates registered and an ObjectPool.
+std::vector<GameObject*> StandingCrowd(int count, float radius);
 
 // Heap allocations made by this process so far (operator new is counted in bench/main.cpp).
 std::uint64_t AllocCount();

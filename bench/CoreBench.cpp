@@ -40,8 +40,8 @@ void BM_UpdateDispatch(benchmark::State& state) {
   scene->Tick(1.0f / 60.0f);
   bench::AllocScope allocs;
   for (auto _ : state) scene->Tick(1.0f / 60.0f);
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs.count()), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -59,8 +59,8 @@ void BM_RoutineResume(benchmark::State& state) {
     Time::BeginFrame(1.0f / 60.0f);
     scene->routines().Resume();
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs.count()), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RoutineResume)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -75,8 +75,8 @@ void BM_EventDispatch(benchmark::State& state) {
     e.Invoke(1);
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EventDispatch)->Arg(100);
 

@@ -8,7 +8,6 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/anim/Camera.h"
-#include "engine/anim/MeshAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,7 +15,6 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -76,20 +74,7 @@ struct ElementalScene {
     hero->crit = 0.2f;
     BuildElemental::Build(hero, nullptr);
 
-    const float radius = std::sqrt(static_cast<float>(kMonsters)) * 1.2f + 2.0f;
-    RandomGenerator& rng = Random::generator();
-    const Prefab* monster = Resources::LoadPrefab("Enemy/10000");
-    for (int i = 0; i < kMonsters; ++i) {
-      const Vector2 p = rng.insideUnitCircle() * radius;
-      GameObject* go = ObjectPool::Instance()->CreateObject(
-          monster->name, monster, Vector3(p.x, 0.0f, p.y), Quaternion::identity());
-      auto* enemy = go->GetComponent<Enemy>();
-      enemy->InitEnemy(3, false, false);
-      enemy->hp = enemy->curryHP = 2000000000;
-      enemy->enabled(false);
-      if (enemy->agent) enemy->agent->enabled(false);
-      if (auto* anim = go->GetComponent<MeshAnimator>()) anim->enabled(false);
-    }
+    bench::StandingCrowd(kMonsters, std::sqrt(static_cast<float>(kMonsters)) * 1.2f + 2.0f);
     scene->Tick(kFrame);
     gm->GetEnemy(Vector3::zero(), true);
 

@@ -8,7 +8,6 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/anim/Camera.h"
-#include "engine/anim/MeshAnimator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/Debug.h"
@@ -19,7 +18,6 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PlayerPrefs.h"
@@ -80,20 +78,9 @@ struct ProjectileScene {
     hero->crit = 0.2f;
 
     radius = std::sqrt(static_cast<float>(kMonsters)) * 1.2f + 2.0f;
-    RandomGenerator& rng = Random::generator();
-    const Prefab* monster = Resources::LoadPrefab("Enemy/10000");
-    for (int i = 0; i < kMonsters; ++i) {
-      const Vector2 p = rng.insideUnitCircle() * radius;
-      GameObject* go = ObjectPool::Instance()->CreateObject(
-          monster->name, monster, Vector3(p.x, 0.0f, p.y), Quaternion::identity());
-      auto* enemy = go->GetComponent<Enemy>();
-      enemy->InitEnemy(3, false, false);
-      enemy->hp = enemy->curryHP = 2000000000;
-      enemy->enabled(false);
+    for (GameObject* go : bench::StandingCrowd(kMonsters, radius))
       monsters.push_back({go->transform(), go->transform()->position()});
-      if (enemy->agent) enemy->agent->enabled(false);
-      if (auto* anim = go->GetComponent<MeshAnimator>()) anim->enabled(false);
-    }
+    RandomGenerator& rng = Random::generator();
 
     // Piercing projectiles with a long life: the steady state is N in flight.
     record.SkillID = 150;
