@@ -7,6 +7,7 @@ namespace swarm {
 
 class CapsuleCollider;
 class GameObject;
+class LevelUI;
 
 // A level marker standing at a fixed place of the world. While the player is closer than 500
 // units and the marker is on screen it shows a floating level label taken from the level
@@ -21,7 +22,7 @@ class Map : public Component {
   CapsuleCollider* flyCollider = nullptr;
 
   // The label shown now, or none.
-  Handle<GameObject> levelUI;
+  Handle<LevelUI> levelUI;
 
   void Start() override;
   void LateUpdate() override;

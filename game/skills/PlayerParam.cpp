@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/frame/UIManager.h"
+#include "game/home/PressButton.h"
+#include "game/home/SkillUpdateItem.h"
 #include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
@@ -32,14 +34,12 @@ void Show(const Handle<GameObject>& go, bool show) {
 
 void PlayerParam::OnEnable() {
   UpdateMsg();
-  // From the second enabling on, the tutorial's step 4 (pointing at button_Update, GuideEnd
-  // when tapped) is asked for here once the tutorial exists.
+  // waits for GuideTool (from the second enabling on: step 4 at button_Update, then GuideEnd)
   Show(skillPanel, false);
 }
 
 void PlayerParam::Start() {
-  // The ad wrapper's four rewarded-video notifications (RewardVideoComplete, and three that do
-  // nothing) are subscribed here once the ad wrapper exists.
+  // waits for AdManager (its four rewarded-video notifications; only RewardVideoComplete acts)
   if (pressButton != nullptr) pressButton->onClick.Add([this] { ClickUpdateByCoin(); }, this);
   if (button_CloseSkill != nullptr) {
     button_CloseSkill->onClick.Add([this] { CloseSkilPanel(); }, this);
@@ -74,21 +74,19 @@ void PlayerParam::UpdateByGem() {
 }
 
 void PlayerParam::UpdateByVideo() {
-  // Asks the ad wrapper for a rewarded video with purpose adEnum, and reports the start of the
-  // video (video_start, home_uplevel) and the attribution event of the button, once the ad
-  // wrapper and the reports exist.
+  // waits for AdManager (the video with purpose adEnum; video_start of home_uplevel and the
+  // button's attribution event)
 }
 
 void PlayerParam::RewardVideoComplete(int purpose) {
   if (!gameObject()->activeInHierarchy() || purpose != adEnum) return;
   AddExp();
-  // The success report (video_success, home_uplevel) and its attribution event follow here once
-  // the reports exist.
+  // waits for UploadTool (video_success of home_uplevel and its attribution event)
 }
 
 void PlayerParam::ClickUpdateByCoin() {
   Show(skillPanel, true);
-  // The native analytics event "attribute upgrade: open page" follows here once it exists.
+  // waits for UploadTool (the event "attribute upgrade: open page")
 }
 
 void PlayerParam::CloseSkilPanel() {
@@ -115,8 +113,15 @@ void PlayerParam::UpdateMsg() {
   minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
   SetText(priceText, std::to_string(minusCount));
   Show(redPoint, false);
-  // The rows of the upgrade list (each row's coin price against Coin_Count, showing redPoint
-  // at the first affordable one) are checked here once the upgrade rows exist.
+  const int coins = SetInfo::Coin_Count();
+  for (SkillUpdateItem* row : skills) {
+    if (row == nullptr) continue;
+    const int price = row->GetNeedCoin();
+    if (price > 0 && coins >= price) {
+      Show(redPoint, true);
+      break;
+    }
+  }
 }
 
 void PlayerParam::AddExp() {
@@ -129,7 +134,7 @@ void PlayerParam::AddExp() {
 }
 
 void PlayerParam::AddLevel() {
-  // The rank-up notice of the trial-skill notice (ShowLevelUp) is shown here once it exists.
+  // waits for ShowTemp (the rank-up notice, ShowLevelUp)
   SetInfo::HeroLevel(SetInfo::HeroLevel() + 1);
 }
 
@@ -139,12 +144,11 @@ int PlayerParam::GetMaxProgress() const {
 
 void PlayerParam::GuideEnd() {
   Show(skillPanel, true);
-  // The tutorial's step 5, pointing at the first upgrade row with GuideSkillEnd, is asked for
-  // here once the tutorial and the upgrade rows exist.
+  // waits for GuideTool (step 5 at the first row, then GuideSkillEnd)
 }
 
 void PlayerParam::GuideSkillEnd() {
-  // Calls UpdateGuide() of the first upgrade row once the upgrade rows exist.
+  if (!skills.empty() && skills.front() != nullptr) skills.front()->UpdateGuide();
 }
 
 }  // namespace swarm

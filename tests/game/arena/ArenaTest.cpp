@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapManager.h"
+#include "game/home/LevelUI.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/UIManager.h"
 #include "game/persist/SetInfo.h"
