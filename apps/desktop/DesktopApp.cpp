@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "apps/desktop/SceneSource.h"
 #include "engine/anim/Screen.h"
@@ -17,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SettingsError.h"
@@ -26,11 +28,11 @@
 #include "render/Palette.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "render/SystemFonts.h"
 
 namespace swarm {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
 KeyCode ToKeyCode(SDL_Keycode k) {
@@ -149,11 +151,16 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   Debug::Log("swarmblade: " + window_.glDescription() +
              (window_.desktopCore() ? ", desktop core profile" : ""));
   std::string warning;
-  if (!renderer_->Init(kFontPath, 0, error, warning)) {
+  if (!renderer_->Init(kSystemFonts[0].path, kSystemFonts[0].face, error, warning)) {
     std::fprintf(stderr, "swarmblade: renderer: %s\n", error.c_str());
     return false;
   }
   if (!warning.empty()) Debug::LogWarning(warning);
+  for (std::size_t i = 1; i < std::size(kSystemFonts); ++i) {
+    warning.clear();
+    if (!renderer_->AddFallbackFont(kSystemFonts[i].path, kSystemFonts[i].face, warning))
+      Debug::LogWarning(warning);
+  }
   if (!ConfigurePlatform(error)) {
     std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     return false;
@@ -165,17 +172,22 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   gpu.name = name ? name : "unknown";
   Platform::deviceInfo().ReportGraphicsDevice(gpu);
 
-  // Checks and benchmarks never touch the player's stored preferences.
-  if (offscreen)
+  // Checks and benchmarks never touch the player's stored preferences, and draw the same
+  // skill offers every time.
+  if (offscreen) {
     PlayerPrefs::UseMemory();
-  else
+    MakeRunsRepeatable();
+  } else {
     PlayerPrefs::OpenDefault();
+  }
   if (!offscreen) {
     std::string audioError;
     if (!audio_.Open(audioError)) Debug::LogWarning(audioError + "; the game runs without sound");
   }
   AudioMixer::Install(&audio_);
 
+  // Start-up picks the language from the locale, so a chosen column goes in as its locale.
+  if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);
   Time::Reset();
   scene_ = std::make_unique<Scene>("Swarmblade");
@@ -187,7 +199,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level);
+    BuildStartScene(*scene_, o.level, o.levelUp);
   return true;
 }
 

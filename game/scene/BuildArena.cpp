@@ -45,6 +45,8 @@ void AddScenery(Transform* tile, const BuildArena::Values& v, int tileIndex) {
     // A trigger: the follow camera's rays find it, the hero walks through it.
     auto* trunk = go->AddComponent<CapsuleCollider>();
     trunk->isTrigger(true);
+    // Scenery never meets scenery: however many trees stand on a spot, they are not paired.
+    trunk->isStatic(true);
     trunk->radius(v.treeRadius);
     trunk->height(s.size.y);
     trunk->center(Vector3(0.0f, s.size.y / 2.0f, 0.0f));
