@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace swarm {
 
 class Scene;
@@ -8,6 +11,12 @@ class Scene;
 // (current, empty) for the given level (-1: the home screen). With `levelUp` the hero of that
 // run gains one level as soon as play runs.
 void BuildStartScene(Scene& scene, int level, bool levelUp = false);
+
+// Plays scripted touches once start-up has shown the home screen, one every half second: a
+// scene path is tapped (a press, then its release in the next frame), "swipe:DX,DY" drags a
+// finger from the screen's centre by that many pixels. A path that leads nowhere is reported
+// and skipped.
+void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths);
 
 // Makes what start-up would seed from the wall clock (the skill offers' shuffles) follow a
 // fixed sequence instead, so checks and screenshots see the same run every time.

@@ -34,6 +34,7 @@
 #include "game/player/PlayerController.h"
 #include "game/scene/BuildArena.h"
 #include "game/scene/BuildEnemies.h"
+#include "game/scene/BuildHome.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
 #include "game/scene/BuildSkillBullets.h"
@@ -124,6 +125,7 @@ void GameScene::RegisterTemplates() {
   BuildEnemies::RegisterTemplates();
   BuildSwords::RegisterTemplates();
   BuildSkillBullets::RegisterTemplates();
+  BuildHome::RegisterTemplates();
 }
 
 GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
@@ -164,6 +166,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildArena::Build();
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
+  BuildHome::Build(canvas->transform(), hero->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   return root;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Camera.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -127,11 +128,13 @@ void HomePanel::OnEnter() {
     playerImg->transform()->localScale(Vector3::one());
   }
   Show(boxPanel, false);
+  if (heroCamera != nullptr) heroCamera->enabled(true);
   // waits for AdManager (when a video is ready: UploadNivoADEvent COIN_10000 "广告模块_展示按钮")
 }
 
 void HomePanel::OnExit() {
   BasePanel::OnExit();
+  if (heroCamera != nullptr) heroCamera->enabled(false);
   // waits for BuffManager (Hide: the buff bar)
 }
 

@@ -7,6 +7,7 @@
 namespace swarm {
 
 class Button;
+class Camera;
 class GameObject;
 class RectTransform;
 class ScrollRect;
@@ -45,6 +46,8 @@ class HomePanel : public BasePanel {
   Button* button_Double_Coin = nullptr;
   // The chest of the pop-up; its opening animation (real time) ends in AnimEnd.
   Transform* boxAnim = nullptr;
+  // Draws the live hero into playerImg; on while the screen is up.
+  Camera* heroCamera = nullptr;
 
   // Raised by the start button. The run controller subscribes its StartGame here.
   Event<> startClicked;

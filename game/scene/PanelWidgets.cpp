@@ -47,6 +47,16 @@ Text* PanelWidgets::AddLabel(Transform* parent, const std::string& name, const s
   return Label(Element(parent, name, anchor, size, position), text, fontSize);
 }
 
+Image* PanelWidgets::AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
+                             const Vector2& size, const Vector2& position, const Color& color,
+                             const std::string& sprite) {
+  Image* image = Element(parent, name, anchor, size, position)->AddComponent<Image>();
+  image->color(color);
+  image->sprite(sprite);
+  image->raycastTarget(false);
+  return image;
+}
+
 Button* PanelWidgets::AddButton(Transform* parent, const std::string& name,
                                 const std::string& caption, const Vector2& anchor,
                                 const Vector2& size, const Vector2& position, const Color& color) {

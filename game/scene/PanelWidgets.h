@@ -34,6 +34,10 @@ class PanelWidgets {
   static Text* AddLabel(Transform* parent, const std::string& name, const std::string& text,
                         int fontSize, const Vector2& anchor, const Vector2& size,
                         const Vector2& position);
+  // A child image in `color`, drawn with `sprite` (none: a plain rectangle), taking no touches.
+  static Image* AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
+                         const Vector2& size, const Vector2& position, const Color& color,
+                         const std::string& sprite = "");
   // A button with a plain image and a centred caption in a child named "label".
   static Button* AddButton(Transform* parent, const std::string& name, const std::string& caption,
                            const Vector2& anchor, const Vector2& size, const Vector2& position,

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/NumberText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/UIManager.h"
 #include "game/home/PressButton.h"
@@ -112,6 +113,10 @@ void PlayerParam::UpdateMsg() {
   SetText(text_offline, std::to_string(25 * SetInfo::Skill_Offline_Level() + 25));
   minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
   SetText(priceText, std::to_string(minusCount));
+  const int need = GetMaxProgress();
+  if (rankBar != nullptr)
+    rankBar->fillAmount(static_cast<float>(SetInfo::HeroLevel_Plan()) / static_cast<float>(need));
+  SetText(text_rank, std::to_string(SetInfo::HeroLevel_Plan()) + "/" + std::to_string(need));
   Show(redPoint, false);
   const int coins = SetInfo::Coin_Count();
   for (SkillUpdateItem* row : skills) {

@@ -9,6 +9,7 @@ namespace swarm {
 
 class Button;
 class GameObject;
+class Image;
 class PressButton;
 class SkillUpdateItem;
 class Text;
@@ -47,6 +48,9 @@ class PlayerParam : public Component {
   // The upgrade list.
   Handle<GameObject> skillPanel;
   Button* button_CloseSkill = nullptr;
+  // The rank progress towards the next hero rank: a filled bar and its "points/need" text.
+  Image* rankBar = nullptr;
+  Text* text_rank = nullptr;
   // The rows of the upgrade list; row 0 is the tutorial's target.
   std::vector<SkillUpdateItem*> skills;
 
