@@ -129,8 +129,9 @@ int SkillUpdateItem::GetCoinExpend(int level, int /*plan*/) const {
 int SkillUpdateItem::GetNeedCoin() {
   if (needCoin > 0) return needCoin;
   if (type < 0 || type > 4) return GetCoinExpend(curryLevel, 0);
-  curryLevel = StoredLevel();
-  return GetCoinExpend(curryLevel, 0);
+  // The price past the maximum, read without taking the stored level as the row's own: the row
+  // keeps curryLevel one below it, so a purchase there stores nothing new.
+  return GetCoinExpend(StoredLevel(), 0);
 }
 
 void SkillUpdateItem::UpdateLevel() {

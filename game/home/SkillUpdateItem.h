@@ -44,7 +44,8 @@ class SkillUpdateItem : public Component {
   void OnDestroy() override;
   ~SkillUpdateItem() override;
 
-  // The price of the next level (the hero panel's red dot asks this).
+  // The price of the next level (the hero panel's red dot asks this); at the maximum, the price
+  // the stored level would have.
   int GetNeedCoin();
   // 1800 × level + 600; `plan` is not used.
   int GetCoinExpend(int level, int plan) const;

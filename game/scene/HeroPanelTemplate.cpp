@@ -1,6 +1,7 @@
 #include "game/scene/HeroPanelTemplate.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -113,9 +114,39 @@ SkillUpdateItem* UpgradeRow(Transform* list, const RowLook& look, int i, int att
 
 }  // namespace
 
-PlayerParam* HeroPanelTemplate::Build(Transform* panel, Transform* sheet, int attackMax,
-                                      int speedMax, int countMax) {
-  GameObject* go = panel->gameObject();
+PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedMax,
+                                      int countMax) {
+  // The list first: its rows must wake (and follow the coins and the videos) although the hero
+  // panel hides the list as soon as it is enabled.
+  std::vector<SkillUpdateItem*> rowItems;
+  // The upgrade list: a sheet over the page above the menu bar.
+  GameObject* list = PanelWidgets::Element(page, "skillPanel", Vector2(0.5f, 0.0f),
+                                           Vector2(700.0f, 960.0f), Vector2(0.0f, 640.0f));
+  Image* listBack = list->AddComponent<Image>();
+  listBack->sprite("UI/sheet_panel");
+  listBack->type(Image::Type::Sliced);
+  listBack->color(Color(0.08f, 0.1f, 0.17f, 0.97f));
+  Transform* l = list->transform();
+  Keyed(PanelWidgets::AddLabel(l, "title", "", 40, kTop, Vector2(500.0f, 60.0f),
+                               Vector2(0.0f, -60.0f)),
+        LanguageKey::主页_16)
+      ->color(kGold);
+  Button* close = PanelWidgets::AddButton(l, "button_CloseSkill", "", Vector2(1.0f, 1.0f),
+                                                    Vector2(72.0f, 72.0f), Vector2(-52.0f, -58.0f),
+                                                    Color::white());
+  if (auto* face = close->GetComponent<Image>()) face->sprite("UI/close");
+  const RowLook rows[5] = {
+      {SkillUpdateType::attack, LanguageKey::主页_3, "UI/stat_sword"},
+      {SkillUpdateType::speed, LanguageKey::主页_4, "UI/stat_speed"},
+      {SkillUpdateType::range, LanguageKey::主页_5, "UI/stat_magnet"},
+      {SkillUpdateType::life, LanguageKey::主页_6, "UI/stat_heart"},
+      {SkillUpdateType::offline, LanguageKey::主页_12, "UI/stat_timer"},
+  };
+  for (int i = 0; i < 5; ++i)
+    rowItems.push_back(UpgradeRow(l, rows[i], i, attackMax, speedMax, countMax));
+  GameObject* go = PanelWidgets::Element(page, "PlayerParam", Vector2(0.0f, 1.0f),
+                                         Vector2(250.0f, 480.0f), Vector2(138.0f, -440.0f));
+  Transform* panel = go->transform();
   Image* card = go->AddComponent<Image>();
   card->sprite("UI/card_panel");
   card->type(Image::Type::Sliced);
@@ -182,33 +213,9 @@ PlayerParam* HeroPanelTemplate::Build(Transform* panel, Transform* sheet, int at
   hero->pressButton = press;
   hero->redPoint = RedDot(update->transform());
 
-  // The upgrade list: a sheet over the page above the menu bar.
-  GameObject* list = PanelWidgets::Element(sheet, "skillPanel", Vector2(0.5f, 0.0f),
-                                           Vector2(700.0f, 960.0f), Vector2(0.0f, 640.0f));
-  Image* listBack = list->AddComponent<Image>();
-  listBack->sprite("UI/sheet_panel");
-  listBack->type(Image::Type::Sliced);
-  listBack->color(Color(0.08f, 0.1f, 0.17f, 0.97f));
-  Transform* l = list->transform();
-  Keyed(PanelWidgets::AddLabel(l, "title", "", 40, kTop, Vector2(500.0f, 60.0f),
-                               Vector2(0.0f, -60.0f)),
-        LanguageKey::主页_16)
-      ->color(kGold);
-  hero->button_CloseSkill = PanelWidgets::AddButton(l, "button_CloseSkill", "", Vector2(1.0f, 1.0f),
-                                                    Vector2(72.0f, 72.0f), Vector2(-52.0f, -58.0f),
-                                                    Color::white());
-  if (auto* face = hero->button_CloseSkill->GetComponent<Image>()) face->sprite("UI/close");
-  const RowLook rows[5] = {
-      {SkillUpdateType::attack, LanguageKey::主页_3, "UI/stat_sword"},
-      {SkillUpdateType::speed, LanguageKey::主页_4, "UI/stat_speed"},
-      {SkillUpdateType::range, LanguageKey::主页_5, "UI/stat_magnet"},
-      {SkillUpdateType::life, LanguageKey::主页_6, "UI/stat_heart"},
-      {SkillUpdateType::offline, LanguageKey::主页_12, "UI/stat_timer"},
-  };
-  for (int i = 0; i < 5; ++i)
-    hero->skills.push_back(UpgradeRow(l, rows[i], i, attackMax, speedMax, countMax));
   hero->skillPanel = list;
-  list->SetActive(false);
+  hero->button_CloseSkill = close;
+  hero->skills = rowItems;
   return hero;
 }
 

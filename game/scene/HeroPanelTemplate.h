@@ -11,10 +11,9 @@ class Transform;
 // SkillUpdateItem row per upgrade kind and a close button.
 class HeroPanelTemplate {
  public:
-  // `panel` is the hero panel's block (left column of the page); `sheet` the parent of the
-  // upgrade list (the page root). The maxima are the rows' attack, speed and count maxima.
-  static PlayerParam* Build(Transform* panel, Transform* sheet, int attackMax, int speedMax,
-                            int countMax);
+  // Builds both under `page`: the block "PlayerParam" in the page's left column and the list
+  // "skillPanel". The maxima are the rows' attack, speed and count maxima.
+  static PlayerParam* Build(Transform* page, int attackMax, int speedMax, int countMax);
 
   HeroPanelTemplate() = delete;
 };

@@ -174,6 +174,7 @@ void HomePanel::OpenShop() {
 
 void HomePanel::OpenBox() {
   Show(boxPanel, true);
+  if (GameObject* pop = boxPanel.get()) pop->transform()->SetAsLastSibling();
   if (button_Clam_Coin != nullptr) button_Clam_Coin->transform()->localScale(Vector3::zero());
   if (button_Double_Coin != nullptr)
     button_Double_Coin->transform()->localScale(Vector3::zero());

@@ -326,10 +326,8 @@ void HomeTemplates::BuildHomePage(GameObject* go, const BuildHome::Values& value
   panel->bottom = RectTransform::Of(bar);
   AddTopBar(root, panel);
   AddHero(root, panel);
-  GameObject* heroPanel = PanelWidgets::Element(root, "PlayerParam", Vector2(0.0f, 1.0f),
-                                                Vector2(250.0f, 480.0f), Vector2(138.0f, -440.0f));
-  HeroPanelTemplate::Build(heroPanel->transform(), root, values.upgrades.attack_MaxLevel,
-                           values.upgrades.speed_MaxLevel, values.upgrades.count_MaxLevel);
+  HeroPanelTemplate::Build(root, values.upgrades.attack_MaxLevel, values.upgrades.speed_MaxLevel,
+                           values.upgrades.count_MaxLevel);
   panel->button_Start = PanelWidgets::AddButton(root, "button_Start", "", kBottom,
                                                 Vector2(360.0f, 100.0f), Vector2(0.0f, 210.0f));
   SpriteButton(panel->button_Start, "UI/btn_orange");
@@ -337,8 +335,6 @@ void HomeTemplates::BuildHomePage(GameObject* go, const BuildHome::Values& value
   start->fontSize(44);
   Keyed(start, LanguageKey::主页_0);
   AddCaption(root, panel);
-  // The upgrade list and the pop-up lie over everything else of the page.
-  root->Find("skillPanel")->SetAsLastSibling();
   AddBoxPopup(root, panel);
 }
 

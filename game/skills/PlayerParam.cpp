@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,9 @@ void PlayerParam::Start() {
   SetInfo::OnCoinChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
   SetInfo::OnGemChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
   subscribed_ = true;
+  // The list lies over the page it opens on. Its rows come before this panel among the page's
+  // children, so that they wake before this panel's first enabling hides the list.
+  if (GameObject* list = skillPanel.get()) list->transform()->SetAsLastSibling();
   minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
   SetText(priceText, std::to_string(minusCount));
   isint = true;
