@@ -107,7 +107,7 @@ void LevelListItem::PlayAnim2() {
 void LevelListItem::OpenBox() {
   HomePanel* home = panel.get();
   if (home == nullptr) {
-    MLog::LogWarning("LevelListItem " + std::to_string(index) +
+    Debug::LogWarning("LevelListItem " + std::to_string(index) +
                      ": no home panel four levels up; the box stays shut");
     return;
   }
