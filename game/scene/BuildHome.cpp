@@ -213,16 +213,16 @@ void BuildHome::RegisterTemplates() {
   Resources::Register(LevelUIManager::kTemplatePath, Prefab{"LevelUI", BuildLevelLabel});
 }
 
-void BuildHome::Build(Transform* canvas, Transform* hero) {
-  Build(canvas, hero, LoadValues());
+void BuildHome::Build(Transform* canvas, Transform* hero, Camera* mainCamera) {
+  Build(canvas, hero, mainCamera, LoadValues());
 }
 
-void BuildHome::Build(Transform* canvas, Transform* hero, const Values& values) {
+void BuildHome::Build(Transform* canvas, Transform* hero, Camera* mainCamera,
+                      const Values& values) {
   LayerMask::Define(kDemoLayer, "SkillDemo");
   const std::uint32_t notDemo = ~(1u << kDemoLayer);
-  if (GameObject* main = GameObject::Find("Main Camera"))
-    if (Camera* camera = main->GetComponent<Camera>())
-      camera->cullingMask(LayerMask(camera->cullingMask().value & notDemo));
+  if (mainCamera != nullptr)
+    mainCamera->cullingMask(LayerMask(mainCamera->cullingMask().value & notDemo));
 
   GameObject* labels = PanelWidgets::Element(canvas, "LevelLabels", kCentre, Vector2::zero(),
                                              Vector2::zero());

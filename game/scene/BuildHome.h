@@ -8,6 +8,7 @@
 
 namespace swarm {
 
+class Camera;
 class Transform;
 
 // The home screen's pieces of the scene, with their values read from assets/data/home.json:
@@ -99,9 +100,10 @@ class BuildHome {
   static Values LoadValues(const std::string& path = kValuesPath);
   static void RegisterTemplates();
   // Creates the scene objects above; `canvas` is the interface canvas, `hero` the hero's object
-  // (no hero: no hero picture).
-  static void Build(Transform* canvas, Transform* hero);
-  static void Build(Transform* canvas, Transform* hero, const Values& values);
+  // (no hero: no hero picture) and `mainCamera` the screen's camera, which is kept off the demo
+  // arena's layer.
+  static void Build(Transform* canvas, Transform* hero, Camera* mainCamera);
+  static void Build(Transform* canvas, Transform* hero, Camera* mainCamera, const Values& values);
 
   BuildHome() = delete;
 };

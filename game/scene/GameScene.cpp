@@ -154,7 +154,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   root->languageData = std::move(languageData);
   root->chinese = values.GameRoot.chinese;
   GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-  BuildCamera(values.MainCamera);
+  GameObject* mainCamera = BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
   rootObject->AddComponent<BackKey>();   // after the run controller, which updates first
@@ -166,7 +166,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildArena::Build();
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
-  BuildHome::Build(canvas->transform(), hero->transform());
+  BuildHome::Build(canvas->transform(), hero->transform(), mainCamera->GetComponent<Camera>());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   return root;
