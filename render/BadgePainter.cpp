@@ -398,7 +398,8 @@ void PaintPortrait(const SpriteStyle& s, Rgba* px, int size) {
     return Color(l, l, l * 1.05f, c.a);
   };
   const Color body = s.defeated ? grey(m.body, 0.75f) : m.body;
-  const Color back = s.defeated ? Color(0.2f, 0.21f, 0.24f, 1) : Lighten(Shade(m.body, 0.45f), 0.1f);
+  const Color back =
+      s.defeated ? Color(0.2f, 0.21f, 0.24f, 1) : Lighten(Shade(m.body, 0.45f), 0.1f);
   const Color ring = s.defeated ? Color(0.45f, 0.45f, 0.48f, 1) : Color(0.98f, 0.82f, 0.4f, 1);
   const Color dark{0.08f, 0.06f, 0.1f, 1};
   for (int j = 0; j < size; ++j)
@@ -421,11 +422,13 @@ void PaintPortrait(const SpriteStyle& s, Rgba* px, int size) {
       paint(Shade(Lighten(body, 0.1f * t), 0.85f + 0.25f * t), blob + 0.05f);
       const float eyeY = 0.08f;
       for (int e = 0; e < m.eyes; ++e) {
-        const float x = m.eyes == 1 ? 0.0f : (m.eyes == 2 ? (e ? 0.17f : -0.17f) : -0.22f + 0.22f * e);
+        const float x =
+            m.eyes == 1 ? 0.0f : (m.eyes == 2 ? (e ? 0.17f : -0.17f) : -0.22f + 0.22f * e);
         const float r = m.eyes == 1 ? 0.16f : 0.1f;
         const V2 q = c - V2{x, eyeY};
         if (s.defeated) {
-          paint(dark, Union(Segment(q, {-r, -r}, {r, r}, 0.035f), Segment(q, {-r, r}, {r, -r}, 0.035f)));
+          paint(dark,
+                Union(Segment(q, {-r, -r}, {r, r}, 0.035f), Segment(q, {-r, r}, {r, -r}, 0.035f)));
         } else {
           paint(Color::white(), Circle(q, r));
           paint(dark, Circle(q - V2{0.0f, -0.02f}, r * 0.5f));

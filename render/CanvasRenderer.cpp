@@ -134,8 +134,8 @@ void CanvasRenderer::Draw(Scene& scene) {
         if (const Texture* view = renderer_.TargetTexture(raw->texture())) {
           // A camera's picture: rows run bottom-up in a framebuffer, so the top edge is v 1.
           const Rect& uv = raw->uvRect();
-          const SpriteAtlas::Sprite whole{uv.xMin(), uv.xMax(), uv.yMax(), uv.yMin(),
-                                          0.0f, static_cast<float>(view->height())};
+          const SpriteAtlas::Sprite whole{uv.xMin(), uv.xMax(), uv.yMax(),
+                                          uv.yMin(), 0.0f,      static_cast<float>(view->height())};
           ImagePainter::Draw(batch, *view, whole, f, ImagePainter::Settings(), c);
         } else {
           const SpriteAtlas::Sprite& sprite =

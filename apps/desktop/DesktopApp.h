@@ -38,6 +38,8 @@ class DesktopApp {
   void DrawFrame();
   int RunBenchmark();
   int FingerSlot(long long fingerId, bool create);
+  // A finger on the ad card: true when the card took the event (the game never sees it).
+  bool AdCardFinger(const SDL_Event& event);
 
   DesktopOptions options_;
   DesktopWindow window_;
@@ -50,7 +52,8 @@ class DesktopApp {
   bool focused_ = true;
   bool keepAwake_ = false;  // the screen saver is held off (Screen::sleepTimeout NeverSleep)
   float lastFrameSeconds_ = 1.0f / 60.0f;
-  std::vector<long long> fingers_;  // SDL finger ids by engine finger id; -1 when free
+  std::vector<long long> fingers_;      // SDL finger ids by engine finger id; -1 when free
+  std::vector<long long> cardFingers_;  // SDL fingers that went down on the ad card
   bool sdlStarted_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/LocalAdMediation.h"
+
 namespace swarm {
 namespace {
 
@@ -18,8 +20,8 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
-         "                  [--language N] [--pref KEY=N]... [--tap PATH | --swipe DX,DY]...\n"
-         "                  [--bench-render]\n";
+         "                  [--language N] [--ads watch|skip|fail|none]\n"
+         "                  [--pref KEY=N]... [--tap PATH | --swipe DX,DY]... [--bench-render]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -64,6 +66,14 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--ads") {
+      if (!value()) return false;
+      AdScript script;
+      if (!LocalAdMediation::ModeScript(v, script)) {
+        error = "--ads: not one of " + std::string(LocalAdMediation::kModes) + ": " + v;
+        return false;
+      }
+      o.ads = v;
     } else if (a == "--level-up") {
       o.levelUp = true;
     } else if (a == "--language") {

@@ -7,6 +7,7 @@
 
 #include "apps/sim/AutoBot.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimServices.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -49,9 +50,8 @@ std::string TopPanelName() {
 }
 
 void PrintText(const Json& out) {
-  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n",
-              out["level"].get<int>(), out["seed"].get<int>(), out["frames"].get<int>(),
-              out["gameSeconds"].get<double>());
+  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
+              out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
   std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
               out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
               out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
@@ -72,6 +72,13 @@ void PrintText(const Json& out) {
                 std::to_string(t["level"].get<int>());
     std::printf("skills: %s\n", skills.c_str());
   }
+  if (out.contains("events") && out["events"].contains("lines")) {
+    std::string milestones;
+    for (const auto& m : out["events"]["milestones"])
+      milestones += (milestones.empty() ? "" : " ") + m.get<std::string>();
+    std::printf("event log: %d lines, milestones: %s\n", out["events"]["lines"].get<int>(),
+                milestones.empty() ? "none" : milestones.c_str());
+  }
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
@@ -83,8 +90,14 @@ int RunScriptedRun(const SimOptions& o) {
   const int total = o.frames >= 0 ? o.frames : static_cast<int>(seconds / o.frameTime + 0.5f);
   try {
     Platform::Configure(PlatformSettings::Load());
-    // Vibration, analytics and ad events stay in memory: a scripted run writes nothing.
+    // Vibration, analytics and ad events stay in memory unless --events names a file.
     Platform::eventLog(EventLog::InMemory());
+    SimServices services;
+    std::string error;
+    if (!services.Install(o, error)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 2;
+    }
     PlayerPrefs::UseMemory();
     if (!o.locale.empty()) Locale::Override(o.locale);
     Time::Reset();
@@ -92,7 +105,7 @@ int RunScriptedRun(const SimOptions& o) {
     Random::InitState(o.seed);
     // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
     // seed always plays the same run.
-    SkillManager::seedSource = [next = o.seed * 7919] () mutable { return next += 104729; };
+    SkillManager::seedSource = [next = o.seed * 7919]() mutable { return next += 104729; };
 
     Json out;
     {
@@ -101,6 +114,7 @@ int RunScriptedRun(const SimOptions& o) {
       int frame = 0;
       auto tick = [&] {
         if (frame >= total) return false;
+        services.Frame(o.frameTime);
         scene.Tick(o.frameTime);
         ++frame;
         return true;
@@ -131,7 +145,7 @@ int RunScriptedRun(const SimOptions& o) {
         // To the level's end: a few frames after the run is decided, so its panel is up.
         int after = 0;
         while (after < 3) {
-          player.Step();
+          if (!services.Step(scene)) player.Step();
           if (!tick()) break;
           if (gm->gameOver) ++after;
         }
@@ -143,6 +157,7 @@ int RunScriptedRun(const SimOptions& o) {
         Input::QueuePointerDown(press.x, press.y);
         const float pressedAt = Time::time();
         while (tick()) {
+          services.Step(scene);
           const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
           Input::QueuePointerMove(p.x, p.y);
         }
@@ -175,12 +190,15 @@ int RunScriptedRun(const SimOptions& o) {
       if (bot) {
         out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
         Json taken = Json::array();
-        for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
+        for (const AutoBot::Taken& t : player.taken())
+          taken.push_back({{"id", t.id}, {"level", t.level}});
         out["skills"] = taken;
       }
       out["hash"] = hash;
       scene.ApplicationQuit();
     }
+    // After the scene is gone: its end (the logout and its snapshot) is part of the log.
+    out["events"] = services.Summary();
     if (o.json) {
       std::printf("%s\n", out.dump().c_str());
     } else {

@@ -55,8 +55,12 @@ bool Map::ShowsLabel(float& distance) const {
          GameManager::instance->IsInView(position);
 }
 
-bool Map::Locked() const { return SetInfo::Game_Level() < index; }
+bool Map::Locked() const {
+  return SetInfo::Game_Level() < index;
+}
 
-float Map::LabelScale(float distance) { return (510.0f - distance) / 500.0f; }
+float Map::LabelScale(float distance) {
+  return (510.0f - distance) / 500.0f;
+}
 
 }  // namespace swarm

@@ -16,7 +16,7 @@ class LevelUI;
 class Map : public Component {
  public:
   // Set with the scene.
-  int index = 0;  // the level index it stands for
+  int index = 0;                     // the level index it stands for
   Handle<GameObject> unlock;         // lock decoration
   Handle<GameObject> playColliders;  // walls used while playing on this marker
   CapsuleCollider* flyCollider = nullptr;

@@ -108,7 +108,7 @@ void LevelListItem::OpenBox() {
   HomePanel* home = panel.get();
   if (home == nullptr) {
     Debug::LogWarning("LevelListItem " + std::to_string(index) +
-                     ": no home panel four levels up; the box stays shut");
+                      ": no home panel four levels up; the box stays shut");
     return;
   }
   home->OpenBox();

@@ -26,7 +26,7 @@ class LevelListItem : public Component {
   Button* button_ShowSkill = nullptr;
   Handle<GameObject> mask;
   Handle<GameObject> skillMask;
-  int skilltype = 0;  // 0: no preview
+  int skilltype = 0;        // 0: no preview
   Handle<HomePanel> panel;  // found at start four levels up
   Handle<GameObject> buttonImg;
   Image* monsterImage = nullptr;

@@ -147,8 +147,8 @@ void SkillDemoPlayer::Fire() {
     }
     if (s.go != nullptr) {
       s.go->transform()->localPosition(at);
-      s.go->transform()->localRotation(
-          Quaternion::LookRotation(s.velocity.sqrMagnitude() > 0.0f ? s.velocity : Vector3(0, 0, 1)));
+      s.go->transform()->localRotation(Quaternion::LookRotation(
+          s.velocity.sqrMagnitude() > 0.0f ? s.velocity : Vector3(0, 0, 1)));
       s.go->SetActive(true);
     }
   }
@@ -169,7 +169,8 @@ void SkillDemoPlayer::Advance(Shot& s, float dt) {
       const Vector3 c = d.t->localPosition() + Vector3(0.0f, kMuzzleHeight, 0.0f);
       const Vector3 off = c - p;
       // Strikes land on the dummy's feet; flying shots meet it at chest height.
-      const float reach = s.velocity.sqrMagnitude() > 0.0f ? kHitRadius : kHitRadius + kMuzzleHeight;
+      const float reach =
+          s.velocity.sqrMagnitude() > 0.0f ? kHitRadius : kHitRadius + kMuzzleHeight;
       if (off.magnitude() <= reach) {
         Hit(d, p);
         s.struck = true;
@@ -189,7 +190,8 @@ void SkillDemoPlayer::Hit(Dummy& d, const Vector3& from) {
   d.flash = kFlashSeconds;
   Vector3 away = d.t->localPosition() - from;
   away.y = 0.0f;
-  if (away.sqrMagnitude() > 1e-6f) d.t->localPosition(d.t->localPosition() + away.normalized() * kKnockBack);
+  if (away.sqrMagnitude() > 1e-6f)
+    d.t->localPosition(d.t->localPosition() + away.normalized() * kKnockBack);
   if (++d.hits >= kHitsToFall) {
     d.hits = 0;
     d.down = kDownSeconds;

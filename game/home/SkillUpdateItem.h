@@ -30,7 +30,7 @@ class SkillUpdateItem : public Component {
   Button* button_Video = nullptr;
   Button* button_Coin = nullptr;
   int curryLevel = 0;
-  int needCoin = 0;  // 0 at the maximum level
+  int needCoin = 0;          // 0 at the maximum level
   Image* upLevel = nullptr;  // the label that floats up after a purchase
   Handle<GameObject> point;  // red dot: the next level is affordable
   Color def = Color::white();

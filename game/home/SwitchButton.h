@@ -15,8 +15,8 @@ class Image;
 class SwitchButton : public Component, public IPointerClickHandler {
  public:
   bool m_IsOn = false;
-  std::string on;   // sprite shown while on
-  std::string off;  // sprite shown while off
+  std::string on;           // sprite shown while on
+  std::string off;          // sprite shown while off
   Image* mImage = nullptr;  // its own image, taken at creation
   Event<bool> onValueChanged;
 

@@ -18,9 +18,9 @@ class UIMenuItem : public Component {
   int id = 0;  // place in the bar, from 0
   RectTransform* back = nullptr;
   GameObject* label = nullptr;  // carries a Text
-  Vector3 pos_0;  // left of the selection
-  Vector3 pos_1;  // right of the selection
-  Vector3 pos_2;  // selected
+  Vector3 pos_0;                // left of the selection
+  Vector3 pos_1;                // right of the selection
+  Vector3 pos_2;                // selected
   int iconCount = 5;
   float screenWidth = 720.0f;
   float offset = 28.0f;

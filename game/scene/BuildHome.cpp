@@ -52,8 +52,7 @@ void CheckValues(const BuildHome::Values& v, const std::string& path) {
       throw DataError(path, "menu", "types", std::to_string(t) + " is no panel type");
   for (std::size_t i = 0; i < v.skillClips.size(); ++i)
     if (!(v.skillClips[i].seconds > 0.0f))
-      throw DataError(path, "skillClips[" + std::to_string(i) + "]", "seconds",
-                      "must be above 0");
+      throw DataError(path, "skillClips[" + std::to_string(i) + "]", "seconds", "must be above 0");
   const BuildHome::UpgradeValues& u = v.upgrades;
   if (u.attack_MaxLevel < 1 || u.speed_MaxLevel < 1 || u.count_MaxLevel < 1)
     throw DataError(path, "upgrades", "attack_MaxLevel", "every maximum level must be 1 or more");
@@ -71,10 +70,10 @@ void BuildLevelLabel(GameObject* go) {
   ui->image_Back = back;
   ui->text_Level = PanelWidgets::AddLabel(go->transform(), "text_Level", "Lv.1", 30, kCentre,
                                           Vector2(140.0f, 46.0f), Vector2(10.0f, 0.0f));
-  ui->Unlock = PanelWidgets::AddImage(go->transform(), "Unlock", Vector2(0.0f, 0.5f),
-                                      Vector2(34.0f, 34.0f), Vector2(4.0f, 0.0f), Color::white(),
-                                      "UI/lock")
-                   ->gameObject();
+  ui->Unlock =
+      PanelWidgets::AddImage(go->transform(), "Unlock", Vector2(0.0f, 0.5f), Vector2(34.0f, 34.0f),
+                             Vector2(4.0f, 0.0f), Color::white(), "UI/lock")
+          ->gameObject();
 }
 
 void SetLayer(GameObject* go, int layer) {
@@ -121,8 +120,8 @@ SkillDemoPlayer* BuildDemoArena() {
   camera->targetTexture(BuildHome::kDemoTexture, 480, 360);
   demo->view = camera;
   // The projectiles look as they do in a run, without their behaviour.
-  auto bullets = std::make_shared<std::vector<BuildSkillBullets::Bullet>>(
-      BuildSkillBullets::Load().bullets);
+  auto bullets =
+      std::make_shared<std::vector<BuildSkillBullets::Bullet>>(BuildSkillBullets::Load().bullets);
   demo->makeProjectile = [bullets](const std::string& name, Transform* parent) {
     GameObject* go = TemplateParts::Child(parent, "shot_" + name);
     TemplateLook look("orb", Vector3(0.5f, 0.5f, 0.5f), Color(1.0f, 0.9f, 0.5f, 1.0f));
@@ -139,8 +138,8 @@ SkillDemoPlayer* BuildDemoArena() {
 
 void BuildPreviewPanel(Transform* parent, SkillDemoPlayer* demo,
                        const std::vector<SkillClip>& clips) {
-  GameObject* go = PanelWidgets::Element(parent, "SkillVideoPlayer", kCentre, Vector2::zero(),
-                                         Vector2::zero());
+  GameObject* go =
+      PanelWidgets::Element(parent, "SkillVideoPlayer", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(go);
   // The dim backdrop takes the touch that closes the preview.
   go->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.72f));
@@ -148,16 +147,16 @@ void BuildPreviewPanel(Transform* parent, SkillDemoPlayer* demo,
   Image* frame = PanelWidgets::AddImage(t, "frame", kCentre, Vector2(650.0f, 640.0f),
                                         Vector2(0.0f, 40.0f), Color::white(), "UI/panel_frame");
   frame->type(Image::Type::Sliced);
-  RawImage* picture = PanelWidgets::Element(t, "picture", kCentre, Vector2(600.0f, 450.0f),
-                                            Vector2(0.0f, 90.0f))
-                          ->AddComponent<RawImage>();
+  RawImage* picture =
+      PanelWidgets::Element(t, "picture", kCentre, Vector2(600.0f, 450.0f), Vector2(0.0f, 90.0f))
+          ->AddComponent<RawImage>();
   picture->texture(BuildHome::kDemoTexture);
   picture->raycastTarget(false);
   auto* player = go->AddComponent<SkillVideoPlayer>();
   player->player = demo;
   player->skillClips = clips;
-  player->clipName = PanelWidgets::AddLabel(t, "clipName", "", 40, kCentre,
-                                            Vector2(600.0f, 60.0f), Vector2(0.0f, -180.0f));
+  player->clipName = PanelWidgets::AddLabel(t, "clipName", "", 40, kCentre, Vector2(600.0f, 60.0f),
+                                            Vector2(0.0f, -180.0f));
   Text* hint = PanelWidgets::AddLabel(t, "hint", "Tap to continue", 28, kCentre,
                                       Vector2(600.0f, 50.0f), Vector2(0.0f, -240.0f));
   hint->color(Color(0.85f, 0.88f, 0.95f, 1.0f));
@@ -173,12 +172,11 @@ void BuildMenuBar(Transform* parent, const BuildHome::MenuValues& v) {
   look->color(Color(0.12f, 0.15f, 0.26f, 1.0f));
   bar->AddComponent<CanvasGroup>();
   Transform* b = bar->transform();
-  Image* back = PanelWidgets::AddImage(b, "back", kCentre, Vector2(240.0f, 100.0f),
-                                       Vector2::zero(), Color(0.3f, 0.55f, 0.98f, 1.0f),
-                                       "UI/menu_select_panel");
+  Image* back = PanelWidgets::AddImage(b, "back", kCentre, Vector2(240.0f, 100.0f), Vector2::zero(),
+                                       Color(0.3f, 0.55f, 0.98f, 1.0f), "UI/menu_select_panel");
   back->type(Image::Type::Sliced);
-  Text* label = PanelWidgets::AddLabel(b, "label", "", 26, kCentre, Vector2(220.0f, 120.0f),
-                                       Vector2::zero());
+  Text* label =
+      PanelWidgets::AddLabel(b, "label", "", 26, kCentre, Vector2(220.0f, 120.0f), Vector2::zero());
   label->alignment(TextAnchor::LowerCenter);
   auto* menu = bar->AddComponent<UIMenu>();
   static const char* const icons[kMenuItems] = {"UI/menu_shop", "UI/menu_armor", "UI/menu_sword",
@@ -224,8 +222,8 @@ void BuildHome::Build(Transform* canvas, Transform* hero, Camera* mainCamera,
   if (mainCamera != nullptr)
     mainCamera->cullingMask(LayerMask(mainCamera->cullingMask().value & notDemo));
 
-  GameObject* labels = PanelWidgets::Element(canvas, "LevelLabels", kCentre, Vector2::zero(),
-                                             Vector2::zero());
+  GameObject* labels =
+      PanelWidgets::Element(canvas, "LevelLabels", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(labels);
   labels->transform()->SetAsFirstSibling();
   auto* pool = GameObject::Create("LevelUIManager")->AddComponent<LevelUIManager>();

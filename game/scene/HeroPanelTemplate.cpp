@@ -34,10 +34,10 @@ Text* Keyed(Text* text, LanguageKey key) {
 }
 
 GameObject* RedDot(Transform* parent) {
-  GameObject* dot = PanelWidgets::AddImage(parent, "point", Vector2(1.0f, 1.0f),
-                                           Vector2(26.0f, 26.0f), Vector2(-6.0f, -6.0f),
-                                           Color(1.0f, 0.25f, 0.25f, 1.0f), "UI/red_dot")
-                        ->gameObject();
+  GameObject* dot =
+      PanelWidgets::AddImage(parent, "point", Vector2(1.0f, 1.0f), Vector2(26.0f, 26.0f),
+                             Vector2(-6.0f, -6.0f), Color(1.0f, 0.25f, 0.25f, 1.0f), "UI/red_dot")
+          ->gameObject();
   dot->SetActive(false);
   return dot;
 }
@@ -60,9 +60,9 @@ struct RowLook {
 
 SkillUpdateItem* UpgradeRow(Transform* list, const RowLook& look, int i, int attackMax,
                             int speedMax, int countMax) {
-  GameObject* row = PanelWidgets::Element(list, "skills_" + std::to_string(i), kTop,
-                                          Vector2(640.0f, 140.0f),
-                                          Vector2(0.0f, -150.0f - 150.0f * static_cast<float>(i)));
+  GameObject* row =
+      PanelWidgets::Element(list, "skills_" + std::to_string(i), kTop, Vector2(640.0f, 140.0f),
+                            Vector2(0.0f, -150.0f - 150.0f * static_cast<float>(i)));
   Image* back = row->AddComponent<Image>();
   back->sprite("UI/row_panel");
   back->type(Image::Type::Sliced);
@@ -86,9 +86,9 @@ SkillUpdateItem* UpgradeRow(Transform* list, const RowLook& look, int i, int att
                                           Vector2(270.0f, -22.0f));
   item->text_Msg->alignment(TextAnchor::MiddleLeft);
   item->text_Msg->color(kSoft);
-  item->button_Coin = PanelWidgets::AddButton(r, "button_Coin", "", Vector2(1.0f, 0.5f),
-                                              Vector2(190.0f, 84.0f), Vector2(-110.0f, 0.0f),
-                                              Color(0.25f, 0.72f, 0.35f, 1.0f));
+  item->button_Coin =
+      PanelWidgets::AddButton(r, "button_Coin", "", Vector2(1.0f, 0.5f), Vector2(190.0f, 84.0f),
+                              Vector2(-110.0f, 0.0f), Color(0.25f, 0.72f, 0.35f, 1.0f));
   if (auto* face = item->button_Coin->GetComponent<Image>()) {
     face->sprite("UI/btn_green");
     face->type(Image::Type::Sliced);
@@ -100,13 +100,12 @@ SkillUpdateItem* UpgradeRow(Transform* list, const RowLook& look, int i, int att
   item->text_Price = PanelWidgets::AddLabel(coin, "text_Price", "600", 30, kCentre,
                                             Vector2(120.0f, 60.0f), Vector2(24.0f, 0.0f));
   item->point = RedDot(coin);
-  item->button_Video = PanelWidgets::AddButton(r, "button_Video", "", Vector2(1.0f, 0.5f),
-                                               Vector2(84.0f, 84.0f), Vector2(-250.0f, 0.0f),
-                                               Color::white());
+  item->button_Video =
+      PanelWidgets::AddButton(r, "button_Video", "", Vector2(1.0f, 0.5f), Vector2(84.0f, 84.0f),
+                              Vector2(-250.0f, 0.0f), Color::white());
   if (auto* face = item->button_Video->GetComponent<Image>()) face->sprite("UI/video_ad");
-  Image* up = PanelWidgets::AddImage(r, "upLevel", kCentre, Vector2(110.0f, 60.0f),
-                                     Vector2::zero(), Color(0.45f, 1.0f, 0.55f, 1.0f),
-                                     "UI/levelup_arrow");
+  Image* up = PanelWidgets::AddImage(r, "upLevel", kCentre, Vector2(110.0f, 60.0f), Vector2::zero(),
+                                     Color(0.45f, 1.0f, 0.55f, 1.0f), "UI/levelup_arrow");
   up->enabled(false);
   item->upLevel = up;
   return item;
@@ -114,8 +113,7 @@ SkillUpdateItem* UpgradeRow(Transform* list, const RowLook& look, int i, int att
 
 }  // namespace
 
-PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedMax,
-                                      int countMax) {
+PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedMax, int countMax) {
   // The list first: its rows must wake (and follow the coins and the videos) although the hero
   // panel hides the list as soon as it is enabled.
   std::vector<SkillUpdateItem*> rowItems;
@@ -131,9 +129,9 @@ PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedM
                                Vector2(0.0f, -60.0f)),
         LanguageKey::主页_16)
       ->color(kGold);
-  Button* close = PanelWidgets::AddButton(l, "button_CloseSkill", "", Vector2(1.0f, 1.0f),
-                                                    Vector2(72.0f, 72.0f), Vector2(-52.0f, -58.0f),
-                                                    Color::white());
+  Button* close =
+      PanelWidgets::AddButton(l, "button_CloseSkill", "", Vector2(1.0f, 1.0f),
+                              Vector2(72.0f, 72.0f), Vector2(-52.0f, -58.0f), Color::white());
   if (auto* face = close->GetComponent<Image>()) face->sprite("UI/close");
   const RowLook rows[5] = {
       {SkillUpdateType::attack, LanguageKey::主页_3, "UI/stat_sword"},
@@ -166,16 +164,15 @@ PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedM
   Image* bar = PanelWidgets::AddImage(panel, "rankBar_bg", kTop, Vector2(220.0f, 26.0f),
                                       Vector2(0.0f, -300.0f), Color::white(), "UI/bar_bg");
   bar->type(Image::Type::Sliced);
-  Image* fill = PanelWidgets::AddImage(bar->transform(), "rankBar", kCentre,
-                                       Vector2(216.0f, 22.0f), Vector2::zero(), kGold,
-                                       "UI/bar_fill_gold");
+  Image* fill = PanelWidgets::AddImage(bar->transform(), "rankBar", kCentre, Vector2(216.0f, 22.0f),
+                                       Vector2::zero(), kGold, "UI/bar_fill_gold");
   fill->type(Image::Type::Filled);
   fill->fillMethod(Image::FillMethod::Horizontal);
   hero->rankBar = fill;
   hero->text_rank = PanelWidgets::AddLabel(bar->transform(), "text_rank", "", 20, kCentre,
                                            Vector2(216.0f, 26.0f), Vector2::zero());
-  hero->priceText = PanelWidgets::AddLabel(panel, "priceText", "", 22, kTop,
-                                           Vector2(220.0f, 28.0f), Vector2(0.0f, -330.0f));
+  hero->priceText = PanelWidgets::AddLabel(panel, "priceText", "", 22, kTop, Vector2(220.0f, 28.0f),
+                                           Vector2(0.0f, -330.0f));
   hero->priceText->color(kGold);
   Button* gem = PanelWidgets::AddButton(panel, "button_Gem", "30", kTop, Vector2(112.0f, 56.0f),
                                         Vector2(-58.0f, -372.0f), Color(0.3f, 0.45f, 0.9f, 1.0f));
@@ -183,9 +180,9 @@ PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedM
                          Vector2(22.0f, 0.0f), Color::white(), "UI/gem");
   hero->gemText = gem->transform()->Find("label")->gameObject()->GetComponent<Text>();
   hero->gemText->transform()->localPosition(Vector3(16.0f, 0.0f, 0.0f));
-  Button* video = PanelWidgets::AddButton(panel, "button_VideoRank", "", kTop,
-                                          Vector2(112.0f, 56.0f), Vector2(58.0f, -372.0f),
-                                          Color(0.9f, 0.55f, 0.15f, 1.0f));
+  Button* video =
+      PanelWidgets::AddButton(panel, "button_VideoRank", "", kTop, Vector2(112.0f, 56.0f),
+                              Vector2(58.0f, -372.0f), Color(0.9f, 0.55f, 0.15f, 1.0f));
   PanelWidgets::AddImage(video->transform(), "video", kCentre, Vector2(44.0f, 34.0f),
                          Vector2::zero(), Color::white(), "UI/video_ad");
   hero->videoText = video->transform()->Find("label")->gameObject()->GetComponent<Text>();
@@ -198,9 +195,8 @@ PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedM
   });
 
   // The upgrade button: a hold-to-repeat button on the rank button's object.
-  Button* update = PanelWidgets::AddButton(panel, "button_Update", "", kTop,
-                                           Vector2(228.0f, 70.0f), Vector2(0.0f, -440.0f),
-                                           Color::white());
+  Button* update = PanelWidgets::AddButton(panel, "button_Update", "", kTop, Vector2(228.0f, 70.0f),
+                                           Vector2(0.0f, -440.0f), Color::white());
   if (auto* face = update->GetComponent<Image>()) {
     face->sprite("UI/btn_green");
     face->type(Image::Type::Sliced);

@@ -110,7 +110,8 @@ void HomePanel::ShowHeroLine() {
   const float reach = static_cast<float>(SetInfo::HeroLevel()) * 0.5f + 7.0f;
   SetText(SkillText, LanguageManager::GetTextByKey(LanguageKey::主页_14) +
                          "<size=26><b><color=#0EFDFF>" + NumberText::Float(reach) +
-                         "</color></b></size>" + LanguageManager::GetTextByKey(LanguageKey::主页_15));
+                         "</color></b></size>" +
+                         LanguageManager::GetTextByKey(LanguageKey::主页_15));
 }
 
 void HomePanel::OnEnter() {
@@ -176,8 +177,7 @@ void HomePanel::OpenBox() {
   Show(boxPanel, true);
   if (GameObject* pop = boxPanel.get()) pop->transform()->SetAsLastSibling();
   if (button_Clam_Coin != nullptr) button_Clam_Coin->transform()->localScale(Vector3::zero());
-  if (button_Double_Coin != nullptr)
-    button_Double_Coin->transform()->localScale(Vector3::zero());
+  if (button_Double_Coin != nullptr) button_Double_Coin->transform()->localScale(Vector3::zero());
   if (boxAnim == nullptr) {
     AnimEnd();
     return;
@@ -250,9 +250,7 @@ void HomePanel::MovePlayer(RectTransform* y) {
   Tween::Sequence()
       .Append(DOSizeDelta(playerImg, size, 0.5f))
       .Append(DOSizeDelta(playerImg, Vector2(size.x, y->sizeDelta().y), 0.5f));
-  Tween::Sequence()
-      .Append(DOScale(playerImg, 1.0f, 1.0f))
-      .Append(DOScale(playerImg, 0.35f, 0.5f));
+  Tween::Sequence().Append(DOScale(playerImg, 1.0f, 1.0f)).Append(DOScale(playerImg, 0.35f, 0.5f));
 }
 
 void HomePanel::OnRemoveADClicked() {

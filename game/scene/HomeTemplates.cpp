@@ -23,11 +23,13 @@
 #include "game/persist/SingleLabel.h"
 #include "game/progression/CombineItem.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/scene/BuildServices.h"
 #include "game/scene/HeroPanelTemplate.h"
 #include "game/scene/HomePanel.h"
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/PanelWidgets.h"
 #include "game/scene/SkillPanel.h"
+#include "game/services/HomeAdButton.h"
 #include "game/skills/SkillMessage.h"
 #include "game/skills/SkillMsg2.h"
 
@@ -110,12 +112,12 @@ void AddEntry(Transform* content, int index, int slot, const BuildHome::LevelVal
   item->monsterImage = monster;
   item->button = go->AddComponent<Button>();
   item->button->targetGraphic(monster);
-  GameObject* lock = PanelWidgets::AddImage(e, "mask", kCentre, Vector2(176.0f, 176.0f),
-                                            Vector2(x, 10.0f), Color(0.05f, 0.06f, 0.1f, 0.62f),
-                                            "UI/veil_round")
-                         ->gameObject();
-  PanelWidgets::AddImage(lock->transform(), "lock", kCentre, Vector2(60.0f, 60.0f),
-                         Vector2::zero(), Color::white(), "UI/lock");
+  GameObject* lock =
+      PanelWidgets::AddImage(e, "mask", kCentre, Vector2(176.0f, 176.0f), Vector2(x, 10.0f),
+                             Color(0.05f, 0.06f, 0.1f, 0.62f), "UI/veil_round")
+          ->gameObject();
+  PanelWidgets::AddImage(lock->transform(), "lock", kCentre, Vector2(60.0f, 60.0f), Vector2::zero(),
+                         Color::white(), "UI/lock");
   item->mask = lock;
   item->level = PanelWidgets::AddLabel(e, "level", "", 30, kCentre, Vector2(340.0f, 44.0f),
                                        Vector2(x, 118.0f));
@@ -130,21 +132,21 @@ void AddEntry(Transform* content, int index, int slot, const BuildHome::LevelVal
   }
   if (const int type = PreviewOf(v, index); type > 0) {
     item->skilltype = type;
-    Button* show = PanelWidgets::AddButton(e, "button_ShowSkill", "", kCentre,
-                                           Vector2(70.0f, 70.0f), Vector2(x - 128.0f, 40.0f),
-                                           Color::white());
+    Button* show =
+        PanelWidgets::AddButton(e, "button_ShowSkill", "", kCentre, Vector2(70.0f, 70.0f),
+                                Vector2(x - 128.0f, 40.0f), Color::white());
     SpriteButton(show, PreviewSprite(type));
     item->button_ShowSkill = show;
-    item->skillMask = PanelWidgets::AddImage(show->transform(), "skillMask", kCentre,
-                                             Vector2(70.0f, 70.0f), Vector2::zero(),
-                                             Color(0.05f, 0.06f, 0.1f, 0.6f), "UI/veil_round")
-                          ->gameObject();
+    item->skillMask =
+        PanelWidgets::AddImage(show->transform(), "skillMask", kCentre, Vector2(70.0f, 70.0f),
+                               Vector2::zero(), Color(0.05f, 0.06f, 0.1f, 0.6f), "UI/veil_round")
+            ->gameObject();
   }
 }
 
 void AddLevelList(Transform* root, HomePanel* panel, const BuildHome::LevelValues& v) {
-  GameObject* scroll = PanelWidgets::Element(root, "scroll", kCentre, Vector2(720.0f, 1130.0f),
-                                             Vector2::zero());
+  GameObject* scroll =
+      PanelWidgets::Element(root, "scroll", kCentre, Vector2(720.0f, 1130.0f), Vector2::zero());
   RectTransform::Of(scroll)->pivot(kTop);
   auto* view = scroll->AddComponent<ScrollRect>();
   view->horizontal(false);
@@ -157,8 +159,7 @@ void AddLevelList(Transform* root, HomePanel* panel, const BuildHome::LevelValue
   catcher->color(Color(0.0f, 0.0f, 0.0f, 0.0f));
   const int n = std::clamp(static_cast<int>(GameData::levels.size()), 1, kMostEntries);
   // Tall enough that the list can rest with the first level third from the top.
-  const float height =
-      HomeTemplates::kEntryStep * static_cast<float>(std::max(n - 3, 0)) + 1130.0f;
+  const float height = HomeTemplates::kEntryStep * static_cast<float>(std::max(n - 3, 0)) + 1130.0f;
   GameObject* content = PanelWidgets::Element(viewport->transform(), "content", kTop,
                                               Vector2(720.0f, height), Vector2::zero());
   RectTransform::Of(content)->pivot(kTop);
@@ -167,9 +168,8 @@ void AddLevelList(Transform* root, HomePanel* panel, const BuildHome::LevelValue
   for (int slot = 0; slot < n; ++slot) AddEntry(content->transform(), n - 1 - slot, slot, v);
   panel->scroll = view;
   panel->content = RectTransform::Of(content);
-  panel->guidPoint = RectTransform::Of(PanelWidgets::Element(root, "guidPoint", kBottom,
-                                                             Vector2(180.0f, 180.0f),
-                                                             Vector2(110.0f, 620.0f)));
+  panel->guidPoint = RectTransform::Of(PanelWidgets::Element(
+      root, "guidPoint", kBottom, Vector2(180.0f, 180.0f), Vector2(110.0f, 620.0f)));
 }
 
 void AddTopBar(Transform* root, HomePanel* panel) {
@@ -177,9 +177,9 @@ void AddTopBar(Transform* root, HomePanel* panel) {
                                 Vector2(0.0f, -52.0f), Color(0.06f, 0.08f, 0.14f, 0.85f),
                                 "UI/bar_panel"));
   auto pill = [root](const std::string& name, float x, float width, const std::string& icon) {
-    Image* back = Sliced(PanelWidgets::AddImage(root, name, kTop, Vector2(width, 62.0f),
-                                                Vector2(x, -52.0f), Color(0, 0, 0, 0.55f),
-                                                "UI/pill_panel"));
+    Image* back =
+        Sliced(PanelWidgets::AddImage(root, name, kTop, Vector2(width, 62.0f), Vector2(x, -52.0f),
+                                      Color(0, 0, 0, 0.55f), "UI/pill_panel"));
     PanelWidgets::AddImage(back->transform(), "icon", Vector2(0.0f, 0.5f), Vector2(58.0f, 58.0f),
                            Vector2(26.0f, 0.0f), Color::white(), icon);
     Text* value = PanelWidgets::AddLabel(back->transform(), "value", "0", 34, kCentre,
@@ -192,31 +192,31 @@ void AddTopBar(Transform* root, HomePanel* panel) {
   Text* gems = pill("gems", 75.0f, 230.0f, "UI/gem");
   gems->gameObject()->name("text_Gem");
   panel->text_Gem = gems;
-  Button* shop = PanelWidgets::AddButton(gems->transform()->parent(), "button_OpenShop", "+",
-                                         Vector2(1.0f, 0.5f), Vector2(50.0f, 50.0f),
-                                         Vector2(-4.0f, 0.0f));
+  Button* shop =
+      PanelWidgets::AddButton(gems->transform()->parent(), "button_OpenShop", "+",
+                              Vector2(1.0f, 0.5f), Vector2(50.0f, 50.0f), Vector2(-4.0f, 0.0f));
   SpriteButton(shop, "UI/btn_green_round");
   panel->button_OpenShop = shop;
-  Button* noAds = PanelWidgets::AddButton(root, "button_RemoveAd", "", Vector2(1.0f, 1.0f),
-                                          Vector2(72.0f, 72.0f), Vector2(-52.0f, -52.0f),
-                                          Color::white());
+  Button* noAds =
+      PanelWidgets::AddButton(root, "button_RemoveAd", "", Vector2(1.0f, 1.0f),
+                              Vector2(72.0f, 72.0f), Vector2(-52.0f, -52.0f), Color::white());
   SpriteButton(noAds, "UI/ad_free");
   PanelWidgets::AddImage(noAds->transform(), "off", Vector2(1.0f, 0.0f), Vector2(34.0f, 34.0f),
                          Vector2(-12.0f, 12.0f), Color::white(), "UI/close_small");
   panel->button_RemoveAd = noAds;
-  GameObject* bought = PanelWidgets::AddImage(noAds->transform(), "mask_RemoveAd", kCentre,
-                                              Vector2(72.0f, 72.0f), Vector2::zero(),
-                                              Color(0, 0, 0, 0.6f), "UI/veil_round")
-                           ->gameObject();
+  GameObject* bought =
+      PanelWidgets::AddImage(noAds->transform(), "mask_RemoveAd", kCentre, Vector2(72.0f, 72.0f),
+                             Vector2::zero(), Color(0, 0, 0, 0.6f), "UI/veil_round")
+          ->gameObject();
   bought->SetActive(false);
   panel->mask_RemoveAd = bought;
 }
 
 // The level caption; the page title over it is the hidden hotspot of the tuning button.
 void AddCaption(Transform* root, HomePanel* panel) {
-  Image* ribbon = Sliced(PanelWidgets::AddImage(root, "ribbon", kTop, Vector2(420.0f, 70.0f),
-                                                Vector2(0.0f, -146.0f), Color::white(),
-                                                "UI/title_banner"));
+  Image* ribbon =
+      Sliced(PanelWidgets::AddImage(root, "ribbon", kTop, Vector2(420.0f, 70.0f),
+                                    Vector2(0.0f, -146.0f), Color::white(), "UI/title_banner"));
   panel->level = PanelWidgets::AddLabel(ribbon->transform(), "level", "", 38, kCentre,
                                         Vector2(400.0f, 64.0f), Vector2::zero());
   Transform* title = root->Find("title");
@@ -242,18 +242,19 @@ void AddHero(Transform* root, HomePanel* panel) {
   live->texture(BuildHome::kHeroTexture);
   live->raycastTarget(false);
   panel->playerImg = RectTransform::Of(picture);
-  Image* tag = Sliced(PanelWidgets::AddImage(picture->transform(), "levelTag", kTop,
-                                             Vector2(130.0f, 44.0f), Vector2(0.0f, 10.0f),
-                                             Color(0, 0, 0, 0.6f), "UI/pill_panel"));
-  panel->playerLevel = PanelWidgets::AddLabel(tag->transform(), "playerLevel", "Lv.1", 30,
-                                              kCentre, Vector2(126.0f, 40.0f), Vector2::zero());
+  Image* tag =
+      Sliced(PanelWidgets::AddImage(picture->transform(), "levelTag", kTop, Vector2(130.0f, 44.0f),
+                                    Vector2(0.0f, 10.0f), Color(0, 0, 0, 0.6f), "UI/pill_panel"));
+  panel->playerLevel = PanelWidgets::AddLabel(tag->transform(), "playerLevel", "Lv.1", 30, kCentre,
+                                              Vector2(126.0f, 40.0f), Vector2::zero());
   panel->playerLevel->color(kGold);
-  if (GameObject* eye = GameObject::Find("HeroCamera")) panel->heroCamera = eye->GetComponent<Camera>();
+  if (GameObject* eye = GameObject::Find("HeroCamera"))
+    panel->heroCamera = eye->GetComponent<Camera>();
 
   // The ultimate skill's card; its scale pulses when the hero grows.
   Image* card = Sliced(PanelWidgets::AddImage(root, "skillCard", kBottom, Vector2(210.0f, 200.0f),
-                                              Vector2(-245.0f, 400.0f), Color(0.1f, 0.12f, 0.2f, 0.85f),
-                                              "UI/card_panel"));
+                                              Vector2(-245.0f, 400.0f),
+                                              Color(0.1f, 0.12f, 0.2f, 0.85f), "UI/card_panel"));
   Transform* c = card->transform();
   panel->SkillTitle = PanelWidgets::AddLabel(c, "SkillTitle", "", 24, kTop, Vector2(196.0f, 64.0f),
                                              Vector2(0.0f, -36.0f));
@@ -268,17 +269,17 @@ void AddHero(Transform* root, HomePanel* panel) {
   temp->button = preview;
   temp->index = 4;
   temp->skillid = 116;
-  temp->mask = PanelWidgets::AddImage(preview->transform(), "mask", kCentre, Vector2(84.0f, 84.0f),
-                                      Vector2::zero(), Color(0.05f, 0.06f, 0.1f, 0.65f),
-                                      "UI/veil_round")
-                   ->gameObject();
+  temp->mask =
+      PanelWidgets::AddImage(preview->transform(), "mask", kCentre, Vector2(84.0f, 84.0f),
+                             Vector2::zero(), Color(0.05f, 0.06f, 0.1f, 0.65f), "UI/veil_round")
+          ->gameObject();
   PanelWidgets::AddImage(temp->mask->transform(), "lock", kCentre, Vector2(40.0f, 40.0f),
                          Vector2::zero(), Color::white(), "UI/lock");
 }
 
 void AddBoxPopup(Transform* root, HomePanel* panel) {
-  GameObject* pop = PanelWidgets::Element(root, "boxPanel", kCentre, Vector2::zero(),
-                                          Vector2::zero());
+  GameObject* pop =
+      PanelWidgets::Element(root, "boxPanel", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(pop);
   pop->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.7f));
   Transform* p = pop->transform();
@@ -295,15 +296,13 @@ void AddBoxPopup(Transform* root, HomePanel* panel) {
                          Color::white(), "UI/coin");
   PanelWidgets::AddLabel(p, "amount", "10000", 44, kCentre, Vector2(200.0f, 60.0f),
                          Vector2(30.0f, -20.0f));
-  panel->button_Clam_Coin = PanelWidgets::AddButton(p, "button_Clam_Coin", "", kCentre,
-                                                    Vector2(240.0f, 90.0f),
-                                                    Vector2(-135.0f, -170.0f));
+  panel->button_Clam_Coin = PanelWidgets::AddButton(
+      p, "button_Clam_Coin", "", kCentre, Vector2(240.0f, 90.0f), Vector2(-135.0f, -170.0f));
   SpriteButton(panel->button_Clam_Coin, "UI/btn_blue");
   Keyed(panel->button_Clam_Coin->transform()->Find("label")->gameObject()->GetComponent<Text>(),
         LanguageKey::主页_18);
-  panel->button_Double_Coin = PanelWidgets::AddButton(p, "button_Double_Coin", "", kCentre,
-                                                      Vector2(240.0f, 90.0f),
-                                                      Vector2(135.0f, -170.0f));
+  panel->button_Double_Coin = PanelWidgets::AddButton(
+      p, "button_Double_Coin", "", kCentre, Vector2(240.0f, 90.0f), Vector2(135.0f, -170.0f));
   SpriteButton(panel->button_Double_Coin, "UI/btn_orange");
   Keyed(panel->button_Double_Coin->transform()->Find("label")->gameObject()->GetComponent<Text>(),
         LanguageKey::主页_19);
@@ -335,6 +334,11 @@ void HomeTemplates::BuildHomePage(GameObject* go, const BuildHome::Values& value
   start->fontSize(44);
   Keyed(start, LanguageKey::主页_0);
   AddCaption(root, panel);
+  // The timed coin offer, at the right edge above the start button.
+  HomeAdButton* offer = BuildServices::AddHomeAdButton(root);
+  RectTransform::Of(offer->gameObject())
+      ->SetLayout(Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), kCentre, Vector2(200.0f, 220.0f),
+                  Vector2(-100.0f, 340.0f));
   AddBoxPopup(root, panel);
 }
 
@@ -348,8 +352,7 @@ void HomeTemplates::BuildSkillPage(GameObject* go) {
     const float x = k % 2 == 0 ? -170.0f : 170.0f;
     const float y = 330.0f - 250.0f * static_cast<float>(k / 2);
     Button* entry = PanelWidgets::AddButton(root, "combine_" + std::to_string(k), "", kCentre,
-                                            Vector2(300.0f, 220.0f), Vector2(x, y),
-                                            Color::white());
+                                            Vector2(300.0f, 220.0f), Vector2(x, y), Color::white());
     SpriteButton(entry, "UI/card_panel");
     if (auto* face = entry->GetComponent<Image>()) face->color(Color(0.16f, 0.2f, 0.32f, 1.0f));
     Transform* e = entry->transform();

@@ -48,8 +48,8 @@ Text* PanelWidgets::AddLabel(Transform* parent, const std::string& name, const s
 }
 
 Image* PanelWidgets::AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
-                             const Vector2& size, const Vector2& position, const Color& color,
-                             const std::string& sprite) {
+                              const Vector2& size, const Vector2& position, const Color& color,
+                              const std::string& sprite) {
   Image* image = Element(parent, name, anchor, size, position)->AddComponent<Image>();
   image->color(color);
   image->sprite(sprite);

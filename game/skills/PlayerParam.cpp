@@ -11,12 +11,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/UIManager.h"
+#include "game/frame/UIPanelType.h"
 #include "game/home/PressButton.h"
 #include "game/home/SkillUpdateItem.h"
-#include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdJustEventEnum.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -41,7 +45,12 @@ void PlayerParam::OnEnable() {
 }
 
 void PlayerParam::Start() {
-  // waits for AdManager (its four rewarded-video notifications; only RewardVideoComplete acts)
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int purpose) { RewardVideoComplete(purpose); }, this);
+    ads->RewardVideoFail.Add([](int) {}, this);
+    ads->RewardVideoFailedDisplayed.Add([](int) {}, this);
+    ads->RewardVideoDiaplayed.Add([](int) {}, this);
+  }
   if (pressButton != nullptr) pressButton->onClick.Add([this] { ClickUpdateByCoin(); }, this);
   if (button_CloseSkill != nullptr) {
     button_CloseSkill->onClick.Add([this] { CloseSkilPanel(); }, this);
@@ -66,6 +75,12 @@ void PlayerParam::Unsubscribe() {
   // The subscriptions last as long as the panel; the store's notifications outlive it.
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.RemoveOwner(this);
+    ads->RewardVideoFail.RemoveOwner(this);
+    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+    ads->RewardVideoDiaplayed.RemoveOwner(this);
+  }
   subscribed_ = false;
 }
 
@@ -79,19 +94,21 @@ void PlayerParam::UpdateByGem() {
 }
 
 void PlayerParam::UpdateByVideo() {
-  // waits for AdManager (the video with purpose adEnum; video_start of home_uplevel and the
-  // button's attribution event)
+  if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(adEnum);
+  UploadTool::Upload(UploadType::video_start, EventType::home_uplevel);
+  AdjustManager::Send(AdJustEventEnum::_2_upgrade_video_button_click);
 }
 
 void PlayerParam::RewardVideoComplete(int purpose) {
   if (!gameObject()->activeInHierarchy() || purpose != adEnum) return;
   AddExp();
-  // waits for UploadTool (video_success of home_uplevel and its attribution event)
+  UploadTool::Upload(UploadType::video_success, EventType::home_uplevel);
+  AdjustManager::Send(AdJustEventEnum::_2_play_upgrade_video_button_click);
 }
 
 void PlayerParam::ClickUpdateByCoin() {
   Show(skillPanel, true);
-  // waits for UploadTool (the event "attribute upgrade: open page")
+  UploadTool::UploadNivoEvent(NivoEventType::属性升级_打开界面, "");
 }
 
 void PlayerParam::CloseSkilPanel() {

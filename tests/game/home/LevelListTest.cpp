@@ -26,9 +26,7 @@ std::string Entry(int index) {
 
 class LevelList : public HomeTest {
  protected:
-  LevelListItem* Item(int index) const {
-    return Find(Entry(index))->GetComponent<LevelListItem>();
-  }
+  LevelListItem* Item(int index) const { return Find(Entry(index))->GetComponent<LevelListItem>(); }
   float ContentY() const { return Home()->content->anchoredPosition().y; }
   // Leaves the home screen and comes back, as after a run: every entry refreshes.
   void Reenter() {
@@ -53,7 +51,7 @@ TEST_F(LevelList, DefeatedCurrentAndLockedEntriesForLevel3) {
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
     LevelListItem* e = Item(i);
-    const bool defeated = i < 3, current = i == 3, locked = i > 3;
+    const bool defeated = i<3, current = i == 3, locked = i> 3;
     EXPECT_EQ(e->monsterImage->sprite(), defeated ? e->monster_Die : e->monster_Life);
     EXPECT_EQ(e->mask->activeSelf(), locked);
     EXPECT_EQ(e->button->interactable(), !locked);

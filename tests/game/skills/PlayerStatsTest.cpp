@@ -6,10 +6,10 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/home/PressButton.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/skills/PlayerMessage.h"
-#include "game/home/PressButton.h"
 #include "game/skills/PlayerParam.h"
 #include "tests/support/SceneFixture.h"
 
