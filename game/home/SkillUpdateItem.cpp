@@ -10,8 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/home/CoinRecord.h"
 #include "game/home/SkillUpdateType.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -47,7 +51,12 @@ void SkillUpdateItem::Awake() {
     button_Coin->onClick.Add([self] {
       if (SkillUpdateItem* row = self.get()) row->OnCoinClidked();
     });
-  // waits for AdManager (its four rewarded-video notifications)
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int p) { RewardVideoComplete(p); }, this);
+    ads->RewardVideoFail.Add([this](int p) { RewardVideoFail(p); }, this);
+    ads->RewardVideoFailedDisplayed.Add([this](int p) { RewardVideoFailedDisplayed(p); }, this);
+    ads->RewardVideoDiaplayed.Add([this](int p) { RewardVideoDiaplayed(p); }, this);
+  }
   SetInfo::OnCoinChanged.Add([this](int o, int n) { ChangedCoin(o, n); }, this);
   subscribed_ = true;
   if (type >= 0 && type < 5) videoType = kVideoTypes[type];
@@ -70,8 +79,14 @@ SkillUpdateItem::~SkillUpdateItem() {
 
 void SkillUpdateItem::Unsubscribe() {
   if (!subscribed_) return;
-  // The store's notifications outlive the row.
+  // The store's and the ad wrapper's notifications outlive the row.
   SetInfo::OnCoinChanged.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.RemoveOwner(this);
+    ads->RewardVideoFail.RemoveOwner(this);
+    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+    ads->RewardVideoDiaplayed.RemoveOwner(this);
+  }
   subscribed_ = false;
 }
 
@@ -182,20 +197,41 @@ void SkillUpdateItem::SaveData() {
 }
 
 void SkillUpdateItem::OnCoinClidked() {
-  // waits for UploadTool (the milestone LevelUpProperty and the resource record of the spend)
+  if (AdjustManager* adjust = AdjustManager::Instance) adjust->LevelUpProperty();
   const int price = needCoin;
+  const int before = SetInfo::Coin_Count();
+  UploadTool::UploadNivoEvent(NivoEventType::资源模块_资源变化,
+                              CoinRecord("消耗", price, before, before - price, "属性升级"));
   SetInfo::MinusCoins(SetInfo::MinusCoins() + price);
-  SetInfo::Coin_Count(SetInfo::Coin_Count() - price);
+  SetInfo::Coin_Count(before - price);
   if (button_Coin != nullptr) button_Coin->interactable(SetInfo::Coin_Count() >= needCoin);
   AddCount();
 }
 
 void SkillUpdateItem::OnVideoClicked() {
-  // waits for AdManager (the video with purpose videoType and its video_start report)
+  if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(videoType);
+  UploadTool::Upload(UploadType::video_start, ReportType());
+}
+
+EventType SkillUpdateItem::ReportType() const {
+  switch (static_cast<SkillUpdateType>(type)) {
+    case SkillUpdateType::speed:
+      return EventType::home_skill_speed;
+    case SkillUpdateType::range:
+      return EventType::home_skill_range;
+    case SkillUpdateType::life:
+      return EventType::home_skill_life;
+    case SkillUpdateType::offline:
+      return EventType::home_skill_offline;
+    default:
+      return EventType::home_skill_attack;
+  }
 }
 
 void SkillUpdateItem::AddCount() {
-  // waits for UploadTool (the attribute-upgrade record "主页入口,<title>,<level>,false")
+  UploadTool::UploadNivoEvent(NivoEventType::属性升级_升级属性,
+                              "主页入口," + (text_Title ? text_Title->text() : std::string()) + "," +
+                                  std::to_string(curryLevel + 1) + ",false");
   // A hidden row cannot run a routine; the level still comes (a video may pay it while the
   // list is closed), only the rising label is left out.
   if (!gameObject()->activeInHierarchy()) {
@@ -246,7 +282,7 @@ void SkillUpdateItem::ChangedCoin(int /*oldValue*/, int /*curry*/) {
 void SkillUpdateItem::RewardVideoComplete(int purpose) {
   if (purpose != videoType) return;
   AddCount();
-  // waits for UploadTool (video_success of the row's event type)
+  UploadTool::Upload(UploadType::video_success, ReportType());
 }
 
 void SkillUpdateItem::RewardVideoFail(int /*purpose*/) {}

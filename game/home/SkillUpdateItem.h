@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+enum class EventType : int;
 
 // One row of the hero's upgrade list: the upgrade of one kind (`type`, a SkillUpdateType) with
 // its effect line, level, price and the coin and video buttons. The price of the next level is
@@ -67,6 +68,8 @@ class SkillUpdateItem : public Component {
   // The stored level and the maximum of the row's kind.
   int StoredLevel() const;
   int MaxLevel() const;
+  // The row's kind as the video reports name it (home_skill_attack, ...).
+  EventType ReportType() const;
 
  private:
   // The first step of UpLevel: one level up, stored, and the row refreshed.

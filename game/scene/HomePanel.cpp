@@ -21,9 +21,14 @@
 #include "game/devtools/TestManager.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/home/CoinRecord.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdJustEventEnum.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/UploadTool.h"
 
 namespace swarm {
 namespace {
@@ -70,7 +75,12 @@ void HomePanel::Awake() {
   ShowCurrencies();
   Layout();
   SetText(SkillTitle, LanguageManager::GetTextByKey(LanguageKey::主页_13));
-  // waits for AdManager (its four rewarded-video notifications; only RewardVideoComplete acts)
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int p) { RewardVideoComplete(p); }, this);
+    ads->RewardVideoFail.Add([this](int p) { RewardVideoFail(p); }, this);
+    ads->RewardVideoFailedDisplayed.Add([this](int p) { RewardVideoFailedDisplayed(p); }, this);
+    ads->RewardVideoDiaplayed.Add([this](int p) { RewardVideoDiaplayed(p); }, this);
+  }
 }
 
 void HomePanel::OnDestroy() {
@@ -83,10 +93,16 @@ HomePanel::~HomePanel() {
 
 void HomePanel::Unsubscribe() {
   if (!subscribed_) return;
-  // The store's notifications outlive the screen.
+  // The store's and the ad wrapper's notifications outlive the screen.
   SetInfo::OnPlayerLevelChanged.RemoveOwner(this);
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.RemoveOwner(this);
+    ads->RewardVideoFail.RemoveOwner(this);
+    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+    ads->RewardVideoDiaplayed.RemoveOwner(this);
+  }
   subscribed_ = false;
 }
 
@@ -130,7 +146,10 @@ void HomePanel::OnEnter() {
   }
   Show(boxPanel, false);
   if (heroCamera != nullptr) heroCamera->enabled(true);
-  // waits for AdManager (when a video is ready: UploadNivoADEvent COIN_10000 "广告模块_展示按钮")
+  const AdManager* ads = AdManager::_instance;
+  if (ads != nullptr && ads->IsRewardedAdReady())
+    UploadTool::UploadNivoADEvent(VideoAdEnum::COIN_10000, NivoEventType::广告模块_展示按钮,
+                                  "0," + VideoAdName(VideoAdEnum::COIN_10000));
 }
 
 void HomePanel::OnExit() {
@@ -170,7 +189,7 @@ void HomePanel::OnStartClicked() {
 
 void HomePanel::OpenShop() {
   UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
-  // waits for AdjustManager (the attribution event _2_click_diamond_act)
+  AdjustManager::Send(AdJustEventEnum::_2_click_diamond_act);
 }
 
 void HomePanel::OpenBox() {
@@ -198,18 +217,32 @@ void HomePanel::AnimEnd() {
 
 void HomePanel::OnClamCoin() {
   Show(boxPanel, false);
-  SetInfo::Coin_Count(SetInfo::Coin_Count() + kBoxCoins);
-  // waits for UploadTool (the resource record "0,金币,获取,10000,<before>,<after>,关卡宝箱,<level>"
-  // and the attribution event _2_click_clearance_treasure_ads_click)
+  PayBox(kBoxCoins);
+  AdjustManager::Send(AdJustEventEnum::_2_click_clearance_treasure_ads_click);
+}
+
+void HomePanel::PayBox(int amount) {
+  const int before = SetInfo::Coin_Count();
+  UploadTool::UploadNivoEvent(NivoEventType::资源模块_资源变化,
+                              CoinRecord("获取", amount, before, before + amount, "关卡宝箱"));
+  SetInfo::Coin_Count(before + amount);
 }
 
 void HomePanel::OnClamDoubleCoin() {
-  // waits for AdManager (the video COIN_10000, its click report and the attribution event
-  // _2_click_clearance_doubletreasure_ads_click); the pop-up stays open
+  // The pop-up stays open: without a completed video the plain claim is still there.
+  if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(VideoAdEnum::COIN_10000);
+  UploadTool::UploadNivoADEvent(VideoAdEnum::COIN_10000, NivoEventType::广告模块_点击按钮,
+                                "0," + VideoAdName(VideoAdEnum::COIN_10000));
+  AdjustManager::Send(AdJustEventEnum::_2_click_clearance_doubletreasure_ads_click);
 }
 
-void HomePanel::RewardVideoComplete(int /*purpose*/) {
-  // waits for AdManager (COIN_10000 while the screen is up: + 20000 coins, the pop-up closes)
+void HomePanel::RewardVideoComplete(int purpose) {
+  if (purpose != static_cast<int>(VideoAdEnum::COIN_10000) || !gameObject()->activeInHierarchy())
+    return;
+  // The doubled claim instead of the plain one, not on top of it.
+  PayBox(2 * kBoxCoins);
+  Show(boxPanel, false);
+  AdjustManager::Send(AdJustEventEnum::_2_play_clearance_doubletreasure_ads_click);
 }
 
 void HomePanel::RewardVideoFail(int /*purpose*/) {}

@@ -92,6 +92,8 @@ class HomePanel : public BasePanel {
   void OnRemoveAd();
 
  private:
+  // Adds the box's coins with their resource record.
+  void PayBox(int amount);
   void ShowCurrencies();
   void ShowHeroLine();
   void Layout();
