@@ -230,8 +230,8 @@ EventType SkillUpdateItem::ReportType() const {
 
 void SkillUpdateItem::AddCount() {
   UploadTool::UploadNivoEvent(NivoEventType::属性升级_升级属性,
-                              "主页入口," + (text_Title ? text_Title->text() : std::string()) + "," +
-                                  std::to_string(curryLevel + 1) + ",false");
+                              "主页入口," + (text_Title ? text_Title->text() : std::string()) +
+                                  "," + std::to_string(curryLevel + 1) + ",false");
   // A hidden row cannot run a routine; the level still comes (a video may pay it while the
   // list is closed), only the rising label is left out.
   if (!gameObject()->activeInHierarchy()) {

@@ -20,8 +20,7 @@ class HomeVideos : public ServicesTest {
     h.store().Put("Torvane_Coin_Count", PrefValue::Int(3000));
     Boot();
     Run(0.3f);
-    home = static_cast<HomePanel*>(
-        UIManager::Instance().panelDict[UIPanelType::HomePanel].get());
+    home = static_cast<HomePanel*>(UIManager::Instance().panelDict[UIPanelType::HomePanel].get());
     ASSERT_NE(home, nullptr);
   }
   // Opens the level-box pop-up and waits for its claim buttons.
