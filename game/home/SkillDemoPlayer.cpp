@@ -34,6 +34,7 @@ void SkillDemoPlayer::Awake() {
     d.t = t;
     d.home = t->localPosition();
     if (auto* r = t->GetComponentInChildren<MeshRenderer>(true)) d.material = r->material().get();
+    if (d.material != nullptr) d.color = d.material->color();
     dummy_.push_back(d);
   }
   if (view != nullptr) view->enabled(false);
@@ -88,7 +89,7 @@ void SkillDemoPlayer::Reset() {
     d.hits = 0;
     d.t->localPosition(d.home);
     d.t->localScale(Vector3::one());
-    if (d.material != nullptr) d.material->color(Color::white());
+    if (d.material != nullptr) d.material->color(d.color);
   }
   volleys_ = hits_ = 0;
 }
@@ -202,7 +203,7 @@ void SkillDemoPlayer::StepDummies(float dt) {
   for (Dummy& d : dummy_) {
     if (d.flash > 0.0f) {
       d.flash -= dt;
-      if (d.material != nullptr) d.material->color(d.flash > 0.0f ? kFlash : Color::white());
+      if (d.material != nullptr) d.material->color(d.flash > 0.0f ? kFlash : d.color);
     }
     if (d.down > 0.0f) {
       d.down -= dt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/home/SkillClip.h"
 
@@ -63,6 +64,7 @@ class SkillDemoPlayer : public Component {
     Transform* t = nullptr;
     Vector3 home;
     Material* material = nullptr;
+    Color color = Color::white();  // the material's own colour, between flashes
     float flash = 0.0f;
     float down = 0.0f;  // > 0 while fallen
     int hits = 0;
