@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/sim/AutoBot.h"
+#include "apps/sim/CliNumber.h"
 #include "apps/sim/SimOptions.h"
 #include "apps/sim/SimServices.h"
 #include "engine/core/GameObject.h"
@@ -56,13 +56,12 @@ bool Parse(const std::vector<std::string>& args, CampaignOptions& o, std::string
     if (args[i] == "--no-upgrades") {
       o.upgrades = false;
     } else if (args[i] == "--runs") {
-      char* end = nullptr;
-      const long n = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : 0;
-      if (i + 1 >= args.size() || *end != '\0' || n < 1 || n > 1000) {
-        error = "--runs: not a number of runs (1 to 1000)";
+      std::string why = "needs a value";
+      if (i + 1 >= args.size() || CliNumber::IsOption(args[i + 1]) ||
+          !CliNumber::Int(args[i + 1], 1, 1000, o.runs, why)) {
+        error = "--runs: " + why;
         return false;
       }
-      o.runs = static_cast<int>(n);
       ++i;
     } else {
       rest.push_back(args[i]);

@@ -13,6 +13,7 @@
 #include "apps/sim/EventsCommand.h"
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SoakCommand.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
@@ -53,7 +54,10 @@ int main(int argc, char** argv) {
         "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
         "[--locale L] [--seed K] [--frame-time T] [--json]\n"
         "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
-        "[--frame-time T] [--ads watch|skip|fail|none] [--events FILE] [--json]\n"
+        "[--frame-time T] [--store memory|default|FILE] [--trace-store] "
+        "[--ads watch|skip|fail|none] [--events FILE] [--json]\n"
+        "       swarmblade-sim soak [--hours H] [--seed K] [--store memory|default|FILE] "
+        "[--frame-time T] [--json]\n"
         "       swarmblade-sim events FILE [--json]\n"
         "       swarmblade-sim campaign [--runs N] [--seed K] [--no-upgrades] "
         "[--ads watch|skip|fail|none] [--json]\n");
@@ -62,13 +66,14 @@ int main(int argc, char** argv) {
   if (o.command == "boot") return sim::RunBoot(o);
   if (o.command == "run") return sim::RunScriptedRun(o);
   if (o.command == "events") return sim::RunEvents(o);
+  if (o.command == "soak") return sim::RunSoak(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;
   }
   PlayerPrefs::UseMemory();  // a headless run never touches the player's store
   Time::Reset();
-  const int total = o.frames >= 0 ? o.frames : static_cast<int>(o.seconds / o.frameTime + 0.5f);
+  const int total = o.TotalFrames();
   const bool showProgress = o.progress && isatty(STDERR_FILENO) && total >= 600;
 
   std::vector<double> frameMs;
