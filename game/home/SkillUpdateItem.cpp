@@ -51,12 +51,7 @@ void SkillUpdateItem::Awake() {
     button_Coin->onClick.Add([self] {
       if (SkillUpdateItem* row = self.get()) row->OnCoinClidked();
     });
-  if (AdManager* ads = AdManager::_instance) {
-    ads->RewardVideoComplete.Add([this](int p) { RewardVideoComplete(p); }, this);
-    ads->RewardVideoFail.Add([this](int p) { RewardVideoFail(p); }, this);
-    ads->RewardVideoFailedDisplayed.Add([this](int p) { RewardVideoFailedDisplayed(p); }, this);
-    ads->RewardVideoDiaplayed.Add([this](int p) { RewardVideoDiaplayed(p); }, this);
-  }
+  if (AdManager* ads = AdManager::_instance) ads->SubscribeRewarded(this);
   SetInfo::OnCoinChanged.Add([this](int o, int n) { ChangedCoin(o, n); }, this);
   subscribed_ = true;
   if (type >= 0 && type < 5) videoType = kVideoTypes[type];
@@ -81,12 +76,7 @@ void SkillUpdateItem::Unsubscribe() {
   if (!subscribed_) return;
   // The store's and the ad wrapper's notifications outlive the row.
   SetInfo::OnCoinChanged.RemoveOwner(this);
-  if (AdManager* ads = AdManager::_instance) {
-    ads->RewardVideoComplete.RemoveOwner(this);
-    ads->RewardVideoFail.RemoveOwner(this);
-    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
-    ads->RewardVideoDiaplayed.RemoveOwner(this);
-  }
+  if (AdManager* ads = AdManager::_instance) ads->UnsubscribeRewarded(this);
   subscribed_ = false;
 }
 

@@ -75,12 +75,7 @@ void HomePanel::Awake() {
   ShowCurrencies();
   Layout();
   SetText(SkillTitle, LanguageManager::GetTextByKey(LanguageKey::主页_13));
-  if (AdManager* ads = AdManager::_instance) {
-    ads->RewardVideoComplete.Add([this](int p) { RewardVideoComplete(p); }, this);
-    ads->RewardVideoFail.Add([this](int p) { RewardVideoFail(p); }, this);
-    ads->RewardVideoFailedDisplayed.Add([this](int p) { RewardVideoFailedDisplayed(p); }, this);
-    ads->RewardVideoDiaplayed.Add([this](int p) { RewardVideoDiaplayed(p); }, this);
-  }
+  if (AdManager* ads = AdManager::_instance) ads->SubscribeRewarded(this);
 }
 
 void HomePanel::OnDestroy() {
@@ -97,12 +92,7 @@ void HomePanel::Unsubscribe() {
   SetInfo::OnPlayerLevelChanged.RemoveOwner(this);
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
-  if (AdManager* ads = AdManager::_instance) {
-    ads->RewardVideoComplete.RemoveOwner(this);
-    ads->RewardVideoFail.RemoveOwner(this);
-    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
-    ads->RewardVideoDiaplayed.RemoveOwner(this);
-  }
+  if (AdManager* ads = AdManager::_instance) ads->UnsubscribeRewarded(this);
   subscribed_ = false;
 }
 

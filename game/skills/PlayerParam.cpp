@@ -75,12 +75,7 @@ void PlayerParam::Unsubscribe() {
   // The subscriptions last as long as the panel; the store's notifications outlive it.
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
-  if (AdManager* ads = AdManager::_instance) {
-    ads->RewardVideoComplete.RemoveOwner(this);
-    ads->RewardVideoFail.RemoveOwner(this);
-    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
-    ads->RewardVideoDiaplayed.RemoveOwner(this);
-  }
+  if (AdManager* ads = AdManager::_instance) ads->UnsubscribeRewarded(this);
   subscribed_ = false;
 }
 
