@@ -6,8 +6,12 @@ namespace swarm {
 namespace {
 
 constexpr std::string_view kNames[kMeshShapeCount] = {
-    "cube",  "sphere",     "capsule", "cylinder",    "quad", "hero", "monster", "boss",
-    "sword", "projectile", "orb",     "ground_tile", "tree", "rock", "ring",    "marker"};
+    "cube",          "sphere",     "capsule",     "cylinder",   "quad",       "hero",
+    "monster",       "boss",       "sword",       "projectile", "orb",        "ground_tile",
+    "tree",          "rock",       "ring",        "marker",     "slime",      "beetle",
+    "bat",           "golem",      "spider",      "mushroom",   "wisp",       "crab",
+    "imp",           "boss_slime", "boss_beetle", "boss_bat",   "boss_golem", "boss_spider",
+    "boss_mushroom", "boss_wisp",  "boss_crab",   "boss_imp"};
 
 std::string Squash(std::string_view s) {
   std::string out;

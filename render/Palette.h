@@ -32,6 +32,7 @@ struct Palette {
   static constexpr Color groundA{0.42f, 0.62f, 0.33f, 1.0f};
   static constexpr Color groundB{0.38f, 0.58f, 0.30f, 1.0f};
   static constexpr Color groundEdge{0.26f, 0.40f, 0.22f, 1.0f};
+  static constexpr Color groundPath{0.60f, 0.57f, 0.42f, 1.0f};  // worn earth
   static constexpr Color treeLeaf{0.25f, 0.55f, 0.36f, 1.0f};
   static constexpr Color treeTrunk{0.45f, 0.32f, 0.24f, 1.0f};
   static constexpr Color rock{0.55f, 0.56f, 0.60f, 1.0f};

@@ -24,12 +24,21 @@
 namespace swarm {
 namespace {
 
+bool IsBossForm(MeshShape s) {
+  return s == MeshShape::Boss || (s >= MeshShape::BossSlime && s <= MeshShape::BossImp);
+}
+bool IsMonsterForm(MeshShape s) {
+  return s == MeshShape::Monster || (s >= MeshShape::Slime && s <= MeshShape::Imp);
+}
+
 // Where the unit model's bulk sits and how far it reaches from there, for culling.
 struct UnitSphere {
   Vector3 center;
   float radius;
 };
 UnitSphere UnitSphereOf(MeshShape s) {
+  if (IsMonsterForm(s)) return {{0.0f, 0.5f, 0.0f}, 0.8f};
+  if (IsBossForm(s)) return {{0.0f, 0.5f, 0.0f}, 0.85f};
   switch (s) {
     case MeshShape::Hero:
     case MeshShape::Monster:
@@ -55,6 +64,8 @@ UnitSphere UnitSphereOf(MeshShape s) {
 
 // Which shapes stand on the ground and get a blob shadow, and how wide it is per unit size.
 float ShadowWidth(MeshShape s) {
+  if (IsMonsterForm(s)) return 1.0f;
+  if (IsBossForm(s)) return 1.1f;
   switch (s) {
     case MeshShape::Hero:
       return 0.75f;
@@ -267,7 +278,21 @@ void SceneRenderer::DrawModels(Scene& scene, const Camera& camera) {
         c.a *= 1.0f - (height > 0.0f ? height / 6.0f : 0.0f);
         billboards.Ground(BlendMode::Alpha, {feet.x, 0.02f, feet.z}, footprint, c,
                           BillboardBatcher::Shape::SoftDisc);
+        // A boss stands in an ember glow and a ring, so it is found before its size registers.
+        if (IsBossForm(shape)) {
+          billboards.Ground(BlendMode::Additive, {feet.x, 0.03f, feet.z}, footprint * 2.0f,
+                            Palette::bossGlow * 0.45f, BillboardBatcher::Shape::SoftDisc);
+          billboards.Ground(BlendMode::Additive, {feet.x, 0.04f, feet.z}, footprint * 1.7f,
+                            Palette::bossGlow * 0.8f, BillboardBatcher::Shape::Ring);
+        }
       }
+    }
+    // Drops glow in their own colour: a halo reads as "pick me up" where a dot would not.
+    if (shape == MeshShape::Orb && look.unlit) {
+      Color halo = look.color * 0.55f;
+      halo.a = 1.0f;
+      billboards.Billboard(BlendMode::Additive, world.MultiplyPoint({}), maxScale * 2.6f, halo,
+                           BillboardBatcher::Shape::SoftDisc);
     }
   };
   for (const MeshRenderer* r : registry.meshRenderers()) model(*r);

@@ -171,7 +171,10 @@ SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
     s.kind = Kind::Solid;
     return s;
   }
-  if (Has(w, {"joystick", "stick", "knob", "handle", "circle", "dot", "round"}))
+  // The stick is a disc however large it is drawn, which a stretched panel is not.
+  if (Has(w, {"joystick", "stick", "knob"}))
+    return Badge(Shape::Circle, hasColor ? named : Color{0.92f, 0.94f, 1.0f, 1.0f}, Icon::None);
+  if (Has(w, {"handle", "circle", "dot", "round"}))
     return Panel(hasColor ? named : Color{0.92f, 0.94f, 1.0f, 1.0f}, 0.98f);
   if (Has(w, {"panel", "bg", "frame", "board", "window", "popup", "dialog", "background", "tip",
               "toast", "banner", "title"}))
@@ -197,6 +200,9 @@ SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
       {{"exp", "xp"}, Shape::Hexagon, Palette::exp * 0.85f, Icon::Star},
       {{"star", "rank", "rate"}, Shape::Star, {1.0f, 0.8f, 0.25f, 1}, Icon::None},
       {{"halo", "medal"}, Shape::Circle, {1.0f, 0.8f, 0.3f, 1}, Icon::None},
+      // A plain round badge (rings, dials, pies): round at any size, where a panel's corners
+      // keep their radius.
+      {{"disc"}, Shape::Circle, {0.96f, 0.96f, 0.98f, 1}, Icon::None},
       {{"thunder", "lightning", "electric", "bolt", "shock"},
        Shape::Hexagon,
        {0.98f, 0.78f, 0.2f, 1},

@@ -208,7 +208,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level, o.levelUp);
+    BuildStartScene(*scene_, o.level, o.levelUp, o.show);
   AddScriptedTaps(*scene_, o.taps);
   return true;
 }

@@ -21,7 +21,8 @@ bool ToInt(const std::string& s, int& out) {
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
          "                  [--language N] [--ads watch|skip|fail|none]\n"
-         "                  [--pref KEY=N]... [--tap PATH | --swipe DX,DY]... [--bench-render]\n";
+         "                  [--show boss|revive|victory|pause] [--pref KEY=N]...\n"
+         "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -66,6 +67,13 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--show") {
+      if (!value()) return false;
+      if (v != "boss" && v != "revive" && v != "victory" && v != "pause") {
+        error = "--show: not a run screen (boss, revive, victory, pause): " + v;
+        return false;
+      }
+      o.show = v;
     } else if (a == "--ads") {
       if (!value()) return false;
       AdScript script;
@@ -129,6 +137,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
   if (o.levelUp && o.level < 0) {
     error = "--level-up needs --level";
+    return false;
+  }
+  if (!o.show.empty() && o.level < 0) {
+    error = "--show needs --level: it shows a screen of a run";
     return false;
   }
   return true;

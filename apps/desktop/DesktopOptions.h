@@ -15,6 +15,9 @@ namespace swarm {
 //                          level-up choice opens
 //   --language N           play in language column N (0 English ... 12 French) instead of
 //                          the system's, as a device set to that language would
+//   --show WHAT            with --level: once play has run 5 s, brings the run to one of its
+//                          screens: boss (the level's time runs out and the boss comes), revive
+//                          (the hero falls), victory (the run is won), pause (the pause page)
 //   --pref KEY=N           store the whole number N under KEY before start-up (repeatable; a
 //                          screenshot run's store is in memory and starts empty)
 //   --tap PATH             once the home screen is up, tap the interface element at the scene
@@ -36,6 +39,7 @@ struct DesktopOptions {
   int level = -1;  // -1: stay on the home screen
   bool levelUp = false;
   int language = -1;  // -1: the system's
+  std::string show;   // empty: the run as it goes
   bool benchRender = false;
   std::string ads;
   bool help = false;

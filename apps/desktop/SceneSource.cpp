@@ -8,14 +8,49 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
+#include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
 #include "game/skills/SkillManager.h"
 
 namespace swarm {
+
+namespace {
+
+// One of the screens of --show, reached through the game's own paths 5 s into play (with some
+// coins gathered and a few hits dealt).
+void ShowScreen(Scene& scene, const std::string& show) {
+  auto left = std::make_shared<float>(5.0f);
+  auto hook = std::make_shared<int>(0);
+  *hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, show, left, hook] {
+    *left -= Time::deltaTime();
+    if (*left > 0.0f) return;
+    GameManager* gm = GameManager::instance;
+    PlayerController* hero = PlayerController::instance;
+    if (gm == nullptr || hero == nullptr) {
+    } else if (show == "boss") {
+      // The level's time is up: the spawner warns and sends the boss.
+      if (EnemySpwan* spawner = EnemySpwan::instance)
+        spawner->GameTimer -= spawner->levelTimeLength;
+    } else if (show == "revive") {
+      hero->TakeDamage(hero->curryHp + 1);
+    } else if (show == "victory") {
+      gm->GameEnd(true);
+    } else if (show == "pause") {
+      if (auto* battle = dynamic_cast<GamePanel*>(UIManager::Instance().TopPanel()))
+        battle->OnPushClicked();
+    }
+    // Last: removing the hook lets go of this function and what it holds.
+    scene.RemoveHook(*hook);
+  });
+}
+
+}  // namespace
 
 void MakeRunsRepeatable() {
   SkillManager::seedSource = [next = 0]() mutable { return next += 104729; };
@@ -73,7 +108,7 @@ void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths) {
   });
 }
 
-void BuildStartScene(Scene& scene, int level, bool levelUp) {
+void BuildStartScene(Scene& scene, int level, bool levelUp, const std::string& show) {
   GameSceneOptions options;
   options.tickPlatform = false;  // the front end ticks the platform services with real time
   GameScene::Build(scene, options);
@@ -87,7 +122,7 @@ void BuildStartScene(Scene& scene, int level, bool levelUp) {
     bool pressed = false;
   };
   auto state = std::make_shared<Start>();
-  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, levelUp, state] {
+  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, levelUp, show, state] {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (!state->started) {
@@ -102,6 +137,8 @@ void BuildStartScene(Scene& scene, int level, bool levelUp) {
       Input::QueuePointerUp(x, y);
       // A whole level's experience at once: the level-up routine then opens the choice.
       if (levelUp) gm->AddExp(gm->GetMaxExp() - gm->Experience);
+      if (!show.empty()) ShowScreen(scene, show);
+      // Last: removing the hook lets go of this function and what it holds.
       scene.RemoveHook(state->hook);
       return;
     }

@@ -9,8 +9,9 @@ class Scene;
 
 // The one place that decides what the front end shows: builds the start scene into `scene`
 // (current, empty) for the given level (-1: the home screen). With `levelUp` the hero of that
-// run gains one level as soon as play runs.
-void BuildStartScene(Scene& scene, int level, bool levelUp = false);
+// run gains one level as soon as play runs; `show` (see DesktopOptions) brings the run to one
+// of its screens instead.
+void BuildStartScene(Scene& scene, int level, bool levelUp = false, const std::string& show = "");
 
 // Plays scripted touches once start-up has shown the home screen, one every half second: a
 // scene path is tapped (a press, then its release in the next frame), "swipe:DX,DY" drags a

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
+#include "game/battle_ui/RevivePanel.h"
+#include "game/battle_ui/WinPanel.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
@@ -18,6 +20,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/services/AdManager.h"
 #include "game/skills/SkillMsg2.h"
 
 namespace swarm::sim {
@@ -57,6 +60,7 @@ void AutoBot::Step() {
     cardPressed_ = false;
     return;
   }
+  if (HandleRunEnd()) return;
   GameManager* gm = GameManager::instance;
   // Over or frozen (a prompt is up): hands off; the thumb goes down afresh once play resumes, as
   // the joystick drops a drag it was switched off in.
@@ -126,6 +130,40 @@ bool AutoBot::HandleLevelUp() {
     return true;
   Tap(at);
   return true;
+}
+
+bool AutoBot::TapButton(const Button* button) {
+  if (button == nullptr || !button->interactable() || !button->gameObject()->activeInHierarchy())
+    return false;
+  Vector2 at;
+  if (!RectTransformUtility::ScreenCenter(button->gameObject(), at)) return false;
+  Tap(at);
+  return true;
+}
+
+bool AutoBot::HandleRunEnd() {
+  // A video button pressed with no video loaded brings nothing: the bot asks only for a video
+  // that is there.
+  const AdManager* ads = AdManager::_instance;
+  const bool video = watchAds_ && ads != nullptr && ads->IsRewardedAdReady();
+  if (auto* revive = TopPanelAs<RevivePanel>(UIPanelType::RevivePanel)) {
+    if (ThumbUp() || revive->videoPending) return true;
+    if (video && TapButton(revive->button_Video)) return true;
+    TapButton(revive->button_Home);
+    return true;
+  }
+  if (auto* settlement = TopPanelAs<WinPanel>(UIPanelType::WinPanel)) {
+    if (ThumbUp() || settlement->paid) return true;
+    const Button* tripled = settlement->button_Video;
+    // A pressed video button waits for its video to end.
+    if (watchAds_ && tripled != nullptr && tripled->gameObject()->activeInHierarchy() &&
+        !tripled->interactable())
+      return true;
+    if (video && TapButton(tripled)) return true;
+    TapButton(settlement->button_Nothanks);
+    return true;
+  }
+  return false;
 }
 
 void AutoBot::Tap(const Vector2& at) {

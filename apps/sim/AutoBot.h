@@ -7,8 +7,9 @@
 #include "engine/math/Vector3.h"
 
 namespace swarm {
+class Button;
 class Scene;
-}
+}  // namespace swarm
 
 namespace swarm::sim {
 
@@ -26,6 +27,9 @@ namespace swarm::sim {
 //   skill first, then healing when the hero's life is below half, then one more sword (100), then
 //   a skill the hero already owns (the lowest level first, so combinations come sooner), then any
 //   new skill, and coins and the life bonus last; ties go to the leftmost card.
+// - at the run's end it takes what the panels offer: when it watches ads and a video is ready,
+//   the revive video and the tripled coins; otherwise it lets the revive countdown run out
+//   (pressing Home when that is offered) and takes the plain payout.
 // It records every skill the hero receives (from cards, combinations and the default weapon) in
 // order, with the skill's level right after it arrived.
 class AutoBot {
@@ -48,7 +52,7 @@ class AutoBot {
   // screen, so the floating base never follows the thumb.
   static constexpr float kStickRadius = 60.0f;
 
-  explicit AutoBot(Scene& scene) : scene_(scene) {}
+  explicit AutoBot(Scene& scene, bool watchAds = false) : scene_(scene), watchAds_(watchAds) {}
 
   // Queues this frame's input.
   void Step();
@@ -62,6 +66,10 @@ class AutoBot {
  private:
   void Record();
   bool HandleLevelUp();
+  // The revive and settlement panels; true when one of them is on top.
+  bool HandleRunEnd();
+  // Taps `button` when it is shown and can be pressed; false otherwise.
+  bool TapButton(const Button* button);
   void Steer();
   Vector3 SteerDirection() const;
   // Down now, up in the next frame.
@@ -71,6 +79,7 @@ class AutoBot {
   bool ThumbUp();
 
   Scene& scene_;
+  bool watchAds_ = false;
   std::vector<Taken> taken_;
   std::size_t seen_ = 0;
   bool thumbDown_ = false;

@@ -26,7 +26,6 @@
 #include "game/frame/GameManager.h"
 #include "game/home/SkillUpdateItem.h"
 #include "game/persist/SetInfo.h"
-#include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
 #include "game/skills/SkillManager.h"
 
@@ -36,7 +35,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kHome = "Canvas/HomePanel(Clone)";
-constexpr const char* kSettle = "Canvas/WinPanel(Clone)/button_Nothanks";
 // Buying order on equal prices: attack, life, move speed, pick-up range (rows 0, 3, 1, 2).
 constexpr std::array<int, 4> kRule = {0, 3, 1, 2};
 const char* const kKinds[5] = {"attack", "speed", "range", "life", "offline"};
@@ -161,22 +159,27 @@ Json PlayRun(Session& s, const CampaignOptions& o, bool& ok) {
   const int coinsBefore = SetInfo::Coin_Count();
   if (!s.Tap(std::string(kHome) + "/button_Start")) return out;
   s.Tick(15);
-  AutoBot bot(s.scene());
+  // The bot plays to the run's end and through its pages (the revive offer, the settlement's
+  // plain payout) until the game is back home.
+  AutoBot bot(s.scene(), o.sim.ads == "watch");
   const int limit = static_cast<int>(SimOptions::kBotSeconds / o.sim.frameTime);
-  int after = 0;
-  for (int f = 0; f < limit && after < 3; ++f) {
+  bool decided = false, won = false;
+  float played = 0.0f;
+  int home = 0;
+  for (int f = 0; f < limit && home < 3; ++f) {
     if (!s.services().Step(s.scene())) bot.Step();
     s.Tick();
-    if (gm->gameOver) ++after;
+    if (!gm->gameOver && gm->mStatus == GameStatus::playing) {
+      decided = false;  // still, or again after a revive, in play
+      played = Time::time();
+    } else if (gm->gameOver && !decided) {
+      decided = true;
+      won = gm->isWin;
+    }
+    if (decided && gm->mStatus == GameStatus::idle) ++home;
   }
-  out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
-  out["gameSeconds"] = static_cast<double>(Time::time());
-  // The settlement: its plain claim where the page offers one, otherwise what it pays, the
-  // run's coins. A defeat pays them too: the player gives up the revive.
-  const PlayerController* hero = PlayerController::instance;
-  const int runCoins = hero != nullptr ? hero->Coin_Count() : 0;
-  s.Tick(150);  // the settlement page comes 2 s after a victory
-  if (!s.Tap(kSettle)) SetInfo::Coin_Count(SetInfo::Coin_Count() + runCoins);
+  out["result"] = !decided ? "running" : won ? "victory" : "defeat";
+  out["gameSeconds"] = static_cast<double>(played);
   out["coinsEarned"] = SetInfo::Coin_Count() - coinsBefore;
   out["coins"] = SetInfo::Coin_Count();
   ok = true;

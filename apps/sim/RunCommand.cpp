@@ -23,11 +23,13 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/battle_ui/WinPanel.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
 #include "game/skills/SkillManager.h"
@@ -81,6 +83,53 @@ void PrintText(const Json& out) {
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
+// The end of a bot's run, watched frame by frame: the figures of its last frame of play, and
+// when the game got back home after it.
+struct RunEnd {
+  bool decided = false;
+  bool won = false;
+  bool home = false;
+  Vector3 hero;
+  int experience = 0;
+  int level = 0;
+
+  void Watch(const GameManager& gm) {
+    if (!gm.gameOver && gm.mStatus == GameStatus::playing) {
+      // Still (or again, after a revive) in play.
+      decided = false;
+      const PlayerController* p = PlayerController::instance;
+      if (p != nullptr) hero = p->transform()->position();
+      experience = gm.Experience;
+      level = gm.level;
+      return;
+    }
+    if (gm.gameOver && !decided) {
+      decided = true;
+      won = gm.isWin;
+    }
+    home = decided && gm.mStatus == GameStatus::idle;
+  }
+};
+
+// The settlement's payout, read from the panel once it has paid.
+struct Payout {
+  static const WinPanel* Panel() {
+    UIManager& ui = UIManager::Instance();
+    const auto it = ui.panelDict.find(UIPanelType::WinPanel);
+    const auto* panel =
+        it == ui.panelDict.end() ? nullptr : dynamic_cast<const WinPanel*>(it->second.get());
+    return panel != nullptr && panel->paid ? panel : nullptr;
+  }
+  static const char* Taken() {
+    const WinPanel* p = Panel();
+    return p == nullptr ? "none" : p->showVideo ? "video" : "plain";
+  }
+  static int Coins() {
+    const WinPanel* p = Panel();
+    return p == nullptr ? 0 : p->showVideo ? p->maxCoin : p->minCoin;
+  }
+};
+
 }  // namespace
 
 bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimServices* services) {
@@ -127,14 +176,17 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
   for (float t = 0.0f; t < kStartSeconds && tick(); t += o.frameTime) {
   }
 
-  AutoBot player(scene);
+  AutoBot player(scene, o.ads == "watch");
+  RunEnd end;
   if (bot) {
-    // To the level's end: a few frames after the run is decided, so its panel is up.
+    // To the run's end and through its panels (revive, settlement) until the game is back
+    // home; the run's figures are those of its last frame of play.
     int after = 0;
     while (after < 3) {
       if (services == nullptr || !services->Step(scene)) player.Step();
       if (!tick()) break;
-      if (gm->gameOver) ++after;
+      end.Watch(*gm);
+      if (end.home) ++after;
     }
   } else {
     const RunSteering steering;
@@ -151,7 +203,9 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
   }
 
   const PlayerController* hero = PlayerController::instance;
-  const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
+  const Vector3 at = end.decided       ? end.hero
+                     : hero != nullptr ? hero->transform()->position()
+                                       : Vector3::zero();
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
   out["command"] = "run";
@@ -162,8 +216,8 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
   out["status"] = GameStatusName(gm->mStatus);
   out["topPanel"] = TopPanelName();
   out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
-  out["experience"] = gm->Experience;
-  out["runLevel"] = gm->level;
+  out["experience"] = end.decided ? end.experience : gm->Experience;
+  out["runLevel"] = end.decided ? end.level : gm->level;
   // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
   // the level clock) the boss (null before it came) and each elite appeared.
   if (const EnemySpwan* spawner = EnemySpwan::instance) {
@@ -174,7 +228,11 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
     out["eliteAt"] = record.eliteAt;
   }
   if (bot) {
-    out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
+    out["result"] = !end.decided ? "running" : end.won ? "victory" : "defeat";
+    // What the settlement paid ("none" when the run ended without one) and the stored coins
+    // after it.
+    out["payout"] = {{"taken", Payout::Taken()}, {"coins", Payout::Coins()}};
+    out["coinsStored"] = SetInfo::Coin_Count();
     Json taken = Json::array();
     for (const AutoBot::Taken& t : player.taken())
       taken.push_back({{"id", t.id}, {"level", t.level}});

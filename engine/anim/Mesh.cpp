@@ -5,7 +5,8 @@
 namespace swarm {
 
 Mesh::Mesh(MeshKind kind, const Vector3& size, std::string name)
-    : kind_(kind), name_(name.empty() ? std::string(MeshKindName(kind)) : std::move(name)),
+    : kind_(kind),
+      name_(name.empty() ? std::string(MeshKindName(kind)) : std::move(name)),
       size_(size) {}
 
 Bounds Mesh::bounds() const {
@@ -33,19 +34,44 @@ Bounds Mesh::UnitBounds(MeshKind kind) {
     case MeshKind::Sphere:
     case MeshKind::Orb:
     case MeshKind::Sword:
-    case MeshKind::Projectile: return Bounds({0, 0, 0}, {1, 1, 1});
+    case MeshKind::Projectile:
+      return Bounds({0, 0, 0}, {1, 1, 1});
     case MeshKind::Capsule:
-    case MeshKind::Cylinder: return Bounds({0, 0, 0}, {1, 2, 1});
-    case MeshKind::Quad: return Bounds({0, 0, 0}, {1, 1, 0});
+    case MeshKind::Cylinder:
+      return Bounds({0, 0, 0}, {1, 2, 1});
+    case MeshKind::Quad:
+      return Bounds({0, 0, 0}, {1, 1, 0});
     case MeshKind::Hero:
     case MeshKind::Monster:
     case MeshKind::Boss:
     case MeshKind::Tree:
     case MeshKind::Rock:
-    case MeshKind::Marker: return Bounds({0, 0.5f, 0}, {1, 1, 1});
-    case MeshKind::GroundTile: return Bounds({0, -0.05f, 0}, {1, 0.1f, 1});
-    case MeshKind::Ring: return Bounds({0, 0, 0}, {2, 0.1f, 2});
-    case MeshKind::None: break;
+    case MeshKind::Marker:
+    case MeshKind::Slime:
+    case MeshKind::Beetle:
+    case MeshKind::Bat:
+    case MeshKind::Golem:
+    case MeshKind::Spider:
+    case MeshKind::Mushroom:
+    case MeshKind::Wisp:
+    case MeshKind::Crab:
+    case MeshKind::Imp:
+    case MeshKind::BossSlime:
+    case MeshKind::BossBeetle:
+    case MeshKind::BossBat:
+    case MeshKind::BossGolem:
+    case MeshKind::BossSpider:
+    case MeshKind::BossMushroom:
+    case MeshKind::BossWisp:
+    case MeshKind::BossCrab:
+    case MeshKind::BossImp:
+      return Bounds({0, 0.5f, 0}, {1, 1, 1});
+    case MeshKind::GroundTile:
+      return Bounds({0, -0.05f, 0}, {1, 0.1f, 1});
+    case MeshKind::Ring:
+      return Bounds({0, 0, 0}, {2, 0.1f, 2});
+    case MeshKind::None:
+      break;
   }
   return Bounds();
 }

@@ -5,11 +5,19 @@ namespace {
 
 constexpr int kKindCount = static_cast<int>(MeshKind::None) + 1;
 constexpr std::string_view kNames[kKindCount] = {
-    "cube",  "sphere",     "capsule", "cylinder",    "quad", "hero", "monster", "boss",  "sword",
-    "projectile", "orb", "ground_tile", "tree",  "rock", "ring", "marker",  "none"};
+    "cube",          "sphere",     "capsule",     "cylinder",   "quad",       "hero",
+    "monster",       "boss",       "sword",       "projectile", "orb",        "ground_tile",
+    "tree",          "rock",       "ring",        "marker",     "slime",      "beetle",
+    "bat",           "golem",      "spider",      "mushroom",   "wisp",       "crab",
+    "imp",           "boss_slime", "boss_beetle", "boss_bat",   "boss_golem", "boss_spider",
+    "boss_mushroom", "boss_wisp",  "boss_crab",   "boss_imp",   "none"};
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool Skipped(char c) { return c == '_' || c == '-' || c == ' '; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool Skipped(char c) {
+  return c == '_' || c == '-' || c == ' ';
+}
 
 // Compares ignoring case and the separator characters, without building strings.
 bool SameName(std::string_view a, std::string_view b) {

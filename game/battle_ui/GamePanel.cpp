@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/devtools/TestManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
+#include "game/persist/LanguageManager.h"
+#include "game/persist/SetInfo.h"
 #include "game/player/CameraFllow.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/CombinePanel.h"
@@ -51,6 +57,74 @@ void GamePanel::Awake() {
   combinePanel = nullptr;
   if (Transform* child = transform()->Find("CombinePanel"))
     combinePanel = child->gameObject()->GetComponent<CombinePanel>();
+  Subscribe();
+}
+
+void GamePanel::OnDestroy() {
+  Unsubscribe();
+}
+
+void GamePanel::Subscribe() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  if (PlayerController* player = PlayerController::instance)
+    player->OnCoinChanged.Add([this](int value) { OnCoinChanged(value); }, this);
+  SetInfo::OnGemChanged.Add([this](int, int) { OnGemChanged(); }, this);
+  TestManager::HideUI_Event.Add([this](bool show) { HideUI_Event(show); }, this);
+}
+
+void GamePanel::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (PlayerController* player = PlayerController::instance)
+    player->OnCoinChanged.RemoveOwner(this);
+  SetInfo::OnGemChanged.RemoveOwner(this);
+  TestManager::HideUI_Event.RemoveOwner(this);
+}
+
+std::string GamePanel::LevelName(int levelIndex) {
+  const int stage = (levelIndex % 2 + 2) % 2 + 1;
+  return LanguageManager::GetTextByKey(LanguageManager::ChapterKey(levelIndex)) + " " +
+         std::to_string(stage);
+}
+
+void GamePanel::OnCoinChanged(int value) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (coinText) coinText->text(std::to_string(value));
+  StopCoroutine(pulse_);
+  pulse_ = StartCoroutine(CoinPulse());
+}
+
+Routine GamePanel::CoinPulse() {
+  if (CoinBar == nullptr) co_return;
+  // Up to 1.3 quickly, back down more slowly, and then exactly 1.
+  for (float t = 0.0f; t < 1.0f;) {
+    t += 8.0f * Time::deltaTime();
+    CoinBar->localScale(Vector3::one() * Mathf::Lerp(1.0f, 1.3f, t));
+    co_await NextFrame();
+  }
+  for (float t = 0.0f; t < 1.0f;) {
+    t += 3.0f * Time::deltaTime();
+    CoinBar->localScale(Vector3::one() * Mathf::Lerp(1.3f, 1.0f, t));
+    co_await NextFrame();
+  }
+  CoinBar->localScale(Vector3::one());
+}
+
+void GamePanel::OnGemChanged() {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (gemLabel) gemLabel->text(std::to_string(SetInfo::Gem_Count()));
+}
+
+void GamePanel::HideUI_Event(bool show) {
+  if (button_Push)
+    if (auto* image = button_Push->GetComponent<Image>()) image->enabled(show);
+  if (game_Level) game_Level->gameObject()->SetActive(show);
+  if (CoinBar)
+    if (Transform* parent = CoinBar->parent()) parent->gameObject()->SetActive(show);
+  if (button_Help)
+    if (auto* image = button_Help->GetComponent<Image>())
+      image->color(show ? Color::white() : Color::clear());
 }
 
 void GamePanel::ShowHint(bool show) {
@@ -84,12 +158,16 @@ void GamePanel::Update() {
 
 void GamePanel::OnEnter() {
   push = true;
+  const PlayerController* player = PlayerController::instance;
+  if (coinText) coinText->text(std::to_string(player ? player->own_Coin_Count : 0));
   ShowHint(false);
   Time::timeScale(0.0f);
   BasePanel::OnEnter();
-  // The level name, the coin and gem counters and the buff bar belong to the battle HUD, which
-  // fills them in here once it exists.
+  const GameManager* gm = GameManager::instance;
+  if (game_Level) game_Level->text(LevelName(gm ? gm->levelIndex : 0));
+  // waits for BuffManager (Show: the buff bar over the battle screen)
   if (AdManager* ads = AdManager::_instance) ads->ShowBanner();
+  if (gemLabel) gemLabel->text(std::to_string(SetInfo::Gem_Count()));
 }
 
 void GamePanel::OnPause() {
@@ -110,6 +188,7 @@ void GamePanel::OnResume() {
 
 void GamePanel::OnExit() {
   BasePanel::OnExit();
+  // waits for BuffManager (Hide: the buff bar)
   push = false;
   isback = false;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Camera.h"
 #include "engine/anim/MeshAnimator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle_ui/BarManager.h"
+#include "game/battle_ui/LifeBar.h"
 #include "game/devtools/TestManager.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/EnemySpwan.h"
@@ -94,7 +97,7 @@ void Enemy::Update() {
 }
 
 void Enemy::OnDestorys() {
-  // The bar manager is not written yet: the life bar is handed back here once it exists.
+  RemoveBar();
   // A pending end of poison would reach the copy's next life.
   CancelInvoke("PoisonBack");
 }
@@ -193,8 +196,40 @@ void Enemy::InitEnemy(int level, bool iselite, bool /*isend*/) {
 
 void Enemy::InitBar(bool boss) {
   isBoss = boss;
-  // The bar manager is not written yet: a boss takes its bar (GetEnemyBar(true)) and
-  // Init(mlevel)s it here once it exists.
+  if (!boss) return;
+  // A copy reused as a boss may still hold the bar of its last life.
+  RemoveBar();
+  if (BarManager* bars = BarManager::instance) bar = bars->GetEnemyBar(true);
+  if (LifeBar* b = bar.get()) b->Init(mlevel);
+}
+
+void Enemy::RemoveBar() {
+  if (LifeBar* b = bar.get()) b->Delete();
+  bar.reset();
+}
+
+void Enemy::LateUpdate() {
+  LifeBar* b = bar.get();
+  if (b == nullptr || isBoss) return;
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) return;
+  Vector3 screen = camera->WorldToScreenPoint(self_->position() + Vector3(0.0f, barPoint, 0.0f));
+  screen.z = 0.0f;
+  b->transform()->position(screen);
+}
+
+float Enemy::LifeFraction() const {
+  return hp > 0 ? static_cast<float>(curryHP) / static_cast<float>(hp) : 0.0f;
+}
+
+void Enemy::ShowDamage(int damage, bool crit, WeaponType type) const {
+  if (!TestManager::ShowHurt || !EnemyView::IsInView(self_->position())) return;
+  BarManager* bars = BarManager::instance;
+  if (bars == nullptr) return;
+  if (crit)
+    bars->ShowHurtCrit(self_, damage, type);
+  else
+    bars->ShowHurt(self_, damage, type);
 }
 
 void Enemy::TestHP(float f) {
@@ -317,25 +352,24 @@ void Enemy::Relocate() {
     if (look.sqrMagnitude() > 1e-8f) transform()->rotation(Quaternion::LookRotation(look));
   }
   curryHP = hp;
-  // The bar manager is not written yet: a bar, if any, is Init(mlevel)ed again here.
+  if (LifeBar* b = bar.get()) b->Init(mlevel);
 }
 
-void Enemy::TakeDamage(int hit, bool crit, WeaponType /*type*/, bool hitBack, bool frozen) {
+void Enemy::TakeDamage(int hit, bool crit, WeaponType type, bool hitBack, bool frozen) {
   if (isDie) return;
   GameManager* gm = GameManager::instance;
   if (gm && gm->gameOver) return;
   int damage = Truncate(TestManager::playerAttack * static_cast<float>(hit));
-  // The bar manager is not written yet: the damage number (ShowHurtCrit with crit, ShowHurt
-  // otherwise, by `type`) is shown here once it exists, when ShowHurt is on and the monster is
-  // on screen.
   if (crit) damage = Truncate(static_cast<float>(damage) * PlayerMessage::Default_CritHurt());
+  ShowDamage(damage, crit, type);
   curryHP -= damage;
   if (curryHP <= 0) {
     ShowDieFx(5.0f);
     Die(hitBack, frozen);
     return;
   }
-  // The bar manager is not written yet: the bar shows curryHP / hp here once it exists.
+  if (LifeBar* b = bar.get()) b->UpdateBar(LifeFraction());
+  if (modelColor) modelColor->Flash();
   if (hitBack || TestManager::HitBack) {
     StopCoroutine(knockBack_);
     knockBack_ = StartCoroutine(KnockBack());
@@ -353,7 +387,7 @@ void Enemy::Die(bool hitBack, bool frozen) {
   if (speedFX) speedFX->Stop();
   const Vector3 position = transform()->position();
   if (spawner) spawner->drop(isBoss, position);
-  // The bar manager is not written yet: the life bar is handed back here once it exists.
+  RemoveBar();
   PlayDie();
   mStatus = enemyStatus::die;
 

@@ -5,12 +5,12 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-#include "game/skills/WeaponType.h"
 #include "game/enemies/enemyStatus.h"
 #include "game/enemies/enemyType.h"
 #include "game/frame/GameStatus.h"
 #include "game/frame/IOnDestory.h"
 #include "game/frame/IResetable.h"
+#include "game/skills/WeaponType.h"
 
 namespace swarm {
 
@@ -78,9 +78,9 @@ class Enemy : public Component, public IResetable, public IOnDestory {
   AudioClip* clip_hit = nullptr;
   AudioClip* clip_die = nullptr;
   AudioClip* clip_attack = nullptr;
-  // The life bar of bosses and elites and its height above the monster. The bar manager that
-  // hands bars out is not written yet; until it is, monsters have no bar.
-  LifeBar* bar = nullptr;
+  // The life bar of bosses and elites (from the bar manager) and its height above the monster.
+  // Ordinary monsters have none.
+  Handle<LifeBar> bar;
   float barPoint = 2.5f;
   // The poison debuff, on a child object that is inactive while no poison runs.
   Debuff* Poison = nullptr;
@@ -100,6 +100,9 @@ class Enemy : public Component, public IResetable, public IOnDestory {
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
+  // After every update (the camera has moved): a bar that follows the monster sits at the
+  // screen point of its position raised by barPoint. A boss's bar stays where the screen has it.
+  void LateUpdate() override;
   void OnDestroy() override;
   ~Enemy() override;
 
@@ -114,7 +117,7 @@ class Enemy : public Component, public IResetable, public IOnDestory {
   // Set-up by the spawner: kind, level, hit points and speeds from the monster table, looks,
   // state, agent, and the tuning values applied on top.
   virtual void InitEnemy(int level, bool iselite, bool isend);
-  // isBoss := boss; a boss takes the boss bar.
+  // isBoss := boss; a boss takes the boss bar and Init(mlevel)s it.
   virtual void InitBar(bool boss);
   // The per-frame behaviour (Update).
   virtual void UpdateStatus();
@@ -161,6 +164,13 @@ class Enemy : public Component, public IResetable, public IOnDestory {
   static bool LuckyDraw();
   // Stops a running freeze and starts `routine` in its place.
   void StartFreeze(Routine routine);
+  // The damage number of a hit that deals `damage`, when the tuning switch ShowHurt is on and
+  // the monster is on screen.
+  void ShowDamage(int damage, bool crit, WeaponType type) const;
+  // Hands the bar back to the bar manager.
+  void RemoveBar();
+  // curryHP / hp, 0 for a monster without hit points.
+  float LifeFraction() const;
 
   Routine KnockBack();
   Routine KnockBackDie();

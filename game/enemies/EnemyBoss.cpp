@@ -14,6 +14,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle_ui/BarManager.h"
+#include "game/battle_ui/LifeBar.h"
 #include "game/devtools/TestManager.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/EnemyAttack.h"
@@ -136,9 +138,11 @@ void EnemyBoss::MakeWeapon() {
   nearAttack = copy->name().find("Near") != std::string::npos;
 }
 
-void EnemyBoss::InitBar(bool /*boss*/) {
-  // The bar manager is not written yet: the boss bar (a boss) or an enemy bar that follows the
-  // monster (an elite) is taken (GetEnemyBar(boss)) and Init(mlevel)ed here once it exists.
+void EnemyBoss::InitBar(bool boss) {
+  // The boss bar for a boss; an elite's bar follows it on screen.
+  RemoveBar();
+  if (BarManager* bars = BarManager::instance) bar = bars->GetEnemyBar(boss);
+  if (LifeBar* b = bar.get()) b->Init(mlevel);
 }
 
 void EnemyBoss::UpdateStatus() {
@@ -219,21 +223,21 @@ void EnemyBoss::PoisonBack() {
   if (modelColor) modelColor->Poison(false);
 }
 
-void EnemyBoss::TakeDamage(int hit, bool crit, WeaponType /*type*/, bool /*hitBack*/, bool frozen) {
+void EnemyBoss::TakeDamage(int hit, bool crit, WeaponType type, bool /*hitBack*/, bool frozen) {
   if (isDie) return;
   const GameManager* gm = GameManager::instance;
   if (gm && gm->gameOver) return;
   int damage = Truncate(TestManager::playerAttack * static_cast<float>(hit));
-  // The bar manager is not written yet: the damage number is shown here once it exists (as
-  // Enemy does).
   if (crit) damage = Truncate(static_cast<float>(damage) * PlayerMessage::Default_CritHurt());
+  ShowDamage(damage, crit, type);
   curryHP -= damage;
   if (curryHP <= 0) {
     mStatus = enemyStatus::die;
     DieBoss();
     return;
   }
-  // The bar manager is not written yet: the bar shows curryHP / hp here once it exists.
+  if (LifeBar* b = bar.get()) b->UpdateBar(LifeFraction());
+  if (modelColor) modelColor->Flash();
   if (frozen) StartFreeze(BossFreeze());
 }
 
@@ -263,7 +267,7 @@ void EnemyBoss::OnSkillEnd() {
     else
       spawner->DropDefault(position);
   }
-  // The bar manager is not written yet: the life bar is handed back here once it exists.
+  RemoveBar();
   if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_die, false);
   SetAnimatorBool("Run", false);
   SetAnimatorBool("atk", false);

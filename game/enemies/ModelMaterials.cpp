@@ -27,8 +27,27 @@ void ModelMaterials::Poison(bool show) {
   Put(show ? poison : defMat);
 }
 
+void ModelMaterials::Flash() {
+  if (!hit || flashing_) return;
+  if (!current_) current_ = defMat;
+  flashing_ = true;
+  Show(hit);
+  Invoke("EndFlash", flashTime, [this] {
+    flashing_ = false;
+    Show(current_);
+  });
+}
+
 void ModelMaterials::Put(const std::shared_ptr<Material>& material) {
   // defMat may still be unset before the first frame; an empty slot would draw nothing.
+  if (!material) return;
+  current_ = material;
+  // A frozen or poisoned look says more than the flash: it ends the flash at once.
+  flashing_ = false;
+  Show(material);
+}
+
+void ModelMaterials::Show(const std::shared_ptr<Material>& material) {
   if (!material) return;
   if (!mesh.empty()) {
     for (MeshRenderer* r : mesh)

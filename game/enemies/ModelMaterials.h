@@ -25,6 +25,9 @@ class ModelMaterials : public Component {
   std::shared_ptr<Material> defMat;
   std::shared_ptr<Material> ice;
   std::shared_ptr<Material> poison;
+  // The bright look a damaged monster takes for flashTime seconds; nothing when not set.
+  std::shared_ptr<Material> hit;
+  float flashTime = 0.1f;
   // Kept with the template; not used while playing.
   std::vector<std::shared_ptr<Material>> materials;
   int monlevel = -1;
@@ -39,9 +42,14 @@ class ModelMaterials : public Component {
   void Ice(bool show);
   // The poison look, or defMat when `show` is false; nothing when `poison` is not set.
   void Poison(bool show);
+  // Flashes the hit look, then returns to whichever look (everyday, ice, poison) was on.
+  void Flash();
 
  private:
   void Put(const std::shared_ptr<Material>& material);
+  void Show(const std::shared_ptr<Material>& material);
+  std::shared_ptr<Material> current_;
+  bool flashing_ = false;
   Renderer* FirstRenderer() const;
 };
 

@@ -21,13 +21,22 @@ Event<> Joystick::OnJoystickTap;
 
 namespace {
 
-void MakeTransparent(RectTransform* rect) {
+void SetAlpha(RectTransform* rect, float alpha) {
   if (rect == nullptr) return;
   if (auto* image = rect->gameObject()->GetComponent<Image>()) {
     Color c = image->color();
-    c.a = 0.0f;
+    c.a = alpha;
     image->color(c);
   }
+}
+
+float AlphaOf(RectTransform* rect) {
+  const Image* image = rect ? rect->gameObject()->GetComponent<Image>() : nullptr;
+  return image ? image->color().a : 0.0f;
+}
+
+void MakeTransparent(RectTransform* rect) {
+  SetAlpha(rect, 0.0f);
 }
 
 }  // namespace
@@ -44,13 +53,24 @@ void Joystick::Awake() {
     MakeTransparent(joystickNode);
   }
   if (!ShowDirUI) MakeTransparent(joystickDirection);
+  rootAlpha = AlphaOf(joystickRoot);
+  nodeAlpha = AlphaOf(joystickNode);
+  Fade(false);
+}
+
+void Joystick::Fade(bool steering) {
+  const float k = steering ? 1.0f : Mathf::Clamp01(restAlpha);
+  SetAlpha(joystickRoot, rootAlpha * k);
+  SetAlpha(joystickNode, nodeAlpha * k);
 }
 
 void Joystick::OnEnable() {
   if (joystickNode) joystickNode->anchoredPosition(Vector2::zero());
 }
 
-void Joystick::Start() { ShowArrow(false); }
+void Joystick::Start() {
+  ShowArrow(false);
+}
 
 void Joystick::Update() {
   if (!isActived) return;
@@ -115,6 +135,7 @@ void Joystick::StartInput(const Vector2& p) {
         Vector2((p.x - static_cast<float>(screenWidth / 2)) * w2x, p.y * h2y));
   if (joystickNode) joystickNode->anchoredPosition(Vector2::zero());
   ShowArrow(true);
+  Fade(true);
   OnJoystickMoveStart.Invoke();
 }
 
@@ -150,6 +171,7 @@ void Joystick::EndInput([[maybe_unused]] const Vector2& p) {
   needToRevertRoot = true;
   needToRevertNode = true;
   ShowArrow(false);
+  Fade(false);
   if (isReadyToTap) {
     OnJoystickTap.Invoke();
     isReadyToTap = false;

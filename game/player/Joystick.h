@@ -35,6 +35,9 @@ class Joystick : public Component {
   float tapDuration = 0.1f;
   bool ShowStick = true;
   bool ShowDirUI = false;
+  // How much of the base's and knob's opacity shows while no thumb steers: the stick appears
+  // under the thumb and the arena stays visible the rest of the time (0 hides it).
+  float restAlpha = 1.0f;
 
   // At creation.
   int screenWidth = 0;
@@ -52,6 +55,8 @@ class Joystick : public Component {
   bool isActived = true;
   float startInputTime = 0.0f;
   float tempLength = 0.0f;
+  float rootAlpha = 0.0f;  // the images' opacities while steering, taken at creation
+  float nodeAlpha = 0.0f;
 
   static Event<> OnJoystickMoveStart;
   static Event<Vector2> OnJoystickMoving;
@@ -80,6 +85,8 @@ class Joystick : public Component {
   void RevertRoot();
   void RevertNode();
   void ShowArrow(bool show);
+  // The base and knob at full opacity while steering, at restAlpha of it otherwise.
+  void Fade(bool steering);
   // The id the event system knows the primary pointer by: the first finger, else the mouse.
   static int PointerId();
 };

@@ -20,6 +20,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/time/Time.h"
+#include "game/battle_ui/BarManager.h"
+#include "game/battle_ui/HeroBar.h"
 #include "game/devtools/TestManager.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
@@ -128,7 +130,7 @@ void PlayerController::Update() {
 }
 
 void PlayerController::LateUpdate() {
-  GameObject* lifeBar = bar.get();
+  LifeBar* lifeBar = bar.get();
   const Camera* camera = Camera::main();
   if (lifeBar == nullptr || camera == nullptr) return;
   Vector3 screen =
@@ -178,7 +180,7 @@ void PlayerController::Init() {
     animator->Play("Idle");
   }
   isdie = false;
-  // BarManager: bar := GetHeroBar().
+  bar = BarManager::instance ? BarManager::instance->GetHeroBar() : nullptr;
   AttackSpeed = tempspeed = std::min(SetInfo::AnimSpeed(), 2.0f);
   tempattack = PlayerMessage::Default_Attack();
   crit = PlayerMessage::Default_Crit;
@@ -227,7 +229,7 @@ void PlayerController::ReLife() {
   ShowShield(true);
   isdie = false;
   curryHp = maxHP;
-  // BarManager: bar := GetHeroBar().
+  bar = BarManager::instance ? BarManager::instance->GetHeroBar() : nullptr;
   moving = false;
   if (animator) {
     animator->Play("Idle");
@@ -279,11 +281,11 @@ void PlayerController::AddHealth(float fraction) {
 }
 
 void PlayerController::UpdateHP() {
-  // BarManager: the hero bar shows curryHp / maxHP once it exists.
+  if (LifeBar* lifeBar = bar.get()) lifeBar->UpdateBar(curryHp, maxHP);
 }
 
 void PlayerController::End() {
-  // BarManager: the bar goes back to the bar manager; here it is only forgotten.
+  if (LifeBar* lifeBar = bar.get()) lifeBar->Delete();
   bar.reset();
 }
 

@@ -20,6 +20,7 @@ namespace swarm {
 class Animator;
 class CharacterController;
 class GameObject;
+class LifeBar;
 class Material;
 class NavMeshAgent;
 class ParticleSystem;
@@ -67,7 +68,7 @@ class PlayerController : public Component {
   Event<int> OnCoinChanged;
 
   // The life bar the bar manager hands out, placed over the hero after every update.
-  Handle<GameObject> bar;
+  Handle<LifeBar> bar;
   float barPoint = 2.6f;
 
   Animator* animator = nullptr;

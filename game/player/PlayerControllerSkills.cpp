@@ -19,6 +19,7 @@
 #include "engine/math/Random.h"
 #include "engine/resources/Instantiate.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle_ui/BarManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/persist/SetInfo.h"
@@ -422,8 +423,11 @@ void PlayerController::AddSpeed(float add) {
 
 void PlayerController::AddHp(int add) {
   curryHp += add;
-  // BarManager: ShowReHP(add), the green heal number, while curryHp stays below maxHP.
-  if (curryHp >= maxHP) curryHp = maxHP;
+  if (curryHp < maxHP) {
+    if (BarManager* bars = BarManager::instance) bars->ShowReHP(transform(), add);
+  } else {
+    curryHp = maxHP;
+  }
   UpdateHP();
 }
 

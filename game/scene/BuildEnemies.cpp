@@ -64,6 +64,18 @@ std::shared_ptr<Material> Tinted(const std::shared_ptr<Material>& base, const Co
   return material;
 }
 
+// The everyday look lit from inside: the flash of a monster taking a blow. None when the
+// glow's alpha is 0.
+std::shared_ptr<Material> HitLook(const std::shared_ptr<Material>& base, const Color& glow,
+                                  const std::string& name) {
+  if (glow.a <= 0.0f) return nullptr;
+  auto material = std::make_shared<Material>(*base);
+  material->name(name);
+  material->EnableKeyword("_EMISSION");
+  material->SetColor("_EmissionColor", glow * glow.a);
+  return material;
+}
+
 NavMeshAgent* AddAgent(GameObject* go, const BuildEnemies::Agent& a) {
   auto* agent = go->AddComponent<NavMeshAgent>();
   agent->radius(a.radius);
@@ -110,7 +122,7 @@ AnimationCurve CurveOf(const std::vector<BuildEnemies::Key>& keys) {
 // Materials made once per look and shared by all its copies.
 struct MonsterShared {
   BuildEnemies::MonsterLook look;
-  std::shared_ptr<Material> body, ice, poison;
+  std::shared_ptr<Material> body, ice, poison, hit;
   std::vector<std::shared_ptr<Material>> tool;
 };
 
@@ -125,6 +137,7 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
   looks->defMat = s.body;
   looks->ice = s.ice;
   looks->poison = s.poison;
+  looks->hit = s.hit;
 
   auto* enemy = go->AddComponent<Enemy>();
   enemy->agent = agent;
@@ -154,7 +167,7 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
 
 struct BossShared {
   BuildEnemies::BossLook look;
-  std::shared_ptr<Material> body, ice, poison;
+  std::shared_ptr<Material> body, ice, poison, hit;
 };
 
 void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& s) {
@@ -170,6 +183,7 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   looks->defMat = s.body;
   looks->ice = s.ice;
   looks->poison = s.poison;
+  looks->hit = s.hit;
 
   auto* boss = go->AddComponent<EnemyBoss>();
   boss->agent = agent;
@@ -414,6 +428,7 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     shared->body = TemplateParts::LookMaterial(look.model, "Monster" + look.name);
     shared->ice = Tinted(shared->body, values.monsters.ice, "Monster" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.monsters.poison, "Monster" + look.name + "Poison");
+    shared->hit = HitLook(shared->body, values.monsters.hit, "Monster" + look.name + "Hit");
     if (look.textureAnimated) {
       for (std::size_t k = 0; k < look.toolColors.size(); ++k) {
         auto frame = Tinted(shared->body, look.toolColors[k],
@@ -434,6 +449,7 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     shared->body = TemplateParts::LookMaterial(look.model, "Boss" + look.name);
     shared->ice = Tinted(shared->body, values.bosses.ice, "Boss" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.bosses.poison, "Boss" + look.name + "Poison");
+    shared->hit = HitLook(shared->body, values.bosses.hit, "Boss" + look.name + "Hit");
     Resources::Register("Boss/" + look.name, Prefab{look.name, [bosses, shared](GameObject* go) {
                                                       BuildBoss(go, *bosses, *shared);
                                                     }});

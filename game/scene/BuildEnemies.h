@@ -127,6 +127,7 @@ class BuildEnemies {
     std::vector<Clip> clips;
     Color ice{0.55f, 0.8f, 1.0f, 1.0f};
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
+    Color hit{1.0f, 0.95f, 0.85f, 0.7f};  // the glow of the hit flash; alpha 0: no flash
     std::string atlas = "monster_atlas";
     float HitTimer = 0.2f;
     // Played at every poison tick, on the "Debuff" child.
@@ -143,6 +144,7 @@ class BuildEnemies {
       v("clips", clips, kFewEntries);
       v("ice", ice);
       v("poison", poison);
+      v("hit", hit);
       v("atlas", atlas);
       v("HitTimer", HitTimer, kSecondsRange);
       v("poisonFX", poisonFX);
@@ -174,6 +176,7 @@ class BuildEnemies {
     Effect speedFX;
     Color ice{0.55f, 0.8f, 1.0f, 1.0f};
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
+    Color hit{1.0f, 0.95f, 0.85f, 0.7f};  // the glow of the hit flash; alpha 0: no flash
     Effect poisonFX;
     Sounds sounds;
     std::vector<BossLook> looks;
@@ -186,6 +189,7 @@ class BuildEnemies {
       v("speedFX", speedFX);
       v("ice", ice);
       v("poison", poison);
+      v("hit", hit);
       v("poisonFX", poisonFX);
       v("sounds", sounds);
       v("looks", looks, kFewEntries);

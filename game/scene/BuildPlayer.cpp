@@ -216,6 +216,7 @@ void BuildCanvasPieces(const BuildPlayer::Values& v, GameObject* canvas) {
   joystick->tapDuration = s.tapDuration;
   joystick->ShowStick = s.ShowStick;
   joystick->ShowDirUI = s.ShowDirUI;
+  joystick->restAlpha = s.restAlpha;
 
   RectTransform* flash = StretchedChild(canvas->transform(), "PlayerDamage");
   auto* image = flash->gameObject()->AddComponent<Image>();

@@ -148,10 +148,12 @@ class BuildPlayer {
     float tapDuration = 0.1f;
     bool ShowStick = true;
     bool ShowDirUI = false;
+    float restAlpha = 1.0f;
 
     template <class V>
     void Fields(V& v) {
       v("restPosition", restPosition);
+      v("restAlpha", restAlpha);
       v("root", root);
       v("node", node);
       v("direction", direction);

@@ -36,6 +36,7 @@
 #include "game/scene/BuildArena.h"
 #include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildHome.h"
+#include "game/scene/BuildHud.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
 #include "game/scene/BuildServices.h"
@@ -168,7 +169,9 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   GameObject* mainCamera = BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
-  rootObject->AddComponent<BackKey>();   // after the run controller, which updates first
+  // Bars and numbers lie under every page: the pages pushed later cover them.
+  BuildHud::Build(canvas->transform());
+  rootObject->AddComponent<BackKey>();  // after the run controller, which updates first
   BuildSound::Build();
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);

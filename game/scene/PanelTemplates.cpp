@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/persist/LanguageKey.h"
-#include "game/persist/SingleLabel.h"
 #include "game/progression/CombinePanel.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/progression/SkillButton.h"
@@ -29,17 +28,15 @@
 #include "game/scene/LostPanel.h"
 #include "game/scene/OffLinePanel.h"
 #include "game/scene/PanelWidgets.h"
-#include "game/scene/PausePanel.h"
 #include "game/scene/PetPanel.h"
 #include "game/scene/RandomBoxGuide.h"
 #include "game/scene/RandomBoxPanel.h"
 #include "game/scene/RemoveADPanel.h"
-#include "game/scene/RevivePanel.h"
+#include "game/scene/RunEndTemplates.h"
 #include "game/scene/ShopPanel.h"
 #include "game/scene/ShowBuffGuide.h"
 #include "game/scene/ShowBuffPanel.h"
 #include "game/scene/SkillPanel.h"
-#include "game/scene/WinPanel.h"
 #include "game/services/AdPanle.h"
 #include "game/skills/SkillItem.h"
 
@@ -63,14 +60,6 @@ Backdrop BackdropOf(UIPanelType type) {
   }
 }
 
-// The Text on `label` shows the language table's text of `key` in the player's language; the
-// text given with the scene stays where the table has none.
-void ShowKey(Transform* label, LanguageKey key) {
-  label->gameObject()->AddComponent<SingleLabel>()->key = key;
-}
-void ShowKey(Button* button, LanguageKey key) {
-  ShowKey(button->transform()->Find("label"), key);
-}
 
 // Scene-set values of the level-up panel and the battle screen's skill strip and special-skill
 // button, read from assets/data/levelup_scene.json.
@@ -124,17 +113,6 @@ LevelUpSceneValues LoadLevelUpValues() {
 
 const Vector2 kCentre(0.5f, 0.5f);
 
-Image* AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
-                const Vector2& size, const Vector2& position, const Color& color,
-                const std::string& sprite = "") {
-  GameObject* go = PanelWidgets::Element(parent, name, anchor, size, position);
-  Image* image = go->AddComponent<Image>();
-  image->color(color);
-  image->sprite(sprite);
-  image->raycastTarget(false);
-  return image;
-}
-
 // One combine hint under a card: this skill's icon + the other ingredient's = the combined one.
 void AddCombineHint(Transform* card, SkillItem* item, int k) {
   GameObject* hint =
@@ -142,15 +120,18 @@ void AddCombineHint(Transform* card, SkillItem* item, int k) {
                             Vector2(0.0f, -175.0f - 50.0f * static_cast<float>(k)));
   Transform* h = hint->transform();
   const Color icon(1.0f, 1.0f, 1.0f, 1.0f);
-  item->image_a.push_back(AddImage(h, "image_a", kCentre, Vector2(36, 36), Vector2(-70, 0), icon));
-  item->image_t.push_back(AddImage(h, "image_t", kCentre, Vector2(36, 36), Vector2(-10, 0), icon));
-  item->image_c.push_back(AddImage(h, "image_c", kCentre, Vector2(36, 36), Vector2(70, 0), icon));
+  item->image_a.push_back(
+      PanelWidgets::AddImage(h, "image_a", kCentre, Vector2(36, 36), Vector2(-70, 0), icon));
+  item->image_t.push_back(
+      PanelWidgets::AddImage(h, "image_t", kCentre, Vector2(36, 36), Vector2(-10, 0), icon));
+  item->image_c.push_back(
+      PanelWidgets::AddImage(h, "image_c", kCentre, Vector2(36, 36), Vector2(70, 0), icon));
   item->text_Lv0.push_back(
       PanelWidgets::AddLabel(h, "text_Lv0", "", 16, kCentre, Vector2(50, 20), Vector2(-70, -26)));
   item->text_Lv1.push_back(
       PanelWidgets::AddLabel(h, "text_Lv1", "", 16, kCentre, Vector2(50, 20), Vector2(-10, -26)));
-  GameObject* lock = AddImage(h, "lockIcon", kCentre, Vector2(30, 30), Vector2(-10, 0),
-                              Color(0, 0, 0, 0.7f), "UI/lock")
+  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(30, 30),
+                                            Vector2(-10, 0), Color(0, 0, 0, 0.7f), "UI/lock")
                          ->gameObject();
   item->lockIcon.emplace_back(lock);
   item->panel.emplace_back(hint);
@@ -170,7 +151,8 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
   *button = b;
   auto* item = card->AddComponent<SkillItem>();
   Transform* c = card->transform();
-  item->image = AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 70), Color::white());
+  item->image = PanelWidgets::AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 70),
+                                       Color::white());
   item->text_Name =
       PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(190, 44), Vector2(0, -20));
   // Skill names run longer in some languages; they shrink to stay on the card.
@@ -181,8 +163,8 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
       PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 30), Vector2(0, -60));
   item->text_msg =
       PanelWidgets::AddLabel(c, "text_msg", "", 30, kCentre, Vector2(190, 44), Vector2(0, -105));
-  GameObject* point = AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28), Vector2(-18, -18),
-                               Color(1.0f, 0.3f, 0.3f, 1.0f))
+  GameObject* point = PanelWidgets::AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28),
+                                             Vector2(-18, -18), Color(1.0f, 0.3f, 0.3f, 1.0f))
                           ->gameObject();
   point->SetActive(false);
   item->point = point;
@@ -197,8 +179,8 @@ Button* AddVideoButton(Transform* parent, const std::string& name, const std::st
   Button* b =
       PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f), Vector2(300.0f, 100.0f),
                               position, Color(0.85f, 0.55f, 0.15f, 1.0f));
-  AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32), Vector2(-26, -18),
-           Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
+  PanelWidgets::AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32),
+                         Vector2(-26, -18), Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
   return b;
 }
 
@@ -214,14 +196,14 @@ void BuildNewLevelUp(GameObject* go) {
     panel->items.push_back(AddSkillCard(skills->transform(), i, &b));
     panel->buttons.push_back(b);
   }
-  ShowKey(root->Find("title"), LanguageKey::游戏界面_11);
+  PanelWidgets::ShowKey(root->Find("title"), LanguageKey::游戏界面_11);
   panel->button_All = AddVideoButton(root, "button_All", "Take all", Vector2(-165.0f, 300.0f));
-  ShowKey(panel->button_All, LanguageKey::游戏界面_13);
+  PanelWidgets::ShowKey(panel->button_All, LanguageKey::游戏界面_13);
   panel->button_ReLoad =
       AddVideoButton(root, "button_ReLoad", "New cards", Vector2(165.0f, 300.0f));
-  ShowKey(panel->button_ReLoad, LanguageKey::游戏界面_14);
-  panel->text_Gem = PanelWidgets::AddLabel(root, "text_Gem", "0", 32, Vector2(1.0f, 1.0f),
-                                           Vector2(180.0f, 60.0f), Vector2(-110.0f, -60.0f));
+  PanelWidgets::ShowKey(panel->button_ReLoad, LanguageKey::游戏界面_14);
+  // Over the battle screen's own gem counter, in its place.
+  panel->text_Gem = RunEndTemplates::AddGemCounter(root, "gems", "text_Gem");
   // Never shown by the choice itself; kept as the panel's second page.
   GameObject* doubled = PanelWidgets::Element(root, "doublePanel", kCentre, Vector2(700.0f, 560.0f),
                                               Vector2(0.0f, 60.0f));
@@ -233,19 +215,20 @@ SkillMsgUI* AddSkillStrip(Transform* root, const LevelUpSceneValues::StripValues
   GameObject* strip = PanelWidgets::Element(root, "SkillMsgUI", kCentre, Vector2(420.0f, 320.0f),
                                             Vector2(0.0f, 160.0f));
   Transform* s = strip->transform();
-  Image* item = AddImage(s, "item", kCentre, Vector2(400.0f, 60.0f), Vector2::zero(), v.itemB);
+  Image* item =
+      PanelWidgets::AddImage(s, "item", kCentre, Vector2(400.0f, 60.0f), Vector2::zero(), v.itemB);
   Text* itemText = PanelWidgets::AddLabel(item->transform(), "item_text", "", 28, kCentre,
                                           Vector2(390.0f, 56.0f), Vector2::zero());
-  Image* icons =
-      AddImage(s, "icons", kCentre, Vector2(90.0f, 90.0f), Vector2(0.0f, -100.0f), v.textB);
+  Image* icons = PanelWidgets::AddImage(s, "icons", kCentre, Vector2(90.0f, 90.0f),
+                                        Vector2(0.0f, -100.0f), v.textB);
   Text* iconText = PanelWidgets::AddLabel(icons->transform(), "icon_text", "", 24, kCentre,
                                           Vector2(200.0f, 36.0f), Vector2(0.0f, -60.0f));
-  GameObject* fail = AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f), Vector2(0.0f, 60.0f),
-                              Color(0.1f, 0.1f, 0.1f, 0.9f))
+  GameObject* fail = PanelWidgets::AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f),
+                                            Vector2(0.0f, 60.0f), Color(0.1f, 0.1f, 0.1f, 0.9f))
                          ->gameObject();
   Text* failText = PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30,
                                           kCentre, Vector2(400.0f, 80.0f), Vector2::zero());
-  ShowKey(failText->transform(), LanguageKey::游戏界面_35);
+  PanelWidgets::ShowKey(failText->transform(), LanguageKey::游戏界面_35);
   // Two sentences in most languages: they shrink to stay inside the strip.
   failText->resizeTextForBestFit(true);
   failText->resizeTextMinSize(14);
@@ -270,12 +253,12 @@ SkillButton* AddSkillButton(Transform* root, const LevelUpSceneValues::ButtonVal
                               Vector2(-110.0f, 330.0f), Color(0.35f, 0.2f, 0.55f, 1.0f));
   // A round button: the charge sweeps round it as a gold ring behind the skill's badge.
   if (auto* face = b->GetComponent<Image>()) face->sprite("ui/round_skill_button");
-  Image* mask = AddImage(b->transform(), "mask", kCentre, Vector2(150.0f, 150.0f), Vector2::zero(),
-                         Color(1.0f, 0.85f, 0.3f, 0.8f));
+  Image* mask = PanelWidgets::AddImage(b->transform(), "mask", kCentre, Vector2(150.0f, 150.0f),
+                                       Vector2::zero(), Color(1.0f, 0.85f, 0.3f, 0.8f));
   mask->sprite("ui/round_skill_charge");
   mask->raycastTarget(false);
-  Image* icon = AddImage(b->transform(), "icon", kCentre, Vector2(96.0f, 96.0f), Vector2::zero(),
-                         Color::white());
+  Image* icon = PanelWidgets::AddImage(b->transform(), "icon", kCentre, Vector2(96.0f, 96.0f),
+                                       Vector2::zero(), Color::white());
   icon->sprite("Skill/ultimate_skill");
   icon->raycastTarget(false);
   mask->type(Image::Type::Filled);
@@ -303,11 +286,11 @@ void AddCombinePanel(Transform* root) {
   auto* panel = go->AddComponent<CombinePanel>();
   const Color icon = Color::white();
   const Vector2 size(120.0f, 120.0f);
-  panel->term_0 = AddImage(c, "term_0", kCentre, size, Vector2(-200.0f, 60.0f), icon);
-  panel->term_1 = AddImage(c, "term_1", kCentre, size, Vector2(200.0f, 60.0f), icon);
+  panel->term_0 = PanelWidgets::AddImage(c, "term_0", kCentre, size, Vector2(-200.0f, 60.0f), icon);
+  panel->term_1 = PanelWidgets::AddImage(c, "term_1", kCentre, size, Vector2(200.0f, 60.0f), icon);
   for (int i = 0; i < 2; ++i)
-    panel->Combine.push_back(
-        AddImage(c, "Combine_" + std::to_string(i), kCentre, size, Vector2(0.0f, 60.0f), icon));
+    panel->Combine.push_back(PanelWidgets::AddImage(c, "Combine_" + std::to_string(i), kCentre,
+                                                    size, Vector2(0.0f, 60.0f), icon));
   panel->button = PanelWidgets::AddButton(c, "button", "OK", Vector2(0.5f, 0.0f),
                                           Vector2(240.0f, 90.0f), Vector2(0.0f, 260.0f));
   go->SetActive(false);
@@ -322,7 +305,7 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
   GameObject* hint = PanelWidgets::AddLabel(root, "go", "Tap to continue", 44, kCentre,
                                             Vector2(600.0f, 80.0f), Vector2(0.0f, -220.0f))
                          ->gameObject();
-  ShowKey(hint->transform(), LanguageKey::游戏界面_23);
+  PanelWidgets::ShowKey(hint->transform(), LanguageKey::游戏界面_23);
   panel->go = hint;
   panel->button_Push = PanelWidgets::AddButton(root, "button_Push", "II", Vector2(0.0f, 1.0f),
                                                Vector2(90.0f, 90.0f), Vector2(70.0f, -150.0f));
@@ -338,6 +321,7 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
       PanelWidgets::AddButton(help->transform(), "button_Help_Close", "OK", Vector2(0.5f, 0.0f),
                               Vector2(240.0f, 90.0f), Vector2(0.0f, 110.0f));
   panel->help_Panel = help;
+  RunEndTemplates::AddBattleHud(root, panel);
   AddSkillStrip(root, values.SkillMsgUI);
   panel->skillButton = AddSkillButton(root, values.SkillButton);
   AddCombinePanel(root);
@@ -397,13 +381,13 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::LevelUpPanel:
       return PlainTemplate<LevelUpPanel>(type);
     case UIPanelType::WinPanel:
-      return PlainTemplate<WinPanel>(type);
+      return Prefab{PanelTypeName(type), RunEndTemplates::BuildWin};
     case UIPanelType::LostPanel:
       return PlainTemplate<LostPanel>(type);
     case UIPanelType::RevivePanel:
-      return PlainTemplate<RevivePanel>(type);
+      return Prefab{PanelTypeName(type), RunEndTemplates::BuildRevive};
     case UIPanelType::PausePanel:
-      return PlainTemplate<PausePanel>(type);
+      return Prefab{PanelTypeName(type), RunEndTemplates::BuildPause};
     case UIPanelType::BuffPanel:
       return PlainTemplate<BuffPanel>(type);
     case UIPanelType::RemoveADPanel:

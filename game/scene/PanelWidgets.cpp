@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/persist/SingleLabel.h"
 
 namespace swarm {
 
@@ -50,7 +51,8 @@ Text* PanelWidgets::AddLabel(Transform* parent, const std::string& name, const s
 Image* PanelWidgets::AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
                               const Vector2& size, const Vector2& position, const Color& color,
                               const std::string& sprite) {
-  Image* image = Element(parent, name, anchor, size, position)->AddComponent<Image>();
+  GameObject* go = Element(parent, name, anchor, size, position);
+  Image* image = go->AddComponent<Image>();
   image->color(color);
   image->sprite(sprite);
   image->raycastTarget(false);
@@ -121,6 +123,15 @@ Toggle* PanelWidgets::AddToggle(Transform* parent, const std::string& name, cons
   t->targetGraphic(back);
   t->graphic(mark);
   return t;
+}
+
+void PanelWidgets::ShowKey(Transform* label, LanguageKey key) {
+  if (label == nullptr) return;
+  label->gameObject()->AddComponent<SingleLabel>()->key = key;
+}
+
+void PanelWidgets::ShowKey(Button* button, LanguageKey key) {
+  if (button != nullptr) ShowKey(button->transform()->Find("label"), key);
 }
 
 }  // namespace swarm

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/persist/LanguageKey.h"
 
 namespace swarm {
 
@@ -34,7 +35,7 @@ class PanelWidgets {
   static Text* AddLabel(Transform* parent, const std::string& name, const std::string& text,
                         int fontSize, const Vector2& anchor, const Vector2& size,
                         const Vector2& position);
-  // A child image in `color`, drawn with `sprite` (none: a plain rectangle), taking no touches.
+  // A child image that only shows (it takes no touches: what lies under it gets them).
   static Image* AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
                          const Vector2& size, const Vector2& position, const Color& color,
                          const std::string& sprite = "");
@@ -49,6 +50,11 @@ class PanelWidgets {
   // An on/off switch: background image and a "Checkmark" image shown while on.
   static Toggle* AddToggle(Transform* parent, const std::string& name, const Vector2& anchor,
                            const Vector2& size, const Vector2& position);
+  // The Text on `label` shows the language table's text of `key` in the player's language (a
+  // SingleLabel); the text given with the scene stays where the table has none. A button's
+  // caption is its child "label".
+  static void ShowKey(Transform* label, LanguageKey key);
+  static void ShowKey(Button* button, LanguageKey key);
 
   PanelWidgets() = delete;
 };

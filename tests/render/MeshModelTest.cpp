@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/MeshKind.h"
 #include "render/Mat4.h"
@@ -94,8 +95,11 @@ TEST(MeshModelTest, ModelsHaveTheAgreedSizesAndOrigins) {
     EXPECT_NEAR(e.max.z, c.max.z, c.tolerance) << name;
   }
   // Characters and props stand on their origin and are about one unit tall.
-  for (MeshShape s : {MeshShape::Hero, MeshShape::Monster, MeshShape::Boss, MeshShape::Tree,
-                      MeshShape::Rock, MeshShape::Marker}) {
+  std::vector<MeshShape> standing{MeshShape::Hero, MeshShape::Monster, MeshShape::Boss,
+                                  MeshShape::Tree, MeshShape::Rock,    MeshShape::Marker};
+  for (int i = static_cast<int>(MeshShape::Slime); i <= static_cast<int>(MeshShape::BossImp); ++i)
+    standing.push_back(static_cast<MeshShape>(i));
+  for (MeshShape s : standing) {
     const Extent e = ExtentOf(ModelFactory::Build(s));
     EXPECT_GE(e.min.y, -0.01f) << MeshShapeName(s);
     EXPECT_LE(e.max.y, 1.06f) << MeshShapeName(s);

@@ -32,7 +32,8 @@ TEST(SpriteStyleTest, NamesPickTheirLookFromTheirWords) {
       {"ExpBarFill", Kind::Panel, Icon::Letter},
       {"mask", Kind::Solid, Icon::Letter},
       {"white", Kind::Solid, Icon::Letter},
-      {"joystick_bg", Kind::Panel, Icon::Letter},
+      {"joystick_bg", Kind::Badge, Icon::None},  // a disc at any size, never a stretched panel
+      {"UI/joystick_knob", Kind::Badge, Icon::None},
       {"close", Kind::Badge, Icon::Cross},
       {"setting", Kind::Badge, Icon::Gear},
       {"boss_warning", Kind::Badge, Icon::Skull},

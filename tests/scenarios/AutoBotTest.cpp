@@ -5,10 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/battle_ui/WinPanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
+#include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/harness.h"
 
@@ -54,6 +56,41 @@ TEST(AutoBotTest, PlaysARunTakingACardAtEveryLevelUp) {
   EXPECT_EQ(bot.taken()[0].id, 100);
   EXPECT_EQ(bot.taken()[0].level, 1);
   EXPECT_EQ(PlayerController::instance->currySkills.size(), bot.taken().size());
+}
+
+// At a run's end the bot, which watches no ads, lets the revive offer run out and takes the
+// plain payout; the game is then back home with the run's coins stored.
+TEST(AutoBotTest, TakesThePlainPayoutAndGoesHome) {
+  test::Harness h;
+  h.Boot(3);
+  GameManager* gm = GameManager::instance;
+  ASSERT_TRUE(h.Tap("Canvas/HomePanel(Clone)/button_Start"));
+  h.Seconds(0.25f);
+  AutoBot bot(*Scene::current());
+  for (int i = 0; i < 30; ++i) {
+    bot.Step();
+    h.Frames(1);
+  }
+  PlayerController* hero = PlayerController::instance;
+  ASSERT_EQ(gm->mStatus, GameStatus::playing);
+  const int stored = SetInfo::Coin_Count();
+  hero->Coin_Count(70);
+  hero->TakeDamage(hero->curryHp + 1);
+  int frames = 0;
+  while (frames < 60 * 20 && gm->mStatus != GameStatus::idle) {
+    bot.Step();
+    h.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(gm->mStatus, GameStatus::idle);
+  EXPECT_EQ(SetInfo::Coin_Count(), stored + 70);
+  const auto* settlement =
+      dynamic_cast<WinPanel*>(UIManager::Instance().panelDict[UIPanelType::WinPanel].get());
+  ASSERT_NE(settlement, nullptr);
+  EXPECT_TRUE(settlement->paid);
+  EXPECT_FALSE(settlement->showVideo);
+  // 2 s to the revive offer, its 8 s, 2.5 s after the payout: well under 20 s.
+  EXPECT_GT(frames, 60 * 12);
 }
 
 }  // namespace

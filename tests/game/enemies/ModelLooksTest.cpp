@@ -26,7 +26,7 @@ TEST_F(EnemyTest, ATextureAnimatedLookMakesItsNineColourVariantsOnce) {
   for (std::size_t look = 0; look < 9; ++look)
     for (std::size_t k = 0; k < 5; ++k)
       EXPECT_EQ(tool->materials[look * 5 + k]->mainTextureOffset(), tool->offset[look]);
-  EXPECT_EQ(tool->range, 10);  // level 3: the third look
+  EXPECT_EQ(tool->range, 10);                                        // level 3: the third look
   EXPECT_EQ(tool->mesh->sharedMaterial(), tool->materials[10 + 1]);  // running
 
   tool->SetLevel(10);  // wraps to the first look, without making more copies
@@ -62,6 +62,23 @@ TEST_F(EnemyTest, ModelMaterialsSwapLooksAndKeepTheDefaultWithoutOne) {
   EXPECT_EQ(renderer->sharedMaterial(), looks->ice);
   looks->SetLevel(4);
   EXPECT_EQ(renderer->sharedMaterial(), plain);
+}
+
+TEST_F(EnemyTest, AHitFlashesTheModelAndReturnsToTheLookThatWasOn) {
+  Enemy* e = Spawn("Enemy/10000", Vector3(2.0f, 0.0f, 2.0f), 1);
+  ModelMaterials* looks = e->modelColor;
+  ASSERT_NE(looks->hit, nullptr);
+  Renderer* renderer = looks->mesh.front();
+  e->TakeDamage(1, false, WeaponType::Def, false, false);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->hit);
+  h.Seconds(0.3f);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->defMat);
+  // A freeze during a flash shows at once and is still on when the flash would have ended.
+  looks->Flash();
+  looks->Ice(true);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->ice);
+  h.Seconds(0.3f);
+  EXPECT_EQ(renderer->sharedMaterial(), looks->ice);
 }
 
 TEST_F(EnemyTest, AnimationEventsBecomeNotifications) {

@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "game/battle_ui/WinPanel.h"
 #include "game/frame/GameManager.h"
 #include "game/persist/SetInfo.h"
 #include "tests/game/frame/RunFixture.h"
@@ -23,8 +24,8 @@ TEST_F(RunEndTest, DefeatOffersOneReviveThenShowsTheResult) {
       log.changes,
       (std::vector<std::pair<GameStatus, GameStatus>>{{GameStatus::playing, GameStatus::end}}));
 
-  UIManager::Instance().PopPanel();  // the revive panel closes itself before reviving
-  gm->ReLife();
+  // The revive panel's own revive (a new player's 50 gems pay for it) closes it and revives.
+  ASSERT_TRUE(h.Tap("Canvas/RevivePanel(Clone)/button_Gem"));
   EXPECT_EQ(TopPanel(), "GamePanel");
   EXPECT_FALSE(gm->gameOver);
   EXPECT_EQ(gm->ReLifeCount, 0);
@@ -33,7 +34,9 @@ TEST_F(RunEndTest, DefeatOffersOneReviveThenShowsTheResult) {
 
   gm->GameEnd(false);
   EXPECT_EQ(TopPanel(), "WinPanel");
-  EXPECT_FALSE(gm->isWin);
+  const auto* result = dynamic_cast<WinPanel*>(UIManager::Instance().TopPanel());
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->iswin);
   EXPECT_EQ(gm->mStatus, GameStatus::end);
 }
 
@@ -71,10 +74,14 @@ TEST_F(RunEndTest, VictoryRaisesTheFurthestLevelOnlyFromTheFurthestLevel) {
     EXPECT_NE(TopPanel(), "WinPanel");
     h.Seconds(0.2f);
     EXPECT_EQ(TopPanel(), "WinPanel");
-    UIManager::Instance().PopPanel();
-    gm->ToHome();
-    h.Frames(2);
-    EXPECT_FALSE(gm->isWin);  // cleared by the home status
+    const auto* result = dynamic_cast<WinPanel*>(UIManager::Instance().TopPanel());
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->iswin);
+    // The plain payout, and home 2.5 s later.
+    ASSERT_TRUE(h.Tap("Canvas/WinPanel(Clone)/button_Nothanks"));
+    h.Seconds(2.6f);
+    EXPECT_EQ(TopPanel(), "HomePanel");
+    EXPECT_FALSE(gm->isWin);
   }
 }
 
