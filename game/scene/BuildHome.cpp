@@ -233,10 +233,11 @@ void BuildHome::Build(Transform* canvas, Transform* hero, Camera* mainCamera,
 
   if (hero != nullptr) {
     // In front of the hero, looking back at it: the home page's live hero picture.
-    GameObject* eye = TemplateParts::Child(hero, "HeroCamera", Vector3(0.0f, 1.35f, 3.6f));
-    eye->transform()->localRotation(Quaternion::Euler(12.0f, 180.0f, 0.0f));
+    const HeroCameraValues& v = values.heroCamera;
+    GameObject* eye = TemplateParts::Child(hero, "HeroCamera", v.position);
+    eye->transform()->localRotation(Quaternion::Euler(v.eulerAngles));
     auto* camera = eye->AddComponent<Camera>();
-    camera->fieldOfView(38.0f);
+    camera->fieldOfView(v.fieldOfView);
     camera->nearClipPlane(0.3f);
     camera->farClipPlane(60.0f);
     camera->clearFlags(CameraClearFlags::SolidColor);

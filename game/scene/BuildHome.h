@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "game/home/SkillClip.h"
 
 namespace swarm {
@@ -72,15 +73,30 @@ class BuildHome {
       v("types", types);
     }
   };
+  // The camera on the hero that draws the home page's live hero picture, in the hero's axes.
+  struct HeroCameraValues {
+    Vector3 position{0.0f, 2.0f, 6.0f};
+    Vector3 eulerAngles{6.0f, 180.0f, 0.0f};
+    float fieldOfView = 36.0f;
+
+    template <class V>
+    void Fields(V& v) {
+      v("position", position);
+      v("eulerAngles", eulerAngles);
+      v("fieldOfView", fieldOfView);
+    }
+  };
   struct Values {
     LevelValues levels;
     UpgradeValues upgrades;
     LabelValues labels;
     MenuValues menu;
+    HeroCameraValues heroCamera;
     std::vector<SkillClip> skillClips;
 
     template <class V>
     void Fields(V& v) {
+      v("heroCamera", heroCamera);
       v("levels", levels);
       v("upgrades", upgrades);
       v("labels", labels);

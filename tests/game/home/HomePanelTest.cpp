@@ -5,13 +5,17 @@
 #include "engine/anim/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/data/DataError.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameManager.h"
 #include "game/home/TempButton.h"
 #include "game/persist/SetInfo.h"
+#include "game/scene/BuildHome.h"
 #include "game/scene/PanelWidgets.h"
+#include "tests/game/frame/TempAssets.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace swarm::test {
@@ -111,6 +115,29 @@ TEST_F(HomeScreen, TheSkillPreviewButtonIsLockedUntilThePlayerPassesItsLevel) {
   UIManager::Instance().PopPanel();
   UIManager::Instance().PushPanel(UIPanelType::HomePanel);
   EXPECT_FALSE(preview->mask->activeSelf());
+}
+
+TEST(HomeValues, ABrokenValuesFileNamesItsFault) {
+  TempAssets assets;
+  AssetFiles::SetRoot(assets.root());
+  struct Case {
+    const char* text;
+    const char* mentions;
+  };
+  for (const Case c : {Case{R"({"menu": {"types": [12, 10, 1, 9]}})", "types"},
+                       Case{R"({"menu": {"types": [12, 10, 1, 9, 40]}})", "40 is no panel type"},
+                       Case{R"({"skillClips": [{"skill": 116, "seconds": 0}]})", "seconds"},
+                       Case{R"({"upgrades": {"count_MaxLevel": 0}})", "maximum level"}}) {
+    assets.Write("data/home.json", c.text);
+    try {
+      BuildHome::LoadValues();
+      ADD_FAILURE() << c.text;
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("home.json"), std::string::npos) << e.what();
+    }
+  }
+  AssetFiles::SetRoot("");
 }
 
 }  // namespace
