@@ -29,7 +29,6 @@
 #include "game/home/SkillVideoPlayer.h"
 #include "game/home/UIMenu.h"
 #include "game/home/UIMenuItem.h"
-#include "game/persist/SingleLabel.h"
 #include "game/scene/BuildSkillBullets.h"
 #include "game/scene/PanelWidgets.h"
 #include "game/scene/TemplateParts.h"
@@ -160,7 +159,7 @@ void BuildPreviewPanel(Transform* parent, SkillDemoPlayer* demo,
   Text* hint = PanelWidgets::AddLabel(t, "hint", "Tap to continue", 28, kCentre,
                                       Vector2(600.0f, 50.0f), Vector2(0.0f, -240.0f));
   hint->color(Color(0.85f, 0.88f, 0.95f, 1.0f));
-  hint->gameObject()->AddComponent<SingleLabel>()->key = LanguageKey::游戏界面_23;
+  PanelWidgets::ShowKey(hint->transform(), LanguageKey::游戏界面_23);
 }
 
 void BuildMenuBar(Transform* parent, const BuildHome::MenuValues& v) {

@@ -14,7 +14,6 @@
 #include "game/home/SkillUpdateItem.h"
 #include "game/home/SkillUpdateType.h"
 #include "game/persist/LanguageKey.h"
-#include "game/persist/SingleLabel.h"
 #include "game/scene/PanelWidgets.h"
 #include "game/skills/PlayerParam.h"
 
@@ -27,11 +26,6 @@ const Vector2 kTop(0.5f, 1.0f);
 const Color kCard(0.1f, 0.12f, 0.2f, 0.88f);
 const Color kGold(1.0f, 0.85f, 0.35f, 1.0f);
 const Color kSoft(0.8f, 0.85f, 0.95f, 1.0f);
-
-Text* Keyed(Text* text, LanguageKey key) {
-  text->gameObject()->AddComponent<SingleLabel>()->key = key;
-  return text;
-}
 
 GameObject* RedDot(Transform* parent) {
   GameObject* dot =
@@ -78,9 +72,9 @@ SkillUpdateItem* UpgradeRow(Transform* list, const RowLook& look, int i, int att
   item->text_Level = PanelWidgets::AddLabel(r, "text_Level", "Lv.1", 24, kLeft,
                                             Vector2(110.0f, 30.0f), Vector2(62.0f, -48.0f));
   item->text_Level->color(kGold);
-  item->text_Title = Keyed(PanelWidgets::AddLabel(r, "text_Title", "", 30, kLeft,
-                                                  Vector2(300.0f, 44.0f), Vector2(270.0f, 28.0f)),
-                           look.title);
+  item->text_Title = PanelWidgets::AddLabel(r, "text_Title", "", 30, kLeft, Vector2(300.0f, 44.0f),
+                                            Vector2(270.0f, 28.0f));
+  PanelWidgets::ShowKey(item->text_Title->transform(), look.title);
   item->text_Title->alignment(TextAnchor::MiddleLeft);
   item->text_Msg = PanelWidgets::AddLabel(r, "text_Msg", "", 26, kLeft, Vector2(300.0f, 40.0f),
                                           Vector2(270.0f, -22.0f));
@@ -125,10 +119,10 @@ PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedM
   listBack->type(Image::Type::Sliced);
   listBack->color(Color(0.08f, 0.1f, 0.17f, 0.97f));
   Transform* l = list->transform();
-  Keyed(PanelWidgets::AddLabel(l, "title", "", 40, kTop, Vector2(500.0f, 60.0f),
-                               Vector2(0.0f, -60.0f)),
-        LanguageKey::主页_16)
-      ->color(kGold);
+  Text* title = PanelWidgets::AddLabel(l, "title", "", 40, kTop, Vector2(500.0f, 60.0f),
+                                       Vector2(0.0f, -60.0f));
+  title->color(kGold);
+  PanelWidgets::ShowKey(title->transform(), LanguageKey::主页_16);
   Button* close =
       PanelWidgets::AddButton(l, "button_CloseSkill", "", Vector2(1.0f, 1.0f),
                               Vector2(72.0f, 72.0f), Vector2(-52.0f, -58.0f), Color::white());
@@ -201,8 +195,7 @@ PlayerParam* HeroPanelTemplate::Build(Transform* page, int attackMax, int speedM
     face->sprite("UI/btn_green");
     face->type(Image::Type::Sliced);
   }
-  Keyed(update->transform()->Find("label")->gameObject()->GetComponent<Text>(),
-        LanguageKey::主页_16);
+  PanelWidgets::ShowKey(update, LanguageKey::主页_16);
   hero->button_Update = update;
   auto* press = update->gameObject()->AddComponent<PressButton>();
   press->image = update->GetComponent<Image>();

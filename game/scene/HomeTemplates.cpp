@@ -20,7 +20,6 @@
 #include "game/home/SkillVideoPlayer.h"
 #include "game/home/TempButton.h"
 #include "game/persist/LanguageKey.h"
-#include "game/persist/SingleLabel.h"
 #include "game/progression/CombineItem.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/scene/BuildServices.h"
@@ -47,11 +46,6 @@ constexpr float kFirstEntry = 60.0f;
 Image* Sliced(Image* image) {
   image->type(Image::Type::Sliced);
   return image;
-}
-
-Text* Keyed(Text* text, LanguageKey key) {
-  text->gameObject()->AddComponent<SingleLabel>()->key = key;
-  return text;
 }
 
 void SpriteButton(Button* b, const std::string& sprite) {
@@ -285,10 +279,10 @@ void AddBoxPopup(Transform* root, HomePanel* panel) {
   Transform* p = pop->transform();
   Sliced(PanelWidgets::AddImage(p, "frame", kCentre, Vector2(600.0f, 640.0f), Vector2(0.0f, 40.0f),
                                 Color::white(), "UI/panel_frame"));
-  Keyed(PanelWidgets::AddLabel(p, "title", "", 44, kCentre, Vector2(560.0f, 64.0f),
-                               Vector2(0.0f, 300.0f)),
-        LanguageKey::主页_20)
-      ->color(kGold);
+  Text* title = PanelWidgets::AddLabel(p, "title", "", 44, kCentre, Vector2(560.0f, 64.0f),
+                                       Vector2(0.0f, 300.0f));
+  title->color(kGold);
+  PanelWidgets::ShowKey(title->transform(), LanguageKey::主页_20);
   Image* chest = PanelWidgets::AddImage(p, "chest", kCentre, Vector2(220.0f, 220.0f),
                                         Vector2(0.0f, 130.0f), Color::white(), "UI/box_chest");
   panel->boxAnim = chest->transform();
@@ -299,13 +293,11 @@ void AddBoxPopup(Transform* root, HomePanel* panel) {
   panel->button_Clam_Coin = PanelWidgets::AddButton(
       p, "button_Clam_Coin", "", kCentre, Vector2(240.0f, 90.0f), Vector2(-135.0f, -170.0f));
   SpriteButton(panel->button_Clam_Coin, "UI/btn_blue");
-  Keyed(panel->button_Clam_Coin->transform()->Find("label")->gameObject()->GetComponent<Text>(),
-        LanguageKey::主页_18);
+  PanelWidgets::ShowKey(panel->button_Clam_Coin, LanguageKey::主页_18);
   panel->button_Double_Coin = PanelWidgets::AddButton(
       p, "button_Double_Coin", "", kCentre, Vector2(240.0f, 90.0f), Vector2(135.0f, -170.0f));
   SpriteButton(panel->button_Double_Coin, "UI/btn_orange");
-  Keyed(panel->button_Double_Coin->transform()->Find("label")->gameObject()->GetComponent<Text>(),
-        LanguageKey::主页_19);
+  PanelWidgets::ShowKey(panel->button_Double_Coin, LanguageKey::主页_19);
   PanelWidgets::AddImage(panel->button_Double_Coin->transform(), "video", Vector2(1.0f, 1.0f),
                          Vector2(40.0f, 30.0f), Vector2(-18.0f, -14.0f), Color::white(),
                          "UI/video_ad");
@@ -332,7 +324,7 @@ void HomeTemplates::BuildHomePage(GameObject* go, const BuildHome::Values& value
   SpriteButton(panel->button_Start, "UI/btn_orange");
   Text* start = panel->button_Start->transform()->Find("label")->gameObject()->GetComponent<Text>();
   start->fontSize(44);
-  Keyed(start, LanguageKey::主页_0);
+  PanelWidgets::ShowKey(panel->button_Start, LanguageKey::主页_0);
   AddCaption(root, panel);
   // The timed coin offer, at the right edge above the start button.
   HomeAdButton* offer = BuildServices::AddHomeAdButton(root);
@@ -346,7 +338,7 @@ void HomeTemplates::BuildSkillPage(GameObject* go) {
   BuildPanelFrame(go, UIPanelType::SkillPanel);
   go->AddComponent<SkillPanel>();
   Transform* root = go->transform();
-  Keyed(root->Find("title")->gameObject()->GetComponent<Text>(), LanguageKey::主页_10);
+  PanelWidgets::ShowKey(root->Find("title"), LanguageKey::主页_10);
   // The six combined skills; each entry plays its live preview.
   for (int k = 0; k < 6; ++k) {
     const float x = k % 2 == 0 ? -170.0f : 170.0f;
@@ -373,7 +365,7 @@ void HomeTemplates::BuildSkillPage(GameObject* go) {
 
 void HomeTemplates::BuildMenuPage(GameObject* go, UIPanelType type, LanguageKey title) {
   BuildPanelFrame(go, type);
-  Keyed(go->transform()->Find("title")->gameObject()->GetComponent<Text>(), title);
+  PanelWidgets::ShowKey(go->transform()->Find("title"), title);
 }
 
 }  // namespace swarm
