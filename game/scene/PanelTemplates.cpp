@@ -60,7 +60,6 @@ Backdrop BackdropOf(UIPanelType type) {
   }
 }
 
-
 // Scene-set values of the level-up panel and the battle screen's skill strip and special-skill
 // button, read from assets/data/levelup_scene.json.
 struct LevelUpSceneValues {
