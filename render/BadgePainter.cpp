@@ -355,6 +355,98 @@ void PaintBadge(const SpriteStyle& s, const Font* font, Rgba* px, int size) {
     }
 }
 
+// The ten monsters of the level list: body colour, horns, eyes (1..3) and teeth.
+struct Monster {
+  Color body;
+  int horns;  // 0 none, 1 small, 2 big curved, 3 ears
+  int eyes;
+  bool fangs;
+};
+const Monster kMonsters[10] = {
+    {{0.36f, 0.78f, 0.36f, 1}, 0, 2, false},  // grove slime
+    {{0.55f, 0.45f, 0.78f, 1}, 3, 2, true},   // marsh bat
+    {{0.9f, 0.86f, 0.74f, 1}, 0, 2, true},    // desert bones
+    {{0.45f, 0.75f, 0.98f, 1}, 1, 2, false},  // frost imp
+    {{0.98f, 0.5f, 0.2f, 1}, 1, 2, true},     // ember fiend
+    {{0.98f, 0.85f, 0.25f, 1}, 3, 3, false},  // thunder beast
+    {{0.25f, 0.7f, 0.68f, 1}, 0, 1, true},    // temple cyclops
+    {{0.42f, 0.3f, 0.6f, 1}, 3, 2, false},    // shadow wisp
+    {{0.88f, 0.25f, 0.25f, 1}, 2, 2, true},   // gate demon
+    {{0.78f, 0.82f, 0.9f, 1}, 2, 2, false},   // tomb wraith
+};
+
+float HornsDistance(int horns, V2 p) {
+  const V2 q{std::fabs(p.x), p.y};
+  switch (horns) {
+    case 1:
+      return Polygon(q, {{0.16f, 0.3f}, {0.34f, 0.28f}, {0.3f, 0.58f}}) - 0.02f;
+    case 2:
+      return Union(Segment(q, {0.24f, 0.3f}, {0.44f, 0.5f}, 0.08f),
+                   Segment(q, {0.44f, 0.5f}, {0.4f, 0.72f}, 0.05f));
+    case 3:
+      return Polygon(q, {{0.12f, 0.3f}, {0.4f, 0.16f}, {0.44f, 0.6f}}) - 0.02f;
+    default:
+      return 1e9f;
+  }
+}
+
+void PaintPortrait(const SpriteStyle& s, Rgba* px, int size) {
+  const float aa = 2.0f / size;
+  const Monster& m = kMonsters[(std::clamp(s.variant, 1, 10) - 1)];
+  auto grey = [](const Color& c, float k) {
+    const float l = (c.r * 0.3f + c.g * 0.59f + c.b * 0.11f) * k;
+    return Color(l, l, l * 1.05f, c.a);
+  };
+  const Color body = s.defeated ? grey(m.body, 0.75f) : m.body;
+  const Color back =
+      s.defeated ? Color(0.2f, 0.21f, 0.24f, 1) : Lighten(Shade(m.body, 0.45f), 0.1f);
+  const Color ring = s.defeated ? Color(0.45f, 0.45f, 0.48f, 1) : Color(0.98f, 0.82f, 0.4f, 1);
+  const Color dark{0.08f, 0.06f, 0.1f, 1};
+  for (int j = 0; j < size; ++j)
+    for (int i = 0; i < size; ++i) {
+      const V2 p{(i + 0.5f) / size * 2 - 1, 1 - (j + 0.5f) / size * 2};
+      Rgba& d = px[j * size + i];
+      const float frame = Circle(p, 0.94f);
+      Over(d, ring, Clamp01(0.5f - frame / aa));
+      const float inside = Circle(p, 0.84f);
+      const float t = (p.y + 1) * 0.5f;
+      Over(d, Lighten(back, 0.25f * t), Clamp01(0.5f - inside / aa));
+      // Everything of the monster stays inside the frame.
+      auto paint = [&](const Color& c, float dist) {
+        Over(d, c, Clamp01(0.5f - std::max(dist, inside) / aa));
+      };
+      const V2 c = p - V2{0.0f, -0.12f};
+      paint(Shade(body, 0.7f), HornsDistance(m.horns, c));
+      const float blob = Union(Circle(c, 0.44f), RoundBox(c - V2{0, -0.34f}, {0.5f, 0.3f}, 0.2f));
+      paint(Shade(body, 0.6f), blob);
+      paint(Shade(Lighten(body, 0.1f * t), 0.85f + 0.25f * t), blob + 0.05f);
+      const float eyeY = 0.08f;
+      for (int e = 0; e < m.eyes; ++e) {
+        const float x =
+            m.eyes == 1 ? 0.0f : (m.eyes == 2 ? (e ? 0.17f : -0.17f) : -0.22f + 0.22f * e);
+        const float r = m.eyes == 1 ? 0.16f : 0.1f;
+        const V2 q = c - V2{x, eyeY};
+        if (s.defeated) {
+          paint(dark,
+                Union(Segment(q, {-r, -r}, {r, r}, 0.035f), Segment(q, {-r, r}, {r, -r}, 0.035f)));
+        } else {
+          paint(Color::white(), Circle(q, r));
+          paint(dark, Circle(q - V2{0.0f, -0.02f}, r * 0.5f));
+        }
+      }
+      const V2 mouth = c - V2{0.0f, -0.18f};
+      paint(dark, RoundBox(mouth, {0.2f, 0.05f}, 0.04f));
+      if (m.fangs && !s.defeated) {
+        const V2 f{std::fabs(mouth.x), mouth.y};
+        paint(Color::white(), Polygon(f, {{0.08f, 0.02f}, {0.16f, 0.02f}, {0.12f, -0.1f}}));
+      }
+      if (s.defeated) {
+        // A dark veil over the whole picture: this level is behind the player.
+        Over(d, {0.0f, 0.0f, 0.0f, 0.25f}, Clamp01(0.5f - inside / aa));
+      }
+    }
+}
+
 }  // namespace
 
 void BadgePainter::Paint(const SpriteStyle& style, const Font* font, std::uint8_t* rgba, int size) {
@@ -368,6 +460,9 @@ void BadgePainter::Paint(const SpriteStyle& style, const Font* font, std::uint8_
       break;
     case SpriteStyle::Kind::Badge:
       PaintBadge(style, font, px.data(), size);
+      break;
+    case SpriteStyle::Kind::Portrait:
+      PaintPortrait(style, px.data(), size);
       break;
   }
   // Premultiplied, so linear filtering at the soft edges never pulls in black from the

@@ -131,9 +131,17 @@ void CanvasRenderer::Draw(Scene& scene) {
       } else if (const RawImage* raw = item.rawImage()) {
         UiFrame f = frame;
         f.origin = frame.At(offset.x, offset.y);
-        const SpriteAtlas::Sprite& sprite =
-            raw->texture().empty() ? sprites.White() : sprites.Get(raw->texture());
-        ImagePainter::Draw(batch, atlas, sprite, f, ImagePainter::Settings(), c);
+        if (const Texture* view = renderer_.TargetTexture(raw->texture())) {
+          // A camera's picture: rows run bottom-up in a framebuffer, so the top edge is v 1.
+          const Rect& uv = raw->uvRect();
+          const SpriteAtlas::Sprite whole{uv.xMin(), uv.xMax(), uv.yMax(),
+                                          uv.yMin(), 0.0f,      static_cast<float>(view->height())};
+          ImagePainter::Draw(batch, *view, whole, f, ImagePainter::Settings(), c);
+        } else {
+          const SpriteAtlas::Sprite& sprite =
+              raw->texture().empty() ? sprites.White() : sprites.Get(raw->texture());
+          ImagePainter::Draw(batch, atlas, sprite, f, ImagePainter::Settings(), c);
+        }
       } else if (const Text* t = item.text()) {
         TextPainter::Block b;
         b.runs = &t->runs();

@@ -79,6 +79,37 @@ void RenderContext::Draw3D(const RenderView& view) {
   stats_.ribbonVertices = ribbons_.vertexCount();
 }
 
+RenderTarget* RenderContext::Target(const std::string& name, int width, int height) {
+  std::unique_ptr<RenderTarget>& target = targets_[name];
+  if (!target) target = std::make_unique<RenderTarget>();
+  return target->Ensure(width, height) ? target.get() : nullptr;
+}
+
+const Texture* RenderContext::TargetTexture(const std::string& name) const {
+  const auto it = targets_.find(name);
+  return it != targets_.end() && it->second->complete() ? &it->second->texture() : nullptr;
+}
+
+void RenderContext::BeginTarget(const RenderTarget& target, const Color& clear) {
+  meshes_.Clear();
+  billboards_.Clear();
+  ribbons_.Clear();
+  target.Bind();
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl::DepthMask(GL_TRUE);
+  gl::ClearColor(clear.r, clear.g, clear.b, 1.0f);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The interface reads the texture as premultiplied colour: blended effects must not lower
+  // its alpha below 1, or the page behind would show through the picture.
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
+
+void RenderContext::EndTarget() {
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void RenderContext::DrawCanvas() {
   canvas_.Flush(viewport_.x, viewport_.y);
   stats_.canvasVertices = canvas_.vertexCount();

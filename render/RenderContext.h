@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "render/FontSet.h"
 #include "render/GlyphAtlas.h"
 #include "render/MeshBatcher.h"
+#include "render/RenderTarget.h"
 #include "render/RenderView.h"
 #include "render/RibbonBatcher.h"
 #include "render/SpriteAtlas.h"
@@ -49,6 +51,16 @@ class RenderContext {
   void Begin(const Viewport& viewport, const Color& clearColor, const Color& letterboxColor);
   void Draw3D(const RenderView& view);
   void DrawCanvas();
+
+  // Offscreen views (cameras that draw into a texture). Target() makes or resizes the target
+  // named `name`; null when the driver refuses it. A frame draws them before Begin: BeginTarget
+  // binds the target, clears it to `clear` and empties the 3D batchers, which are then filled
+  // and drawn with Draw3D; EndTarget goes back to the screen. The canvas shows a target's
+  // texture by its name (TargetTexture, null for a name never drawn).
+  RenderTarget* Target(const std::string& name, int width, int height);
+  const Texture* TargetTexture(const std::string& name) const;
+  void BeginTarget(const RenderTarget& target, const Color& clear);
+  void EndTarget();
   const Stats& stats() const { return stats_; }
   const Viewport& viewport() const { return viewport_; }
 
@@ -73,6 +85,7 @@ class RenderContext {
   CanvasBatcher canvas_;
   Viewport viewport_;
   Stats stats_;
+  std::map<std::string, std::unique_ptr<RenderTarget>> targets_;
 };
 
 }  // namespace swarm

@@ -149,11 +149,27 @@ bool SceneRenderer::Visible(const Vector3& c, float r) const {
 
 void SceneRenderer::Draw(Scene& scene, const RenderContext::Viewport& viewport) {
   counts_ = Counts();
+  SetLighting();
+  DrawTargets(scene);
   Camera* camera = Camera::main();
   if (!camera) {
-    const auto& all = Camera::allCameras();
-    if (!all.empty()) camera = all.front();
+    for (Camera* c : Camera::allCameras())
+      if (!c->hasTargetTexture()) {
+        camera = c;
+        break;
+      }
   }
+  Color clear = view_.fogColor;
+  if (camera && camera->clearFlags() == CameraClearFlags::SolidColor)
+    clear = camera->backgroundColor();
+  context_.Begin(viewport, clear, Palette::letterbox);
+  if (camera) DrawView(scene, *camera, viewport.width, viewport.height);
+  canvas_.Draw(scene);
+  counts_.texts = canvas_.textCount();
+  context_.DrawCanvas();
+}
+
+void SceneRenderer::SetLighting() {
   // Fog and ambient from the scene settings; sky and light from the palette.
   RenderView& v = view_;
   v.lightColor = Palette::keyLight;
@@ -167,41 +183,50 @@ void SceneRenderer::Draw(Scene& scene, const RenderContext::Viewport& viewport) 
   v.fogStart = RenderSettings::fogStartDistance();
   v.fogEnd = RenderSettings::fogEndDistance();
   v.fogDensity = RenderSettings::fogDensity();
-  v.viewportWidth = viewport.width;
-  v.viewportHeight = viewport.height;
-  Color clear = v.fogColor;
-  if (camera && camera->clearFlags() == CameraClearFlags::SolidColor)
-    clear = camera->backgroundColor();
-  context_.Begin(viewport, clear, Palette::letterbox);
+}
 
-  if (camera) {
-    float m[16];
-    camera->worldToCameraMatrix(m);
-    v.view = Mat4::FromArray(m);
-    camera->projectionMatrix(m);
-    v.projection = Mat4::FromArray(m);
-    v.Finish();
-    // Frustum planes from the combined matrix (rows 3 +- 0, 1, 2), normalised.
-    const Mat4& c = v.viewProjection;
-    for (int i = 0; i < 6; ++i) {
-      const int row = i / 2;
-      const float sign = (i % 2) ? -1.0f : 1.0f;
-      float* p = planes_[i];
-      for (int k = 0; k < 4; ++k) p[k] = c(3, k) + sign * c(row, k);
-      const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-      if (len > 1e-8f)
-        for (int k = 0; k < 4; ++k) p[k] /= len;
-    }
-    look_ = Look();  // materials may have changed since the last frame
-    if (scene.FindSystem<RenderRegistry>()) {
-      DrawModels(scene, *camera);
-      DrawEffects(scene, *camera);
-    }
-    context_.Draw3D(v);
+void SceneRenderer::DrawTargets(Scene& scene) {
+  for (Camera* camera : Camera::allCameras()) {
+    if (!camera->hasTargetTexture()) continue;
+    const int w = camera->pixelWidth(), h = camera->pixelHeight();
+    RenderTarget* target = context_.Target(camera->targetTexture(), w, h);
+    if (target == nullptr) continue;
+    const Color clear = camera->clearFlags() == CameraClearFlags::SolidColor
+                            ? camera->backgroundColor()
+                            : view_.fogColor;
+    context_.BeginTarget(*target, clear);
+    DrawView(scene, *camera, w, h);
+    context_.EndTarget();
   }
-  canvas_.Draw(scene);
-  counts_.texts = canvas_.textCount();
-  context_.DrawCanvas();
+}
+
+void SceneRenderer::DrawView(Scene& scene, const Camera& camera, int width, int height) {
+  RenderView& v = view_;
+  v.viewportWidth = width;
+  v.viewportHeight = height;
+  float m[16];
+  camera.worldToCameraMatrix(m);
+  v.view = Mat4::FromArray(m);
+  camera.projectionMatrix(m);
+  v.projection = Mat4::FromArray(m);
+  v.Finish();
+  // Frustum planes from the combined matrix (rows 3 +- 0, 1, 2), normalised.
+  const Mat4& c = v.viewProjection;
+  for (int i = 0; i < 6; ++i) {
+    const int row = i / 2;
+    const float sign = (i % 2) ? -1.0f : 1.0f;
+    float* p = planes_[i];
+    for (int k = 0; k < 4; ++k) p[k] = c(3, k) + sign * c(row, k);
+    const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    if (len > 1e-8f)
+      for (int k = 0; k < 4; ++k) p[k] /= len;
+  }
+  look_ = Look();  // materials may have changed since the last frame
+  if (scene.FindSystem<RenderRegistry>()) {
+    DrawModels(scene, camera);
+    DrawEffects(scene, camera);
+  }
+  context_.Draw3D(v);
 }
 
 void SceneRenderer::DrawModels(Scene& scene, const Camera& camera) {

@@ -15,7 +15,9 @@ class Scene;
 // camera's matrices, RenderSettings' fog and ambient light, every renderer the RenderRegistry
 // lists (mesh and skinned models by mesh kind and size with their first material's colour,
 // emission and blend; world sprites; trails; lines), the live particles of every particle
-// system, a blob shadow under each standing body, and then the interface draw list.
+// system, a blob shadow under each standing body, and then the interface draw list. Cameras
+// with a target texture draw the same way into their texture first (the interface shows it
+// in a RawImage of that name).
 //
 // Material conventions the renderer reads: "_Color"; "_EmissionColor" when the "_EMISSION"
 // keyword is on; "_Rim" (float) for a rim glow in the emission's hue (elites); a render queue
@@ -47,6 +49,11 @@ class SceneRenderer {
   };
   const Look& LookOf(const Material* material, BlendMode fallbackBlend);
   bool Visible(const Vector3& center, float radius) const;
+  void SetLighting();
+  // Every enabled camera with a target texture, each into its texture.
+  void DrawTargets(Scene& scene);
+  // The 3D pass of one camera into the bound framebuffer of `width` x `height` pixels.
+  void DrawView(Scene& scene, const Camera& camera, int width, int height);
   void DrawModels(Scene& scene, const Camera& camera);
   void DrawEffects(Scene& scene, const Camera& camera);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -139,6 +140,15 @@ SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
   Color named;
   const bool hasColor = NamedColor(w, named);
 
+  // The level list's monster portraits: "Lv/monster<n>" and their defeated "-die" forms.
+  if (w.size() >= 3 && w[0] == "lv" && w[1] == "monster" && IsDigit(w[2][0])) {
+    SpriteStyle s;
+    s.kind = Kind::Portrait;
+    s.variant = std::atoi(w[2].c_str());
+    s.defeated = w.size() > 3 && w[3] == "die";
+    return s;
+  }
+
   // Stretchable shapes first: bars, buttons, panels, masks.
   if (Has(w, {"progress", "bar", "slider", "fill"})) {
     if (Has(w, {"bg", "back", "background", "frame", "empty"}))
@@ -189,6 +199,7 @@ SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
        Icon::Heart},
       {{"exp", "xp"}, Shape::Hexagon, Palette::exp * 0.85f, Icon::Star},
       {{"star", "rank", "rate"}, Shape::Star, {1.0f, 0.8f, 0.25f, 1}, Icon::None},
+      {{"halo", "medal"}, Shape::Circle, {1.0f, 0.8f, 0.3f, 1}, Icon::None},
       // A plain round badge (rings, dials, pies): round at any size, where a panel's corners
       // keep their radius.
       {{"disc"}, Shape::Circle, {0.96f, 0.96f, 0.98f, 1}, Icon::None},

@@ -7,9 +7,11 @@
 namespace swarm {
 
 // How a procedurally drawn sprite looks. Badges are icons (a shape, a colour and a glyph);
-// panels are rounded rectangles meant to be stretched as nine slices (buttons, bars, frames).
+// panels are rounded rectangles meant to be stretched as nine slices (buttons, bars, frames);
+// portraits are the round pictures of the level list's ten monsters (`variant` 1..10), alive
+// or `defeated`.
 struct SpriteStyle {
-  enum class Kind { Badge, Panel, Solid };
+  enum class Kind { Badge, Panel, Solid, Portrait };
   enum class Shape { Circle, RoundedSquare, Hexagon, Diamond, Shield, Star };
   enum class Icon {
     None,
@@ -47,6 +49,8 @@ struct SpriteStyle {
   Color iconColor = Color::white();
   float cornerRadius = 0.35f;  // panels: corner radius as a fraction of the cell half-size
   bool outline = true;         // panels: a darker border
+  int variant = 1;             // portraits: which monster
+  bool defeated = false;       // portraits: the defeated form (grey, eyes crossed out)
 };
 
 }  // namespace swarm

@@ -194,6 +194,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   }
   AudioMixer::Install(&audio_);
 
+  for (const auto& [key, value] : o.prefs) PlayerPrefs::SetInt(key, value);
   // Start-up picks the language from the locale, so a chosen column goes in as its locale.
   if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);
@@ -208,6 +209,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
     BuildBenchScene(*scene_);
   else
     BuildStartScene(*scene_, o.level, o.levelUp, o.show);
+  AddScriptedTaps(*scene_, o.taps);
   return true;
 }
 

@@ -22,7 +22,8 @@ const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
          "                  [--language N] [--ads watch|skip|fail|none]\n"
          "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
-         "                          chain|coil|aura] [--bench-render]\n";
+         "                          chain|coil|aura] [--pref KEY=N]...\n"
+         "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -98,6 +99,32 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
             "--language: not a language column (0 to " + std::to_string(kLanguages - 1) + "): " + v;
         return false;
       }
+    } else if (a == "--pref") {
+      if (!value()) return false;
+      const std::size_t eq = v.find('=');
+      int n = 0;
+      if (eq == std::string::npos || eq == 0 || !ToInt(v.substr(eq + 1), n)) {
+        error = "--pref: not KEY=N with a whole number N: " + v;
+        return false;
+      }
+      o.prefs.emplace_back(v.substr(0, eq), n);
+    } else if (a == "--tap") {
+      if (!value()) return false;
+      if (v.empty()) {
+        error = "--tap needs a scene path";
+        return false;
+      }
+      o.taps.push_back(v);
+    } else if (a == "--swipe") {
+      if (!value()) return false;
+      const std::size_t comma = v.find(',');
+      int dx = 0, dy = 0;
+      if (comma == std::string::npos || !ToInt(v.substr(0, comma), dx) ||
+          !ToInt(v.substr(comma + 1), dy)) {
+        error = "--swipe: not DX,DY in pixels: " + v;
+        return false;
+      }
+      o.taps.push_back("swipe:" + std::to_string(dx) + "," + std::to_string(dy));
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace swarm {
@@ -20,6 +21,13 @@ namespace swarm {
 //                          or gives the hero a skill to look at: the elemental missiles ice,
 //                          fire, poison, thunder, wind (three a cycle), or the thunder skills
 //                          chain (104), coil (105), aura (116)
+//   --pref KEY=N           store the whole number N under KEY before start-up (repeatable; a
+//                          screenshot run's store is in memory and starts empty)
+//   --tap PATH             once the home screen is up, tap the interface element at the scene
+//                          path PATH ("Canvas/HomePanel(Clone)/button_Start"); repeatable, the
+//                          taps come 0.5 s apart in the order given
+//   --swipe DX,DY          in that same sequence, drag a finger from the screen's centre by
+//                          DX, DY pixels (y up) over a quarter of a second
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
 //   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
@@ -38,6 +46,9 @@ struct DesktopOptions {
   bool benchRender = false;
   std::string ads;
   bool help = false;
+  std::vector<std::pair<std::string, int>> prefs;
+  // The scripted touches, in order: a scene path to tap, or "swipe:DX,DY".
+  std::vector<std::string> taps;
 
   // Fills `out`; on a bad argument returns false with a message naming it.
   static bool Parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);

@@ -1,11 +1,15 @@
 #include "apps/desktop/SceneSource.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/anim/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
@@ -85,6 +89,58 @@ void ShowScreen(Scene& scene, const std::string& show) {
 
 void MakeRunsRepeatable() {
   SkillManager::seedSource = [next = 0]() mutable { return next += 104729; };
+}
+
+void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  struct Taps {
+    int hook = 0;
+    std::vector<std::string> paths;
+    std::size_t next = 0;
+    int frame = 0;
+    int step = -1;  // frames into the current touch; -1 between touches
+    Vector2 from, to;
+  };
+  // Frames: the home screen is up; half a second between touches; a swipe's length.
+  constexpr int kFirstTap = 20, kGap = 30, kSwipeFrames = 15;
+  auto state = std::make_shared<Taps>();
+  state->paths = paths;
+  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, state] {
+    ++state->frame;
+    Taps& s = *state;
+    if (s.step >= 0) {
+      const int frames = s.from == s.to ? 1 : kSwipeFrames;
+      ++s.step;
+      const float t = static_cast<float>(s.step) / static_cast<float>(frames);
+      const Vector2 at = s.from + (s.to - s.from) * (t < 1.0f ? t : 1.0f);
+      if (s.step < frames) {
+        Input::QueuePointerMove(at.x, at.y);
+        return;
+      }
+      Input::QueuePointerUp(at.x, at.y);
+      s.step = -1;
+      if (s.next == s.paths.size()) scene.RemoveHook(s.hook);
+      return;
+    }
+    if (s.frame < kFirstTap + kGap * static_cast<int>(s.next)) return;
+    const std::string& action = s.paths[s.next++];
+    int dx = 0, dy = 0;
+    if (std::sscanf(action.c_str(), "swipe:%d,%d", &dx, &dy) == 2) {
+      s.from = Vector2(static_cast<float>(Screen::width()) * 0.5f,
+                       static_cast<float>(Screen::height()) * 0.5f);
+      s.to = s.from + Vector2(static_cast<float>(dx), static_cast<float>(dy));
+    } else {
+      GameObject* target = scene.Find(action);
+      if (target == nullptr || !RectTransformUtility::ScreenCenter(target, s.from)) {
+        Debug::LogWarning("--tap: no active interface element at " + action);
+        if (s.next == s.paths.size()) scene.RemoveHook(s.hook);
+        return;
+      }
+      s.to = s.from;
+    }
+    Input::QueuePointerDown(s.from.x, s.from.y);
+    s.step = 0;
+  });
 }
 
 void BuildStartScene(Scene& scene, int level, bool levelUp, const std::string& show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace swarm {
 
@@ -11,6 +12,12 @@ class Scene;
 // run gains one level as soon as play runs; `show` (see DesktopOptions) brings the run to one
 // of its screens instead.
 void BuildStartScene(Scene& scene, int level, bool levelUp = false, const std::string& show = "");
+
+// Plays scripted touches once start-up has shown the home screen, one every half second: a
+// scene path is tapped (a press, then its release in the next frame), "swipe:DX,DY" drags a
+// finger from the screen's centre by that many pixels. A path that leads nowhere is reported
+// and skipped.
+void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths);
 
 // Makes what start-up would seed from the wall clock (the skill offers' shuffles) follow a
 // fixed sequence instead, so checks and screenshots see the same run every time.

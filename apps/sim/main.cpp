@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/sim/BootCommand.h"
+#include "apps/sim/CampaignCommand.h"
 #include "apps/sim/DemoScene.h"
 #include "apps/sim/EventsCommand.h"
 #include "apps/sim/RunCommand.h"
@@ -39,6 +40,9 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
   using namespace swarm;
+  // The campaign reads its own two options before the shared ones.
+  if (argc > 1 && std::string(argv[1]) == "campaign")
+    return sim::RunCampaign(std::vector<std::string>(argv + 2, argv + argc));
   sim::SimOptions o;
   std::string error;
   if (!sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
@@ -54,7 +58,9 @@ int main(int argc, char** argv) {
         "[--ads watch|skip|fail|none] [--events FILE] [--json]\n"
         "       swarmblade-sim soak [--hours H] [--seed K] [--store memory|default|FILE] "
         "[--frame-time T] [--json]\n"
-        "       swarmblade-sim events FILE [--json]\n");
+        "       swarmblade-sim events FILE [--json]\n"
+        "       swarmblade-sim campaign [--runs N] [--seed K] [--no-upgrades] "
+        "[--ads watch|skip|fail|none] [--json]\n");
     return 2;
   }
   if (o.command == "boot") return sim::RunBoot(o);

@@ -55,7 +55,7 @@ void Camera::fieldOfView(float degrees) {
 
 float Camera::aspect() const {
   if (aspectSet_) return aspect_;
-  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 void Camera::aspect(float value) {
@@ -63,8 +63,23 @@ void Camera::aspect(float value) {
   aspectSet_ = true;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+  return hasTargetTexture() ? targetWidth_ : Screen::width();
+}
+int Camera::pixelHeight() const {
+  return hasTargetTexture() ? targetHeight_ : Screen::height();
+}
+
+void Camera::targetTexture(const std::string& name, int width, int height) {
+  if (name.empty() || width < 1 || height < 1) {
+    targetTexture_.clear();
+    targetWidth_ = targetHeight_ = 0;
+    return;
+  }
+  targetTexture_ = name;
+  targetWidth_ = width;
+  targetHeight_ = height;
+}
 
 Vector3 Camera::ToLocal(const Vector3& world) const {
   const Transform* t = transform();

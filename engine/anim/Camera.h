@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,8 +71,17 @@ class Camera : public Component {
   void clearFlags(CameraClearFlags value) { clearFlags_ = value; }
   const Color& backgroundColor() const { return backgroundColor_; }
   void backgroundColor(const Color& value) { backgroundColor_ = value; }
+  // The screen's size, or the target texture's when the camera draws into one.
   int pixelWidth() const;
   int pixelHeight() const;
+
+  // A camera with a target texture draws into that texture instead of the screen (a RawImage
+  // shows it by `name`); its aspect is then the texture's unless set. An empty name, or a size
+  // below 1 pixel, draws to the screen again. The front ends draw every enabled target camera
+  // into its texture before they draw the screen.
+  const std::string& targetTexture() const { return targetTexture_; }
+  void targetTexture(const std::string& name, int width, int height);
+  bool hasTargetTexture() const { return !targetTexture_.empty(); }
 
   Vector3 WorldToViewportPoint(const Vector3& position) const;
   Vector3 WorldToScreenPoint(const Vector3& position) const;
@@ -112,6 +122,9 @@ class Camera : public Component {
   float far_ = 1000.0f;
   float aspect_ = 1.0f;
   bool aspectSet_ = false;
+  std::string targetTexture_;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
   LayerMask cullingMask_ = LayerMask::Everything();
   float depth_ = 0.0f;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;

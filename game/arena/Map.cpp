@@ -8,6 +8,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/arena/MapManager.h"
 #include "game/frame/GameManager.h"
+#include "game/home/LevelUI.h"
+#include "game/home/LevelUIManager.h"
 #include "game/persist/SetInfo.h"
 
 namespace swarm {
@@ -27,17 +29,17 @@ void Map::Start() {
 void Map::LateUpdate() {
   float distance = 0.0f;
   if (ShowsLabel(distance)) {
-    // LevelUIManager: when no label is held, levelUI := GetUI(index, Locked()) of the pool.
-    GameObject* label = levelUI.get();
+    if (levelUI.get() == nullptr && LevelUIManager::_instance != nullptr)
+      levelUI = LevelUIManager::_instance->GetUI(index, Locked());
+    LevelUI* label = levelUI.get();
     const Camera* camera = Camera::main();
     if (label == nullptr || camera == nullptr) return;
-    Vector3 screen =
+    const Vector3 screen =
         camera->WorldToScreenPoint(transform()->position() + Vector3(0.0f, kLabelHeight, 0.0f));
-    screen.z = label->transform()->position().z;
-    label->transform()->position(screen);
-    // LevelUI: UpdateSize(LabelScale(distance)) applies the scale.
-  } else if (levelUI.get()) {
-    // LevelUIManager: Hide(levelUI) hands the label back to the pool.
+    const float scale = LabelScale(distance);
+    label->UpdateSize(screen, Vector3(scale, scale, scale));
+  } else if (LevelUI* label = levelUI.get()) {
+    label->Hide();
     levelUI.reset();
   }
 }
@@ -53,8 +55,12 @@ bool Map::ShowsLabel(float& distance) const {
          GameManager::instance->IsInView(position);
 }
 
-bool Map::Locked() const { return SetInfo::Game_Level() < index; }
+bool Map::Locked() const {
+  return SetInfo::Game_Level() < index;
+}
 
-float Map::LabelScale(float distance) { return (510.0f - distance) / 500.0f; }
+float Map::LabelScale(float distance) {
+  return (510.0f - distance) / 500.0f;
+}
 
 }  // namespace swarm

@@ -7,6 +7,7 @@ namespace swarm {
 
 class CapsuleCollider;
 class GameObject;
+class LevelUI;
 
 // A level marker standing at a fixed place of the world. While the player is closer than 500
 // units and the marker is on screen it shows a floating level label taken from the level
@@ -15,13 +16,13 @@ class GameObject;
 class Map : public Component {
  public:
   // Set with the scene.
-  int index = 0;  // the level index it stands for
+  int index = 0;                     // the level index it stands for
   Handle<GameObject> unlock;         // lock decoration
   Handle<GameObject> playColliders;  // walls used while playing on this marker
   CapsuleCollider* flyCollider = nullptr;
 
   // The label shown now, or none.
-  Handle<GameObject> levelUI;
+  Handle<LevelUI> levelUI;
 
   void Start() override;
   void LateUpdate() override;

@@ -39,6 +39,8 @@ void BackKey::Update() {
       Platform::application().Quit();
     } else if (Closes(type)) {
       ui.PopPanel();
+      // A page the menu bar put in the home page's place would leave nothing behind it.
+      if (ui.TopPanel() == nullptr) ui.PushPanel(UIPanelType::HomePanel);
     }
     return;
   }

@@ -36,6 +36,7 @@
 #include "game/scene/BuildArena.h"
 #include "game/scene/BuildElemental.h"
 #include "game/scene/BuildEnemies.h"
+#include "game/scene/BuildHome.h"
 #include "game/scene/BuildHud.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
@@ -136,6 +137,7 @@ void GameScene::RegisterTemplates() {
   BuildSwords::RegisterTemplates();
   BuildSkillBullets::RegisterTemplates();
   BuildElemental::RegisterTemplates();
+  BuildHome::RegisterTemplates();
 }
 
 GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
@@ -167,7 +169,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   root->languageData = std::move(languageData);
   root->chinese = values.GameRoot.chinese;
   GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-  BuildCamera(values.MainCamera);
+  GameObject* mainCamera = BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
   // Bars and numbers lie under every page: the pages pushed later cover them.
@@ -183,6 +185,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
   BuildServices::Build(canvas->transform());
+  BuildHome::Build(canvas->transform(), hero->transform(), mainCamera->GetComponent<Camera>());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   // The catalogue was read in the root's Awake; its records must fit the projectiles they name.

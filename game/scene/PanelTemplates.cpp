@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
-#include "game/devtools/TestPanelReveal.h"
+#include "game/persist/LanguageKey.h"
 #include "game/progression/CombinePanel.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/progression/SkillButton.h"
@@ -23,7 +23,7 @@
 #include "game/scene/BuildServices.h"
 #include "game/scene/DropSkillPanel.h"
 #include "game/scene/EquPanel.h"
-#include "game/scene/HomePanel.h"
+#include "game/scene/HomeTemplates.h"
 #include "game/scene/LevelUpPanel.h"
 #include "game/scene/LostPanel.h"
 #include "game/scene/OffLinePanel.h"
@@ -58,26 +58,6 @@ Backdrop BackdropOf(UIPanelType type) {
     default:
       return Backdrop::Dim;
   }
-}
-
-void BuildHome(GameObject* go) {
-  BuildPanelFrame(go, UIPanelType::HomePanel);
-  auto* panel = go->AddComponent<HomePanel>();
-  Transform* root = go->transform();
-  panel->button_Start = PanelWidgets::AddButton(root, "button_Start", "Start", Vector2(0.5f, 0.0f),
-                                                Vector2(360.0f, 120.0f), Vector2(0.0f, 260.0f));
-  PanelWidgets::ShowKey(panel->button_Start, LanguageKey::主页_0);
-  panel->testskill = PanelWidgets::AddButton(root, "testskill", "Test", Vector2(1.0f, 1.0f),
-                                             Vector2(140.0f, 70.0f), Vector2(-90.0f, -180.0f),
-                                             Color(0.55f, 0.3f, 0.3f, 1.0f));
-  // The title is the hidden hotspot that reveals the test button.
-  GameObject* title = root->Find("title")->gameObject();
-  title->GetComponent<Text>()->raycastTarget(true);
-  auto* reveal = go->AddComponent<TestPanelReveal>();
-  reveal->trigger = title->AddComponent<Button>();
-  reveal->trigger->transition(Selectable::Transition::None);
-  reveal->target = panel->testskill->gameObject();
-  BuildServices::AddHomeAdButton(root);
 }
 
 // Scene-set values of the level-up panel and the battle screen's skill strip and special-skill
@@ -354,6 +334,15 @@ Prefab PlainTemplate(UIPanelType type) {
                 }};
 }
 
+// A menu page: its frame titled in the player's language.
+template <class P>
+Prefab MenuTemplate(UIPanelType type, LanguageKey title) {
+  return Prefab{PanelTypeName(type), [type, title](GameObject* go) {
+                  HomeTemplates::BuildMenuPage(go, type, title);
+                  go->AddComponent<P>();
+                }};
+}
+
 }  // namespace
 
 void BuildPanelFrame(GameObject* go, UIPanelType type) {
@@ -383,8 +372,11 @@ Prefab PanelTemplate(UIPanelType type) {
       const LevelUpSceneValues values = LoadLevelUpValues();
       return Prefab{PanelTypeName(type), [values](GameObject* go) { BuildGame(go, values); }};
     }
-    case UIPanelType::HomePanel:
-      return Prefab{PanelTypeName(type), BuildHome};
+    case UIPanelType::HomePanel: {
+      const BuildHome::Values values = BuildHome::LoadValues();
+      return Prefab{PanelTypeName(type),
+                    [values](GameObject* go) { HomeTemplates::BuildHomePage(go, values); }};
+    }
     case UIPanelType::LevelUpPanel:
       return PlainTemplate<LevelUpPanel>(type);
     case UIPanelType::WinPanel:
@@ -400,13 +392,13 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::RemoveADPanel:
       return PlainTemplate<RemoveADPanel>(type);
     case UIPanelType::SkillPanel:
-      return PlainTemplate<SkillPanel>(type);
+      return Prefab{PanelTypeName(type), HomeTemplates::BuildSkillPage};
     case UIPanelType::EquPanel:
-      return PlainTemplate<EquPanel>(type);
+      return MenuTemplate<EquPanel>(type, LanguageKey::主页_8);
     case UIPanelType::PetPanel:
-      return PlainTemplate<PetPanel>(type);
+      return MenuTemplate<PetPanel>(type, LanguageKey::主页_11);
     case UIPanelType::ShopPanel:
-      return PlainTemplate<ShopPanel>(type);
+      return MenuTemplate<ShopPanel>(type, LanguageKey::主页_7);
     case UIPanelType::OffLinePanel:
       return PlainTemplate<OffLinePanel>(type);
     case UIPanelType::AdPanle:

@@ -121,6 +121,13 @@ void AdManager::Subscribe(AdMediation& ads) {
 
 // Rewarded videos.
 
+void AdManager::UnsubscribeRewarded(const void* owner) {
+  RewardVideoComplete.RemoveOwner(owner);
+  RewardVideoFail.RemoveOwner(owner);
+  RewardVideoFailedDisplayed.RemoveOwner(owner);
+  RewardVideoDiaplayed.RemoveOwner(owner);
+}
+
 void AdManager::ShowRewardVideo(int purpose) {
   if (!isInit) return;
   adEnum = purpose;

@@ -65,6 +65,18 @@ class AdManager : public Component {
   // Once, from start-up: starts the SDK, loads a rewarded ad, an interstitial and the banner.
   void InitAd();
 
+  // Subscribes `owner`'s four handlers of the same names (RewardVideoComplete, RewardVideoFail,
+  // RewardVideoFailedDisplayed, RewardVideoDiaplayed) to the rewarded outcomes, with `owner`
+  // as their owner; UnsubscribeRewarded removes them all.
+  template <class T>
+  void SubscribeRewarded(T* owner) {
+    RewardVideoComplete.Add([owner](int p) { owner->RewardVideoComplete(p); }, owner);
+    RewardVideoFail.Add([owner](int p) { owner->RewardVideoFail(p); }, owner);
+    RewardVideoFailedDisplayed.Add([owner](int p) { owner->RewardVideoFailedDisplayed(p); }, owner);
+    RewardVideoDiaplayed.Add([owner](int p) { owner->RewardVideoDiaplayed(p); }, owner);
+  }
+  void UnsubscribeRewarded(const void* owner);
+
   void ShowRewardVideo(int purpose);
   void ShowRewardVideo(VideoAdEnum purpose) { ShowRewardVideo(static_cast<int>(purpose)); }
   bool IsRewardedAdReady() const;

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/NumberText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/home/PressButton.h"
+#include "game/home/SkillUpdateItem.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
@@ -37,8 +41,7 @@ void Show(const Handle<GameObject>& go, bool show) {
 
 void PlayerParam::OnEnable() {
   UpdateMsg();
-  // From the second enabling on, the tutorial's step 4 (pointing at button_Update, GuideEnd
-  // when tapped) is asked for here once the tutorial exists.
+  // waits for GuideTool (from the second enabling on: step 4 at button_Update, then GuideEnd)
   Show(skillPanel, false);
 }
 
@@ -56,6 +59,9 @@ void PlayerParam::Start() {
   SetInfo::OnCoinChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
   SetInfo::OnGemChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
   subscribed_ = true;
+  // The list lies over the page it opens on. Its rows come before this panel among the page's
+  // children, so that they wake before this panel's first enabling hides the list.
+  if (GameObject* list = skillPanel.get()) list->transform()->SetAsLastSibling();
   minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
   SetText(priceText, std::to_string(minusCount));
   isint = true;
@@ -70,12 +76,7 @@ void PlayerParam::Unsubscribe() {
   // The subscriptions last as long as the panel; the store's notifications outlive it.
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
-  if (AdManager* ads = AdManager::_instance) {
-    ads->RewardVideoComplete.RemoveOwner(this);
-    ads->RewardVideoFail.RemoveOwner(this);
-    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
-    ads->RewardVideoDiaplayed.RemoveOwner(this);
-  }
+  if (AdManager* ads = AdManager::_instance) ads->UnsubscribeRewarded(this);
   subscribed_ = false;
 }
 
@@ -129,9 +130,20 @@ void PlayerParam::UpdateMsg() {
   SetText(text_offline, std::to_string(25 * SetInfo::Skill_Offline_Level() + 25));
   minusCount = std::max(200, static_cast<int>(std::floor(0.2 * GetMaxProgress())));
   SetText(priceText, std::to_string(minusCount));
+  const int need = GetMaxProgress();
+  if (rankBar != nullptr)
+    rankBar->fillAmount(static_cast<float>(SetInfo::HeroLevel_Plan()) / static_cast<float>(need));
+  SetText(text_rank, std::to_string(SetInfo::HeroLevel_Plan()) + "/" + std::to_string(need));
   Show(redPoint, false);
-  // The rows of the upgrade list (each row's coin price against Coin_Count, showing redPoint
-  // at the first affordable one) are checked here once the upgrade rows exist.
+  const int coins = SetInfo::Coin_Count();
+  for (SkillUpdateItem* row : skills) {
+    if (row == nullptr) continue;
+    const int price = row->GetNeedCoin();
+    if (price > 0 && coins >= price) {
+      Show(redPoint, true);
+      break;
+    }
+  }
 }
 
 void PlayerParam::AddExp() {
@@ -154,12 +166,11 @@ int PlayerParam::GetMaxProgress() const {
 
 void PlayerParam::GuideEnd() {
   Show(skillPanel, true);
-  // The tutorial's step 5, pointing at the first upgrade row with GuideSkillEnd, is asked for
-  // here once the tutorial and the upgrade rows exist.
+  // waits for GuideTool (step 5 at the first row, then GuideSkillEnd)
 }
 
 void PlayerParam::GuideSkillEnd() {
-  // Calls UpdateGuide() of the first upgrade row once the upgrade rows exist.
+  if (!skills.empty() && skills.front() != nullptr) skills.front()->UpdateGuide();
 }
 
 }  // namespace swarm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -7,6 +9,9 @@ namespace swarm {
 
 class Button;
 class GameObject;
+class Image;
+class PressButton;
+class SkillUpdateItem;
 class Text;
 
 // The hero panel of the home screen: shows the stats derived from the hero upgrades, opens and
@@ -32,7 +37,7 @@ class PlayerParam : public Component {
   // Shown while an upgrade is affordable.
   Handle<GameObject> redPoint;
   // Opens the upgrade list.
-  Button* pressButton = nullptr;
+  PressButton* pressButton = nullptr;
   // Hero-rank points one purchase adds (computed by UpdateMsg).
   int minusCount = 0;
   Text* priceText = nullptr;
@@ -43,6 +48,11 @@ class PlayerParam : public Component {
   // The upgrade list.
   Handle<GameObject> skillPanel;
   Button* button_CloseSkill = nullptr;
+  // The rank progress towards the next hero rank: a filled bar and its "points/need" text.
+  Image* rankBar = nullptr;
+  Text* text_rank = nullptr;
+  // The rows of the upgrade list; row 0 is the tutorial's target.
+  std::vector<SkillUpdateItem*> skills;
 
   void OnEnable() override;
   void Start() override;
@@ -59,7 +69,8 @@ class PlayerParam : public Component {
   // Hides the upgrade list and refreshes the texts.
   void CloseSkilPanel();
   void OnCoinChanged(int oldValue, int newValue);
-  // Refreshes every text and `minusCount` = max(200, floor(0.2 × GetMaxProgress())).
+  // Refreshes every text and `minusCount` = max(200, floor(0.2 × GetMaxProgress())); `redPoint`
+  // shows while any row's next level is affordable.
   void UpdateMsg();
   // Adds minusCount rank points; reaching GetMaxProgress() raises the rank once and keeps the
   // rest of the points.

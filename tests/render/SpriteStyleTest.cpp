@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "render/BadgePainter.h"
 #include "render/Palette.h"
 #include "render/SpriteAtlas.h"
 
@@ -70,6 +75,36 @@ TEST(SpriteStyleTest, UnknownNamesGetAStableLetteredBadge) {
     if (s.shape != first.shape || s.color != first.color) ++distinct;
   }
   EXPECT_GE(distinct, 10);
+}
+
+TEST(SpriteStyleTest, TheLevelListsTenMonstersAndTheirDefeatedFormsArePortraits) {
+  struct Case {
+    const char* name;
+    int variant;
+    bool defeated;
+  };
+  for (const Case c : {Case{"Lv/monster1", 1, false}, Case{"Lv/monster7", 7, false},
+                       Case{"Lv/monster10-die", 10, true}, Case{"Lv/monster3-die", 3, true}}) {
+    const SpriteStyle s = SpriteAtlas::StyleFor(c.name);
+    EXPECT_EQ(s.kind, Kind::Portrait) << c.name;
+    EXPECT_EQ(s.variant, c.variant) << c.name;
+    EXPECT_EQ(s.defeated, c.defeated) << c.name;
+  }
+  // Each picture is its own, and a defeated one is greyer than the living one.
+  auto paint = [](const char* name) {
+    std::vector<std::uint8_t> px(64 * 64 * 4);
+    BadgePainter::Paint(SpriteAtlas::StyleFor(name), nullptr, px.data(), 64);
+    return px;
+  };
+  const auto a = paint("Lv/monster1"), b = paint("Lv/monster2"), dead = paint("Lv/monster1-die");
+  EXPECT_NE(a, b);
+  auto spread = [](const std::vector<std::uint8_t>& px) {
+    long sum = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+      sum += std::max({px[i], px[i + 1], px[i + 2]}) - std::min({px[i], px[i + 1], px[i + 2]});
+    return sum;
+  };
+  EXPECT_LT(spread(dead), spread(a) / 2);
 }
 
 }  // namespace

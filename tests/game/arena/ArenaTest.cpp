@@ -17,6 +17,7 @@
 #include "game/arena/MapManager.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/UIManager.h"
+#include "game/home/LevelUI.h"
 #include "game/persist/SetInfo.h"
 #include "game/scene/BuildArena.h"
 #include "game/scene/BuildPlayer.h"
@@ -175,7 +176,7 @@ TEST_F(ArenaHome, MarkerLabelRule) {
   EXPECT_TRUE(m->Locked());
   SetInfo::Game_Level(3);
   EXPECT_FALSE(m->Locked());
-  // No label pool yet: nothing is shown.
+  // Behind the camera: no label is held.
   h.Frames(2);
   EXPECT_EQ(m->levelUI.get(), nullptr);
 }

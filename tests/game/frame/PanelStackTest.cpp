@@ -205,7 +205,9 @@ TEST_F(PanelStack, EveryTemplateBuildsAFullScreenPageWithItsPanelAndTitle) {
     EXPECT_EQ(p->canvasGroup(), p->GetComponent<CanvasGroup>());
     Transform* title = p->transform()->Find("title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->gameObject()->GetComponent<Text>()->text(), PanelTypeName(type));
+    // The home page's title is the hidden hotspot of the tuning button and shows nothing.
+    EXPECT_EQ(title->gameObject()->GetComponent<Text>()->text(),
+              type == UIPanelType::HomePanel ? "" : PanelTypeName(type));
   }
 }
 
@@ -261,8 +263,11 @@ TEST_F(PanelStack, TheHomeStartButtonIsTappableByItsPath) {
   home->startClicked.Add([&starts] { ++starts; });
   Tap("Canvas/HomePanel(Clone)/button_Start");
   EXPECT_EQ(starts, 1);
+  // Starting takes the home page off the stack.
+  EXPECT_EQ(ui().TopPanel(), nullptr);
 
   // A covered page takes no touches.
+  ASSERT_TRUE(ui().PushPanel(UIPanelType::HomePanel));
   ASSERT_TRUE(ui().PushPanel(UIPanelType::SkillPanel));
   Tap("Canvas/HomePanel(Clone)/button_Start");
   EXPECT_EQ(starts, 1);

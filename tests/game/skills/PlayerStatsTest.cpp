@@ -6,6 +6,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/home/PressButton.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/skills/PlayerMessage.h"
@@ -80,10 +81,10 @@ class HeroPanel : public test::SceneFixture {
       t->transform()->SetParent(go->transform());
       return t->AddComponent<Text>();
     };
-    auto button = [go](const char* name) {
+    auto child = [go](const char* name) {
       GameObject* b = GameObject::Create(name);
       b->transform()->SetParent(go->transform());
-      return b->AddComponent<Button>();
+      return b;
     };
     panel->text_level = text("text_level");
     panel->text_life = text("text_life");
@@ -92,8 +93,8 @@ class HeroPanel : public test::SceneFixture {
     panel->text_critHurt = text("text_critHurt");
     panel->text_offline = text("text_offline");
     panel->priceText = text("priceText");
-    panel->pressButton = button("pressButton");
-    panel->button_CloseSkill = button("button_CloseSkill");
+    panel->pressButton = child("pressButton")->AddComponent<PressButton>();
+    panel->button_CloseSkill = child("button_CloseSkill")->AddComponent<Button>();
     GameObject* list = GameObject::Create("skillPanel");
     list->transform()->SetParent(go->transform());
     panel->skillPanel = list;
@@ -201,7 +202,8 @@ TEST_F(HeroPanel, TheUpgradeListOpensAndClosesAndEveryEnablingHidesIt) {
   Open();
   EXPECT_TRUE(panel->isint);
   EXPECT_FALSE(panel->skillPanel->activeSelf());
-  panel->pressButton->Press();
+  panel->pressButton->TouchUp();  // a tap: the click comes in the next frame
+  Frames(1);
   EXPECT_TRUE(panel->skillPanel->activeSelf());
   SetInfo::Skill_Life_Level(4);
   panel->button_CloseSkill->Press();

@@ -25,6 +25,16 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(d.width, 405);
   EXPECT_EQ(d.height, 720);
   EXPECT_FALSE(d.benchRender);
+  // Stored numbers and scripted touches keep their order: taps and swipes are one sequence.
+  DesktopOptions t;
+  ASSERT_TRUE(DesktopOptions::Parse({"--pref", "Torvane_Game_Level=3", "--tap", "Canvas/a",
+                                     "--swipe", "0,-120", "--tap", "Canvas/b"},
+                                    t, error))
+      << error;
+  ASSERT_EQ(t.prefs.size(), 1u);
+  EXPECT_EQ(t.prefs[0].first, "Torvane_Game_Level");
+  EXPECT_EQ(t.prefs[0].second, 3);
+  EXPECT_EQ(t.taps, (std::vector<std::string>{"Canvas/a", "swipe:0,-120", "Canvas/b"}));
   // A screenshot without a frame count takes the first frame.
   DesktopOptions s;
   ASSERT_TRUE(DesktopOptions::Parse({"--screenshot", "x.png"}, s, error));
@@ -49,6 +59,11 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--language", "13"}, "--language: not a language column (0 to 12): 13"},
       {{"--language", "ja"}, "ja"},
       {{"--level-up"}, "--level-up needs --level"},
+      {{"--pref", "Torvane_Coin_Count"}, "Torvane_Coin_Count"},
+      {{"--pref", "=5"}, "=5"},
+      {{"--pref", "k=1.5"}, "k=1.5"},
+      {{"--tap", ""}, "--tap needs a scene path"},
+      {{"--swipe", "40"}, "--swipe: not DX,DY in pixels: 40"},
   };
   for (const Case& c : cases) {
     DesktopOptions o;
