@@ -5,3 +5,5 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark
 # Latin, Vietnamese, CJK and Hangul, fonts-noto-core brings Noto Sans Thai and Noto Sans Khmer.
 DESKTOP_PACKAGES=(libsdl2-dev libgl1-mesa-dri libegl1 libgles-dev libgl-dev libegl-dev libstb-dev
   fonts-wqy-microhei libharfbuzz-dev libicu-dev fonts-noto-core)
+# The fuzz targets (fuzz/run.sh): clang with libFuzzer and its sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimStore.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,8 +19,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/QualitySettings.h"
-#include "engine/store/PlayerPrefs.h"
-#include "engine/store/SqlitePrefsBackend.h"
 #include "engine/time/Time.h"
 #include "game/enemies/GameData.h"
 #include "game/enemies/MonsterInfo.h"
@@ -35,25 +33,6 @@ namespace swarm::sim {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-bool UseStore(const std::string& store, std::string& error) {
-  if (store == "memory") {
-    PlayerPrefs::UseMemory();
-    return true;
-  }
-  if (store == "default") {
-    if (PlayerPrefs::OpenDefault()) return true;
-    error = "the player's store (" + PlayerPrefs::DefaultPath() + ") cannot be opened";
-    return false;
-  }
-  std::unique_ptr<SqlitePrefsBackend> backend = SqlitePrefsBackend::Open(store);
-  if (!backend) {
-    error = "the store " + store + " cannot be opened";
-    return false;
-  }
-  PlayerPrefs::Use(std::move(backend));
-  return true;
-}
 
 std::string TopPanelName() {
   UIManager& ui = UIManager::Instance();
@@ -136,7 +115,7 @@ int RunBoot(const SimOptions& o) {
   std::string error;
   try {
     Platform::Configure(PlatformSettings::Load());
-    if (!UseStore(o.store, error)) {
+    if (!UseSimStore(o.store, error)) {
       std::fprintf(stderr, "swarmblade-sim boot: %s\n", error.c_str());
       return 1;
     }

@@ -7,6 +7,7 @@
 
 #include "apps/sim/AutoBot.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimStore.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,8 +34,6 @@
 namespace swarm::sim {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr const char* kStartButton = "Canvas/HomePanel(Clone)/button_Start";
 // The battle start sequence needs a few frames; the thumb goes down after it.
 constexpr float kStartSeconds = 0.25f;
@@ -49,9 +48,8 @@ std::string TopPanelName() {
 }
 
 void PrintText(const Json& out) {
-  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n",
-              out["level"].get<int>(), out["seed"].get<int>(), out["frames"].get<int>(),
-              out["gameSeconds"].get<double>());
+  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
+              out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
   std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
               out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
               out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
@@ -77,109 +75,121 @@ void PrintText(const Json& out) {
 
 }  // namespace
 
-int RunScriptedRun(const SimOptions& o) {
+bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error) {
   const bool bot = o.bot == "auto";
-  const float seconds = bot && !o.lengthGiven ? SimOptions::kBotSeconds : o.seconds;
-  const int total = o.frames >= 0 ? o.frames : static_cast<int>(seconds / o.frameTime + 0.5f);
+  const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
+  Time::Reset();
+  Input::Reset();
+  Random::InitState(o.seed);
+  // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
+  // seed always plays the same run. Unsigned, so that any seed wraps instead of overflowing.
+  SkillManager::seedSource = [next = static_cast<unsigned>(o.seed) * 7919u]() mutable {
+    return static_cast<int>(next += 104729u);
+  };
+
+  Scene scene("Game");
+  GameScene::Build(scene, {});
+  if (o.traceStore) TraceStore(scene);
+  int frame = 0;
+  auto tick = [&] {
+    if (frame >= total) return false;
+    scene.Tick(o.frameTime);
+    ++frame;
+    return true;
+  };
+  tick();  // every Start, the home panel, the manager start
+  GameManager* gm = GameManager::instance;
+  if (gm == nullptr) {
+    error = "the scene has no run controller";
+    return false;
+  }
+  gm->levelIndex = level;  // as the level selection does
+
+  GameObject* button = scene.Find(kStartButton);
+  Vector2 centre;
+  if (button == nullptr || !RectTransformUtility::ScreenCenter(button, centre)) {
+    error = std::string("no active ") + kStartButton + " to press";
+    return false;
+  }
+  Input::QueuePointerDown(centre.x, centre.y);
+  tick();
+  Input::QueuePointerUp(centre.x, centre.y);
+  tick();
+  for (float t = 0.0f; t < kStartSeconds && tick(); t += o.frameTime) {
+  }
+
+  AutoBot player(scene);
+  if (bot) {
+    // To the level's end: a few frames after the run is decided, so its panel is up.
+    int after = 0;
+    while (after < 3) {
+      player.Step();
+      if (!tick()) break;
+      if (gm->gameOver) ++after;
+    }
+  } else {
+    const RunSteering steering;
+    const int w = Screen::width();
+    const int h = Screen::height();
+    const Vector2 press = steering.Press(w, h);
+    Input::QueuePointerDown(press.x, press.y);
+    const float pressedAt = Time::time();
+    while (tick()) {
+      const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
+      Input::QueuePointerMove(p.x, p.y);
+    }
+  }
+
+  const PlayerController* hero = PlayerController::instance;
+  const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
+  out["command"] = "run";
+  out["level"] = gm->levelIndex;
+  out["seed"] = o.seed;
+  out["frames"] = frame;
+  out["gameSeconds"] = static_cast<double>(Time::time());
+  out["status"] = GameStatusName(gm->mStatus);
+  out["topPanel"] = TopPanelName();
+  out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
+  out["experience"] = gm->Experience;
+  out["runLevel"] = gm->level;
+  // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
+  // the level clock) the boss (null before it came) and each elite appeared.
+  if (const EnemySpwan* spawner = EnemySpwan::instance) {
+    const SpawnRecord& record = spawner->record;
+    out["kills"] = record.kills;
+    out["mostAlive"] = record.mostAlive;
+    out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
+    out["eliteAt"] = record.eliteAt;
+  }
+  if (bot) {
+    out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
+    Json taken = Json::array();
+    for (const AutoBot::Taken& t : player.taken())
+      taken.push_back({{"id", t.id}, {"level", t.level}});
+    out["skills"] = taken;
+  }
+  out["hash"] = hash;
+  scene.ApplicationQuit();
+  return true;
+}
+
+int RunScriptedRun(const SimOptions& o) {
   try {
     Platform::Configure(PlatformSettings::Load());
-    // Vibration, analytics and ad events stay in memory: a scripted run writes nothing.
+    // Vibration, analytics and ad events stay in memory: a scripted run writes no event log.
     Platform::eventLog(EventLog::InMemory());
-    PlayerPrefs::UseMemory();
+    std::string error;
+    if (!UseSimStore(o.store, error)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 1;
+    }
     if (!o.locale.empty()) Locale::Override(o.locale);
-    Time::Reset();
-    Input::Reset();
-    Random::InitState(o.seed);
-    // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
-    // seed always plays the same run.
-    SkillManager::seedSource = [next = o.seed * 7919] () mutable { return next += 104729; };
-
     Json out;
-    {
-      Scene scene("Game");
-      GameScene::Build(scene, {});
-      int frame = 0;
-      auto tick = [&] {
-        if (frame >= total) return false;
-        scene.Tick(o.frameTime);
-        ++frame;
-        return true;
-      };
-      tick();  // every Start, the home panel, the manager start
-      GameManager* gm = GameManager::instance;
-      if (gm == nullptr) {
-        std::fprintf(stderr, "swarmblade-sim run: the scene has no run controller\n");
-        return 1;
-      }
-      gm->levelIndex = o.level;  // as the level selection does
-
-      GameObject* button = scene.Find(kStartButton);
-      Vector2 centre;
-      if (button == nullptr || !RectTransformUtility::ScreenCenter(button, centre)) {
-        std::fprintf(stderr, "swarmblade-sim run: no active %s to press\n", kStartButton);
-        return 1;
-      }
-      Input::QueuePointerDown(centre.x, centre.y);
-      tick();
-      Input::QueuePointerUp(centre.x, centre.y);
-      tick();
-      for (float t = 0.0f; t < kStartSeconds && tick(); t += o.frameTime) {
-      }
-
-      AutoBot player(scene);
-      if (bot) {
-        // To the level's end: a few frames after the run is decided, so its panel is up.
-        int after = 0;
-        while (after < 3) {
-          player.Step();
-          if (!tick()) break;
-          if (gm->gameOver) ++after;
-        }
-      } else {
-        const RunSteering steering;
-        const int w = Screen::width();
-        const int h = Screen::height();
-        const Vector2 press = steering.Press(w, h);
-        Input::QueuePointerDown(press.x, press.y);
-        const float pressedAt = Time::time();
-        while (tick()) {
-          const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
-          Input::QueuePointerMove(p.x, p.y);
-        }
-      }
-
-      const PlayerController* hero = PlayerController::instance;
-      const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
-      char hash[17];
-      std::snprintf(hash, sizeof hash, "%016llx",
-                    static_cast<unsigned long long>(scene.StateHash()));
-      out["command"] = "run";
-      out["level"] = gm->levelIndex;
-      out["seed"] = o.seed;
-      out["frames"] = frame;
-      out["gameSeconds"] = static_cast<double>(Time::time());
-      out["status"] = GameStatusName(gm->mStatus);
-      out["topPanel"] = TopPanelName();
-      out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
-      out["experience"] = gm->Experience;
-      out["runLevel"] = gm->level;
-      // The wave spawner's record: kills, the most monsters alive at once, and when (seconds
-      // of the level clock) the boss (null before it came) and each elite appeared.
-      if (const EnemySpwan* spawner = EnemySpwan::instance) {
-        const SpawnRecord& record = spawner->record;
-        out["kills"] = record.kills;
-        out["mostAlive"] = record.mostAlive;
-        out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
-        out["eliteAt"] = record.eliteAt;
-      }
-      if (bot) {
-        out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
-        Json taken = Json::array();
-        for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
-        out["skills"] = taken;
-      }
-      out["hash"] = hash;
-      scene.ApplicationQuit();
+    if (!PlayRun(o, o.level, out, error)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 1;
     }
     if (o.json) {
       std::printf("%s\n", out.dump().c_str());

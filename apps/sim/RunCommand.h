@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Vector2.h"
 
@@ -30,13 +33,22 @@ struct RunSteering {
   }
 };
 
-// `swarmblade-sim run --level L --seconds S [--seed K] [--frame-time T] [--json]`: boots the
-// game scene headless (in-memory store and event log, so nothing of the player's is touched),
-// selects level L, presses the home panel's start button through the input queue, lets the
-// battle start and steers the hero with RunSteering for the rest of the S seconds (all frames
-// counted from the boot). Prints the run status, the top panel, the hero's position, the run's
-// experience and level, the frames, the game seconds and the scene hash; the same options give
-// the same hash. Returns 0, or 1 when start-up fails or the start button cannot be pressed.
+// `swarmblade-sim run --level L --seconds S [--seed K] [--frame-time T] [--store S] [--json]`:
+// boots the game scene headless on the store --store names (memory unless told otherwise, so
+// tests touch nothing of the player's; the event log stays in memory), selects level L, presses the
+// home panel's start button through the input queue, lets the battle start and steers the hero with
+// RunSteering for the rest of the S seconds (all frames counted from the boot). Prints the run
+// status, the top panel, the hero's position, the run's experience and level, the frames, the game
+// seconds and the scene hash; the same options give the same hash. Returns 0, or 1 when start-up
+// fails or the start button cannot be pressed.
 int RunScriptedRun(const SimOptions& options);
+
+using Json = nlohmann::ordered_json;
+
+// One run as `run` plays it, on the platform services and store the caller has set up: resets
+// the clock, input and random state from the options, builds a fresh game scene, plays level
+// index `level` and fills `out` with the summary. False with `error` when the run cannot start.
+// DataError from the tables passes through.
+bool PlayRun(const SimOptions& options, int level, Json& out, std::string& error);
 
 }  // namespace swarm::sim

@@ -1,73 +1,73 @@
 #include "apps/sim/SimOptions.h"
 
-#include <cstdlib>
+#include <climits>
+
+#include "apps/sim/CliNumber.h"
+#include "engine/data/NumberText.h"
 
 namespace swarm::sim {
-namespace {
-bool ToInt(const std::string& s, int& out) {
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-bool ToFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  const float v = std::strtof(s.c_str(), &end);
-  if (s.empty() || *end || !(v >= 0.0f)) return false;
-  out = v;
-  return true;
-}
-}  // namespace
 
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+    std::string v;
+    std::string why;
+    auto value = [&] {
+      if (i + 1 >= args.size() || CliNumber::IsOption(args[i + 1])) {
+        why = "needs a value";
         return false;
       }
       v = args[++i];
       return true;
     };
-    std::string v;
     auto bad = [&](const std::string& what) {
-      if (error.empty()) error = a + ": " + what + ": " + v;
+      error = a + ": " + (why.empty() ? what + ": " + v : why);
       return false;
     };
     if (a == "--json") {
       o.json = true;
     } else if (a == "--no-progress") {
       o.progress = false;
+    } else if (a == "--trace-store") {
+      o.traceStore = true;
     } else if (a == "--seconds") {
-      if (!value(v) || !ToFloat(v, o.seconds)) return bad("not a number of seconds");
+      if (!value() || !CliNumber::Real(v, 0.0, SimOptions::kMaxFrames, o.seconds, why))
+        return bad("");
       o.lengthGiven = true;
     } else if (a == "--frames") {
-      if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return bad("not a frame count");
+      if (!value() || !CliNumber::Int(v, 0, SimOptions::kMaxFrames, o.frames, why)) return bad("");
       o.lengthGiven = true;
+    } else if (a == "--hours") {
+      if (!value() || !CliNumber::Real(v, 0.0, SimOptions::kMaxHours, o.hours, why)) return bad("");
     } else if (a == "--store") {
-      if (!value(v) || v.empty()) return bad("not a store");
+      if (!value() || v.empty()) return bad("not a store");
       o.store = v;
     } else if (a == "--locale") {
-      if (!value(v)) return bad("not a locale");
+      if (!value()) return bad("");
       o.locale = v;
     } else if (a == "--level") {
-      if (!value(v) || !ToInt(v, o.level)) return bad("not a level index");
+      if (!value() || !CliNumber::Int(v, 0, INT_MAX, o.level, why)) return bad("");
     } else if (a == "--bot") {
-      if (!value(v) || v != "auto") return bad("not a bot (auto)");
+      if (!value() || v != "auto") return bad("not a bot (auto)");
       o.bot = v;
     } else if (a == "--seed") {
-      if (!value(v) || !ToInt(v, o.seed)) return bad("not an integer");
+      if (!value() || !CliNumber::Int(v, INT_MIN, INT_MAX, o.seed, why)) return bad("");
     } else if (a == "--frame-time") {
-      if (!value(v) || !ToFloat(v, o.frameTime) || o.frameTime <= 0.0f)
-        return bad("not a positive number");
+      if (!value() || !CliNumber::Real(v, SimOptions::kMinFrameTime, SimOptions::kMaxFrameTime,
+                                       o.frameTime, why))
+        return bad("");
     } else if (!a.empty() && a[0] != '-' && i == 0) {
       o.command = a;
     } else {
       error = "unknown option: " + a;
       return false;
     }
+  }
+  if (o.frames < 0 && static_cast<double>(o.seconds) / o.frameTime > SimOptions::kMaxFrames) {
+    error = "--seconds: " + NumberText::Float(o.seconds) + " seconds at a frame time of " +
+            NumberText::Float(o.frameTime) + " are more than " +
+            NumberText::Int(SimOptions::kMaxFrames) + " frames";
+    return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "apps/sim/DemoScene.h"
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SoakCommand.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
@@ -41,24 +42,28 @@ int main(int argc, char** argv) {
   std::string error;
   if (!sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
     std::fprintf(stderr, "swarmblade-sim: %s\n", error.c_str());
-    std::fprintf(stderr,
-                 "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
-                 "[--frame-time T] [--json] [--no-progress]\n"
-                 "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
-                 "[--locale L] [--seed K] [--frame-time T] [--json]\n"
-                 "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
-                 "[--frame-time T] [--json]\n");
+    std::fprintf(
+        stderr,
+        "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
+        "[--frame-time T] [--json] [--no-progress]\n"
+        "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
+        "[--locale L] [--seed K] [--frame-time T] [--json]\n"
+        "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
+        "[--frame-time T] [--store memory|default|FILE] [--trace-store] [--json]\n"
+        "       swarmblade-sim soak [--hours H] [--seed K] [--store memory|default|FILE] "
+        "[--frame-time T] [--json]\n");
     return 2;
   }
   if (o.command == "boot") return sim::RunBoot(o);
   if (o.command == "run") return sim::RunScriptedRun(o);
+  if (o.command == "soak") return sim::RunSoak(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;
   }
   PlayerPrefs::UseMemory();  // a headless run never touches the player's store
   Time::Reset();
-  const int total = o.frames >= 0 ? o.frames : static_cast<int>(o.seconds / o.frameTime + 0.5f);
+  const int total = o.TotalFrames();
   const bool showProgress = o.progress && isatty(STDERR_FILENO) && total >= 600;
 
   std::vector<double> frameMs;
@@ -79,7 +84,8 @@ int main(int argc, char** argv) {
     scene.ApplicationQuit();
   }
   const double wallMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+          .count();
   const double median = Percentile(frameMs, 0.5);
   const double p99 = Percentile(frameMs, 0.99);
   if (o.json) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/JsonRecord.h"
+
 namespace swarm {
 
 // The data a template gives an Animator: parameters with their start values and, per layer,
@@ -32,7 +34,14 @@ struct AnimatorControllerParameter {
 
 // If/IfNot test a bool (or a trigger, If only); Greater/Less a float or int against threshold;
 // Equals/NotEqual an int.
-enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+enum class AnimatorConditionMode {
+  If = 1,
+  IfNot = 2,
+  Greater = 3,
+  Less = 4,
+  Equals = 6,
+  NotEqual = 7
+};
 
 struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
@@ -68,10 +77,10 @@ struct AnimatorState {
   template <class V>
   void Fields(V& v) {
     v("name", name);
-    v("length", length);
+    v("length", length, JsonRange{0, 3600});
     v("loop", loop);
-    v("speed", speed);
-    v("events", events);
+    v("speed", speed, JsonRange{-100, 100});
+    v("events", events, JsonCount{0, 64});
   }
 };
 
@@ -89,9 +98,9 @@ struct AnimatorStateTransition {
   void Fields(V& v) {
     v("from", from);
     v("to", to);
-    v("conditions", conditions);
+    v("conditions", conditions, JsonCount{0, 64});
     v("hasExitTime", hasExitTime);
-    v("exitTime", exitTime);
+    v("exitTime", exitTime, JsonRange{0, 1000});
     v("canTransitionToSelf", canTransitionToSelf);
   }
 };
@@ -106,11 +115,11 @@ struct AnimatorControllerLayer {
   template <class V>
   void Fields(V& v) {
     v("name", name);
-    v("defaultWeight", defaultWeight);
+    v("defaultWeight", defaultWeight, JsonRange{0, 1});
     v("ikPass", ikPass);
     v("defaultState", defaultState);
-    v("states", states);
-    v("transitions", transitions);
+    v("states", states, JsonCount{0, 256});
+    v("transitions", transitions, JsonCount{0, 1024});
   }
 };
 
@@ -125,8 +134,8 @@ struct AnimatorControllerDescription {
   template <class V>
   void Fields(V& v) {
     v("name", name);
-    v("parameters", parameters);
-    v("layers", layers);
+    v("parameters", parameters, JsonCount{0, 256});
+    v("layers", layers, JsonCount{0, 16});
   }
 };
 
@@ -160,7 +169,7 @@ class AnimatorController {
   struct Layer {
     AnimatorControllerLayer description;  // events sorted by time
     int defaultState;
-    std::vector<Transition> anyState;     // checked first, in order
+    std::vector<Transition> anyState;                // checked first, in order
     std::vector<std::vector<Transition>> fromState;  // per state, in order
   };
 

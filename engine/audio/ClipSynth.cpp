@@ -47,8 +47,8 @@ bool FilterOf(const std::string& name, Filter& out) {
   return false;
 }
 
-[[noreturn]] void Fail(const std::string& file, const std::string& record,
-                       const std::string& field, const std::string& message) {
+[[noreturn]] void Fail(const std::string& file, const std::string& record, const std::string& field,
+                       const std::string& message) {
   throw DataError(file, record, field, message);
 }
 
@@ -108,8 +108,8 @@ struct NoteEvent {
 
 // The notes of one track over `bars` bars. Returns false with `what`/`barIndex` set at the
 // first step it cannot read.
-bool Sequence(const ClipSynth::Track& track, int bars, int stepsPerBar,
-              std::vector<NoteEvent>& out, std::string& what, std::size_t& barIndex) {
+bool Sequence(const ClipSynth::Track& track, int bars, int stepsPerBar, std::vector<NoteEvent>& out,
+              std::string& what, std::size_t& barIndex) {
   out.clear();
   int last = -1;  // the note a "-" extends
   for (int b = 0; b < bars; ++b) {
@@ -296,7 +296,9 @@ void RenderNote(const ClipSynth::Voice& v, Wave wave, Filter filter, int first, 
       if (i % kFilterBlock == 0) svf.Set(static_cast<float>(cutoff), v.q, rate);
       s = svf.Run(s, filter);
     }
-    if (trem) s *= 1.0f - v.tremoloDepth * (0.5f - 0.5f * std::cos(static_cast<float>(kTau) * v.tremolo * t));
+    if (trem)
+      s *= 1.0f -
+           v.tremoloDepth * (0.5f - 0.5f * std::cos(static_cast<float>(kTau) * v.tremolo * t));
     out[static_cast<std::size_t>(at)] += s * env * v.volume;
     freq *= fStep;
     cutoff *= cStep;
@@ -315,8 +317,8 @@ void RenderVoice(const ClipSynth::Voice& v, int first, float gate, float f0, int
   RenderNote(v, wave, filter, first, gate, f0, f1, v.cutoff, c1, rate, wrap, out);
 }
 
-void CheckRange(float value, float lo, float hi, const std::string& file,
-                const std::string& record, const char* field, const char* what) {
+void CheckRange(float value, float lo, float hi, const std::string& file, const std::string& record,
+                const char* field, const char* what) {
   if (!std::isfinite(value) || value < lo || value > hi)
     Fail(file, record, field,
          Num(value) + " is out of range: " + what + " " + Num(lo) + ".." + Num(hi));
@@ -364,8 +366,7 @@ void CheckVoice(const ClipSynth::Voice& v, int rate, float duration, bool inTrac
 void CheckMusic(const ClipSynth::Music& m, int rate, const std::string& file,
                 const std::string& record) {
   CheckRange(m.tempo, 20.0f, 400.0f, file, record, "tempo", "beats per minute");
-  CheckRange(static_cast<float>(m.beatsPerBar), 1.0f, 16.0f, file, record, "beatsPerBar",
-             "beats");
+  CheckRange(static_cast<float>(m.beatsPerBar), 1.0f, 16.0f, file, record, "beatsPerBar", "beats");
   CheckRange(static_cast<float>(m.stepsPerBeat), 1.0f, 16.0f, file, record, "stepsPerBeat",
              "steps");
   if (m.tracks.empty()) Fail(file, record, "tracks", "music needs at least one track");
@@ -413,8 +414,7 @@ void ClipSynth::Check(const Recipe& recipe, int rate, const std::string& fileNam
   } else {
     if (!(recipe.duration > 0.0f && recipe.duration <= kMaxSeconds))
       Fail(fileName, record, "duration",
-           Num(recipe.duration) + " is out of range: seconds above 0, at most " +
-               Num(kMaxSeconds));
+           Num(recipe.duration) + " is out of range: seconds above 0, at most " + Num(kMaxSeconds));
     if (recipe.voices.empty()) Fail(fileName, record, "voices", "an effect needs a voice");
   }
   for (std::size_t i = 0; i < recipe.voices.size(); ++i)
@@ -500,6 +500,7 @@ ClipSynth::Bank ClipSynth::Read(const std::string& text, const std::string& file
   reader.path().PushField("clips");
   reader.ExpectObject(clips);
   reader.path().Pop();
+  float seconds = 0.0f;
   for (const auto& [key, node] : reader.Members(clips)) {
     // A failed read leaves its path pushed; each clip starts from a clean one.
     reader.path() = JsonPath();
@@ -508,8 +509,14 @@ ClipSynth::Bank ClipSynth::Read(const std::string& text, const std::string& file
     const std::string record = reader.path().Text();
     Recipe recipe;
     try {
+      if (bank.recipes.size() >= kMaxClips)
+        Fail(fileName, record, "", "more than " + std::to_string(kMaxClips) + " clips in one file");
       JsonRead(reader, node, recipe);
       Check(recipe, bank.rate, fileName, record);
+      if (seconds + Duration(recipe) > kMaxTotalSeconds)
+        Fail(fileName, record, "",
+             "the file's clips would last more than " + Num(kMaxTotalSeconds) + " s together");
+      seconds += Duration(recipe);
       bank.recipes.emplace(*key, std::move(recipe));
     } catch (const DataError& e) {
       bank.errors.push_back(e);

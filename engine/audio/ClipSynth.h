@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
+#include "engine/data/JsonRecord.h"
 
 namespace swarm {
 
@@ -26,21 +27,21 @@ class ClipSynth {
     // "sine", "square", "saw", "triangle" or "noise". Noise with a frequency below the sample
     // rate is sample-and-hold noise at that rate (the lower, the rougher); at or above it, white.
     std::string wave = "sine";
-    float freq = 440.0f;    // Hz at the start
-    float freqEnd = 0.0f;   // Hz at the end of the voice (exponential sweep); 0: no sweep
-    float start = 0.0f;     // seconds into the clip (effects); ignored inside a music track
-    float length = 0.0f;    // seconds the voice is held; 0: to the clip's end, or the note's
-    float attack = 0.005f;  // seconds
-    float decay = 0.05f;    // seconds
-    float sustain = 1.0f;   // level after the decay, 0..1
-    float release = 0.05f;  // seconds after the hold, fading to silence
-    float volume = 0.5f;    // 0..4
-    float duty = 0.5f;      // square: share of the period spent high, (0, 1)
-    std::string filter;     // "", "lowpass", "highpass" or "bandpass"
-    float cutoff = 2000.0f; // Hz at the start
-    float cutoffEnd = 0.0f; // Hz at the end (exponential sweep); 0: no sweep
-    float q = 0.707f;       // filter resonance, 0.1..20
-    float tremolo = 0.0f;   // Hz of the volume wobble; 0: none
+    float freq = 440.0f;        // Hz at the start
+    float freqEnd = 0.0f;       // Hz at the end of the voice (exponential sweep); 0: no sweep
+    float start = 0.0f;         // seconds into the clip (effects); ignored inside a music track
+    float length = 0.0f;        // seconds the voice is held; 0: to the clip's end, or the note's
+    float attack = 0.005f;      // seconds
+    float decay = 0.05f;        // seconds
+    float sustain = 1.0f;       // level after the decay, 0..1
+    float release = 0.05f;      // seconds after the hold, fading to silence
+    float volume = 0.5f;        // 0..4
+    float duty = 0.5f;          // square: share of the period spent high, (0, 1)
+    std::string filter;         // "", "lowpass", "highpass" or "bandpass"
+    float cutoff = 2000.0f;     // Hz at the start
+    float cutoffEnd = 0.0f;     // Hz at the end (exponential sweep); 0: no sweep
+    float q = 0.707f;           // filter resonance, 0.1..20
+    float tremolo = 0.0f;       // Hz of the volume wobble; 0: none
     float tremoloDepth = 0.0f;  // 0..1
     float vibrato = 0.0f;       // Hz of the pitch wobble; 0: none
     float vibratoDepth = 0.0f;  // semitones, 0..12
@@ -85,7 +86,7 @@ class ClipSynth {
     template <class V>
     void Fields(V& v) {
       v("voice", voice);
-      v("bars", bars);
+      v("bars", bars, JsonCount{0, 4096});
       v("transpose", transpose);
     }
   };
@@ -104,7 +105,7 @@ class ClipSynth {
       v("beatsPerBar", beatsPerBar);
       v("stepsPerBeat", stepsPerBeat);
       v("loop", loop);
-      v("tracks", tracks);
+      v("tracks", tracks, JsonCount{0, 32});
     }
   };
 
@@ -119,7 +120,7 @@ class ClipSynth {
     void Fields(V& v) {
       v("duration", duration);
       v("gain", gain);
-      v("voices", voices);
+      v("voices", voices, JsonCount{0, 64});
       v("music", music);
     }
   };
@@ -134,6 +135,10 @@ class ClipSynth {
   static constexpr int kMinRate = 8000;
   static constexpr int kMaxRate = 96000;
   static constexpr float kMaxSeconds = 60.0f;
+  // A file renders at most this many clips and seconds in all (about 50 MB at 22050 Hz); the
+  // clips past either are left out with an error.
+  static constexpr std::size_t kMaxClips = 256;
+  static constexpr float kMaxTotalSeconds = 600.0f;
 
   // Reads a recipe file. A clip whose recipe is wrong (a value of the wrong type, an unknown
   // wave or note, a value out of range) is left out with a DataError naming the file, the

@@ -37,9 +37,27 @@ std::string FindRoot() {
   return "assets";
 }
 
+// The path as a message can show it: a NUL or another control character would cut the line
+// short or garble it, so they are written as escapes.
+std::string Printable(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) {
+      out += c;
+    } else {
+      const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[u >> 4];
+      out += hex[u & 0xF];
+    }
+  }
+  return out;
+}
+
 void CheckRelative(const std::string& relativePath) {
   auto reject = [&](const char* why) {
-    throw DataError(relativePath, "", "", std::string("bad asset path: ") + why);
+    throw DataError(Printable(relativePath), "", "", std::string("bad asset path: ") + why);
   };
   if (relativePath.empty()) reject("empty");
   if (relativePath.find('\0') != std::string::npos) reject("contains a NUL character");

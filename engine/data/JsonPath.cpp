@@ -6,6 +6,10 @@ void JsonPath::PushField(const char* name) {
   segments_.push_back({name, true});
 }
 
+void JsonPath::PushField(const std::string& name) {
+  segments_.push_back({name, true});
+}
+
 void JsonPath::PushIndex(std::size_t index) {
   segments_.push_back({"[" + std::to_string(index) + "]", false});
 }

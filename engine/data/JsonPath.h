@@ -11,6 +11,7 @@ namespace swarm {
 class JsonPath {
  public:
   void PushField(const char* name);
+  void PushField(const std::string& name);
   void PushIndex(std::size_t index);
   void PushKey(const std::string& key);
   void Pop();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
 #include "engine/data/NumberText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -27,39 +28,6 @@ const JsonNode* N(const Json& json) {
   return reinterpret_cast<const JsonNode*>(&json);
 }
 
-// nlohmann reports the count of bytes read; editors want a line and a column in characters.
-std::string Position(const std::string& text, std::size_t bytesRead) {
-  std::size_t limit = bytesRead < text.size() ? bytesRead : text.size();
-  std::size_t line = 1;
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < limit; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  std::size_t column = 0;
-  for (std::size_t i = lineStart; i < limit; ++i) {
-    // UTF-8 continuation bytes do not start a character.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-  }
-  column += bytesRead - limit;  // the end of the text counts as one more character
-  return "line " + NumberText::Int(static_cast<long long>(line)) + ", column " +
-         NumberText::Int(static_cast<long long>(column));
-}
-
-// nlohmann's what() starts with "[json.exception.parse_error.101] parse error at line 1,
-// column 2: "; keep only the part that says what was wrong.
-std::string Reason(const char* what) {
-  std::string text = what;
-  std::size_t start = text.find("parse error");
-  if (start == std::string::npos) start = 0;
-  std::size_t colon = text.find(": ", start);
-  if (colon != std::string::npos) return text.substr(colon + 2);
-  std::size_t bracket = text.find("] ");
-  return bracket == std::string::npos ? text : text.substr(bracket + 2);
-}
-
 std::string Describe(const Json& json) {
   std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (text.size() > 40) text = text.substr(0, 37) + "...";
@@ -70,15 +38,7 @@ std::string Describe(const Json& json) {
 
 JsonReader::JsonReader(const std::string& text, const std::string& fileName)
     : doc_(std::make_unique<Document>()), file_(fileName) {
-  try {
-    doc_->json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    std::string message = Reason(e.what());
-    if (e.byte > 0) message = Position(text, e.byte) + ": " + message;
-    throw DataError(file_, "", "", message);
-  } catch (const Json::exception& e) {
-    throw DataError(file_, "", "", Reason(e.what()));
-  }
+  JsonText::Parse(text, fileName, doc_->json);
 }
 
 JsonReader::~JsonReader() = default;
@@ -211,6 +171,62 @@ void JsonReader::Read(const JsonNode* node, Color& out) {
   ReadFloatMember(node, "g", out.g);
   ReadFloatMember(node, "b", out.b);
   ReadFloatMember(node, "a", out.a);
+}
+
+namespace {
+
+// Bounds print as whole numbers where they are ones.
+std::string BoundText(double value) {
+  if (std::trunc(value) == value && std::fabs(value) < 1e15)
+    return NumberText::Int(static_cast<long long>(value));
+  return NumberText::RoundTrip(value);
+}
+
+}  // namespace
+
+void JsonReader::CheckCount(const JsonNode* node, const JsonCount& count) {
+  const Json& json = J(node);
+  if (!json.is_array() && !json.is_object()) return;  // the read says what is wrong
+  const std::size_t n = json.size();
+  if (n < count.min || n > count.max) {
+    Fail("expected " + NumberText::Int(static_cast<long long>(count.min)) + " to " +
+         NumberText::Int(static_cast<long long>(count.max)) + " entries, found " +
+         NumberText::Int(static_cast<long long>(n)));
+  }
+}
+
+void JsonReader::CheckRange(double value, bool integral, const JsonRange& range) {
+  if (value >= range.min && value <= range.max) return;
+  Fail("out of range [" + BoundText(range.min) + ", " + BoundText(range.max) + "], found " +
+       (integral ? NumberText::Int(static_cast<long long>(value)) : NumberText::RoundTrip(value)));
+}
+
+void JsonReader::CheckRange(const Vector2& value, const JsonRange& range) {
+  const std::pair<const char*, float> parts[] = {{"x", value.x}, {"y", value.y}};
+  for (const auto& [name, v] : parts) {
+    path_.PushField(name);
+    CheckRange(static_cast<double>(v), false, range);
+    path_.Pop();
+  }
+}
+
+void JsonReader::CheckRange(const Vector3& value, const JsonRange& range) {
+  const std::pair<const char*, float> parts[] = {{"x", value.x}, {"y", value.y}, {"z", value.z}};
+  for (const auto& [name, v] : parts) {
+    path_.PushField(name);
+    CheckRange(static_cast<double>(v), false, range);
+    path_.Pop();
+  }
+}
+
+void JsonReader::CheckRange(const Color& value, const JsonRange& range) {
+  const std::pair<const char*, float> parts[] = {
+      {"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}};
+  for (const auto& [name, v] : parts) {
+    path_.PushField(name);
+    CheckRange(static_cast<double>(v), false, range);
+    path_.Pop();
+  }
 }
 
 }  // namespace swarm

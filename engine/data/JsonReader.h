@@ -75,6 +75,14 @@ class JsonReader {
   // An integral number within [min, max] (2.0 counts as integral, 2.5 does not).
   long long ReadInteger(const JsonNode* node, long long min, long long max);
 
+  // Bounds stated beside a field (JsonRecord.h): throw for the current path when outside.
+  void CheckCount(const JsonNode* node, const JsonCount& count);
+  void CheckCount(const JsonNode*, const JsonRange&) {}
+  void CheckRange(double value, bool integral, const JsonRange& range);
+  void CheckRange(const Vector2& value, const JsonRange& range);
+  void CheckRange(const Vector3& value, const JsonRange& range);
+  void CheckRange(const Color& value, const JsonRange& range);
+
   JsonPath& path() { return path_; }
   // Throws DataError for the current path.
   [[noreturn]] void Fail(const std::string& message) const;
@@ -83,8 +91,8 @@ class JsonReader {
   class RecordVisitor {
    public:
     RecordVisitor(JsonReader& reader, const JsonNode* object) : reader_(reader), object_(object) {}
-    template <class F>
-    void operator()(const char* key, F& field);
+    template <class F, class... Limits>
+    void operator()(const char* key, F& field, const Limits&... limits);
 
    private:
     JsonReader& reader_;
@@ -167,12 +175,50 @@ void JsonRead(JsonReader& reader, const JsonNode* node, std::map<std::string, T>
   out = std::move(items);
 }
 
-template <class F>
-void JsonReader::RecordVisitor::operator()(const char* key, F& field) {
+// The bounds of a field read: JsonRange on the value (every entry of a list or map, every
+// component of a vector); JsonCount was checked before reading.
+template <class T>
+void JsonCheck(JsonReader& reader, const T& value, const JsonRange& range) {
+  if constexpr (std::is_enum_v<T>) {
+    reader.CheckRange(static_cast<double>(static_cast<long long>(value)), true, range);
+  } else if constexpr (std::is_same_v<T, bool> || !std::is_arithmetic_v<T>) {
+    // Vector2, Vector3 and Color; anything else has no numbers to bound and fails to compile.
+    reader.CheckRange(value, range);
+  } else {
+    reader.CheckRange(static_cast<double>(value), std::is_integral_v<T>, range);
+  }
+}
+template <class T>
+void JsonCheck(JsonReader& reader, const std::vector<T>& values, const JsonRange& range) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    reader.path().PushIndex(i);
+    JsonCheck(reader, values[i], range);
+    reader.path().Pop();
+  }
+}
+template <class T>
+void JsonCheck(JsonReader& reader, const std::optional<T>& value, const JsonRange& range) {
+  if (value) JsonCheck(reader, *value, range);
+}
+template <class T>
+void JsonCheck(JsonReader& reader, const std::map<std::string, T>& values, const JsonRange& range) {
+  for (const auto& [key, value] : values) {
+    reader.path().PushKey(key);
+    JsonCheck(reader, value, range);
+    reader.path().Pop();
+  }
+}
+template <class T>
+void JsonCheck(JsonReader&, const T&, const JsonCount&) {}
+
+template <class F, class... Limits>
+void JsonReader::RecordVisitor::operator()(const char* key, F& field, const Limits&... limits) {
   const JsonNode* child = reader_.Member(object_, key);
   if (child == nullptr) return;
   reader_.path().PushField(key);
+  (reader_.CheckCount(child, limits), ...);
   JsonRead(reader_, child, field);
+  (JsonCheck(reader_, field, limits), ...);
   reader_.path().Pop();
 }
 

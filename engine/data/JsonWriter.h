@@ -59,8 +59,9 @@ class JsonWriter {
   class RecordVisitor {
    public:
     explicit RecordVisitor(JsonWriter& writer) : writer_(writer) {}
-    template <class F>
-    void operator()(const char* key, F& field);
+    // Bounds (JsonRange, JsonCount) are the reader's business.
+    template <class F, class... Limits>
+    void operator()(const char* key, F& field, const Limits&...);
 
    private:
     JsonWriter& writer_;
@@ -134,8 +135,8 @@ void JsonWrite(JsonWriter& writer, const std::map<std::string, T>& value) {
   writer.EndObject();
 }
 
-template <class F>
-void JsonWriter::RecordVisitor::operator()(const char* key, F& field) {
+template <class F, class... Limits>
+void JsonWriter::RecordVisitor::operator()(const char* key, F& field, const Limits&...) {
   if constexpr (requires { field.has_value(); }) {
     if (!field.has_value()) return;
   }

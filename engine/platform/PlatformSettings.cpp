@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/DataError.h"
+#include "engine/data/JsonText.h"
+
 namespace swarm {
 namespace {
 using nlohmann::json;
@@ -300,9 +303,11 @@ void PlatformSettings::CheckAdUnit(const std::string& setting, const std::string
 PlatformSettings PlatformSettings::Parse(const std::string& jsonText, const std::string& source) {
   json root;
   try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw SettingsError("PlatformSettings: " + source + " is not valid JSON: " + e.what());
+    JsonText::Parse(jsonText, source, root);
+  } catch (const DataError& e) {
+    const std::string where = DataError::JoinPath(e.record(), e.field());
+    throw SettingsError("PlatformSettings: " + source +
+                        " is not valid JSON: " + (where.empty() ? "" : where + ": ") + e.message());
   }
   PlatformSettings out;
   out.sourcePath = source;

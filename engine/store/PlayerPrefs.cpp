@@ -310,4 +310,11 @@ int PlayerPrefs::PendingCount() {
   return s.dirtyCount + (s.clearPending ? 1 : 0);
 }
 
+void PlayerPrefs::ForEach(
+    const std::function<void(const std::string& key, const PrefValue& value)>& visit) {
+  for (const auto& [key, entry] : Loaded().cache) {
+    if (entry.present) visit(key, entry.value);
+  }
+}
+
 }  // namespace swarm

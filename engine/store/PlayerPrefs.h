@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@ namespace swarm {
 
 class PrefsBackend;
 class MemoryPrefsBackend;
+struct PrefValue;
 
 // The stored-preference store: text keys holding an int, a float or a string, read with a
 // default. Main thread only.
@@ -58,6 +60,10 @@ class PlayerPrefs {
   static void Reload();
   // Writes not committed yet (changed or deleted keys).
   static int PendingCount();
+  // Calls `visit` with every value held now, pending writes included, in key order: what the
+  // backend will hold once they are committed. For tools that check the backend from outside.
+  static void ForEach(
+      const std::function<void(const std::string& key, const PrefValue& value)>& visit);
 };
 
 }  // namespace swarm

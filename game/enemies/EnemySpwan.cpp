@@ -1,6 +1,7 @@
 #include "game/enemies/EnemySpwan.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -193,9 +194,10 @@ bool EnemySpwan::Tick() {
       Random::Range(2 * curryGroup.Monster_Build_Range_Min, 2 * curryGroup.Monster_Build_Range_Max);
   ComputeCap();
   CurrySize = buildIndex - killCount;
-  // The whole batch, even when it passes the cap.
+  // The whole batch, even when it passes the cap, but never more in one tick than the cap
+  // itself, whatever the level table asks for.
   if (CurrySize < maxsize && n >= 1)
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < std::min(n, maxsize); ++i)
       if (SpawnOrdinary() == nullptr) break;
 
   if (!bossing) {
@@ -422,7 +424,7 @@ void EnemySpwan::InvokeEnd() {
   if (hero == nullptr) return;
   const int coinBuff = 1;  // BuffManager: getCoinBuff() (2 with double coins) once it exists.
   const int reward = data.Level_Coins.empty() ? 0 : data.Level_Coins.front();
-  hero->Coin_Count(hero->Coin_Count() + coinBuff * reward);
+  AddCoins(coinBuff * reward);
   hero->End();
 }
 
@@ -569,8 +571,11 @@ GameObject* EnemySpwan::PlaceDrop(const char* path, const Vector3& position) {
 }
 
 void EnemySpwan::AddCoins(int coins) {
-  if (PlayerController* hero = PlayerController::instance)
-    hero->Coin_Count(hero->Coin_Count() + coins);
+  PlayerController* hero = PlayerController::instance;
+  if (hero == nullptr) return;
+  // The run's coins saturate: however generous the tables, a long run cannot wrap them.
+  const long long sum = static_cast<long long>(hero->Coin_Count()) + coins;
+  hero->Coin_Count(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
 void EnemySpwan::BossDie() {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/enemies/LevelData.h"
+#include "game/frame/TableBounds.h"
+#include "game/persist/SetInfo.h"
 
 namespace swarm {
 
@@ -12,7 +14,8 @@ struct GameLevelMsg {
 
   template <class V>
   void Fields(V& v) {
-    v("levels", levels);
+    // The store counts plays and deaths of kCounterLevels levels.
+    v("levels", levels, JsonCount{1, SetInfo::kCounterLevels});
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/enemies/LevelProp.h"
 #include "game/enemies/MonsterGroup.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -29,9 +30,9 @@ struct LevelData {
   template <class V>
   void Fields(V& v) {
     v("LevelID", LevelID);
-    v("monsters", monsters);
-    v("Level_Coins", Level_Coins);
-    v("Level_Props", Level_Props);
+    v("monsters", monsters, JsonCount{1, 64});
+    v("Level_Coins", Level_Coins, kFewEntries, kCoinRange);
+    v("Level_Props", Level_Props, kSomeEntries);
   }
 };
 

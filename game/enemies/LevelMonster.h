@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/frame/TableBounds.h"
+
 namespace swarm {
 
 // A monster of a level's monster group: its ID with a level and a weight. The spawn rules read
@@ -12,8 +14,8 @@ struct LevelMonster {
   template <class V>
   void Fields(V& v) {
     v("ID", ID);
-    v("level", level);
-    v("weight", weight);
+    v("level", level, kLevelRange);
+    v("weight", weight, kWeightRange);
   }
 };
 

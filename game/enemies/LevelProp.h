@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/frame/TableBounds.h"
+
 namespace swarm {
 
 // A prop listed by a level or a monster group for the level editor; a run never reads it.
@@ -11,8 +13,8 @@ struct LevelProp {
   template <class V>
   void Fields(V& v) {
     v("ID", ID);
-    v("level", level);
-    v("weight", weight);
+    v("level", level, kLevelRange);
+    v("weight", weight, kWeightRange);
   }
 };
 

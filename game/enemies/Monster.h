@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/frame/TableBounds.h"
+
 namespace swarm {
 
 // What kind of monster a record of the monster table describes (an int in the JSON). Kept with
@@ -14,6 +16,9 @@ enum class EnemyType { def = 0, elite = 1, boss = 2 };
 // The records in MonsterInfo::MonsterDic are shared, so setting Level rescales the one record
 // every caller sees: set it and read Hp and Move_Speed at once.
 struct Monster {
+  // Experience, coins and the values a level computes.
+  static constexpr JsonRange kStatRange{0, 1000000000};
+
   int ID = 0;
   EnemyType type = EnemyType::def;
   // The values at the current level, written by Level(value).
@@ -47,23 +52,23 @@ struct Monster {
   template <class V>
   void Fields(V& v) {
     v("ID", ID);
-    v("type", type);
-    v("Hp", Hp);
-    v("Exp", Exp);
-    v("Move_Speed", Move_Speed);
-    v("Coin_Count", Coin_Count);
-    v("Coin_Percent", Coin_Percent);
+    v("type", type, JsonRange{0, 2});
+    v("Hp", Hp, kStatRange);
+    v("Exp", Exp, kStatRange);
+    v("Move_Speed", Move_Speed, kSpeedRange);
+    v("Coin_Count", Coin_Count, kStatRange);
+    v("Coin_Percent", Coin_Percent, kFactorRange);
     v("Prefab_Name", Prefab_Name);
-    v("Model_Scal", Model_Scal);
-    v("Percent_Hp", Percent_Hp);
-    v("Percent_Exp", Percent_Exp);
-    v("Percent_Move_Speed", Percent_Move_Speed);
-    v("Percent_Coin_Count", Percent_Coin_Count);
-    v("default_Hp", default_Hp);
-    v("default_Exp", default_Exp);
-    v("default_Move_Speed", default_Move_Speed);
-    v("default_Coin_Count", default_Coin_Count);
-    v("level", level);
+    v("Model_Scal", Model_Scal, kFactorRange);
+    v("Percent_Hp", Percent_Hp, kFactorRange);
+    v("Percent_Exp", Percent_Exp, kFactorRange);
+    v("Percent_Move_Speed", Percent_Move_Speed, kFactorRange);
+    v("Percent_Coin_Count", Percent_Coin_Count, kFactorRange);
+    v("default_Hp", default_Hp, kHitPointsRange);
+    v("default_Exp", default_Exp, kStatRange);
+    v("default_Move_Speed", default_Move_Speed, kSpeedRange);
+    v("default_Coin_Count", default_Coin_Count, kStatRange);
+    v("level", level, kLevelRange);
   }
 };
 

@@ -6,11 +6,17 @@
 
 #include "game/enemies/LevelMonster.h"
 #include "game/enemies/LevelProp.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
 // One monster group (wave) of a level, as the level table holds it.
 struct MonsterGroup {
+  // Monsters per spawn tick come from these (twice a bound), and the spawner never makes more
+  // in one tick than its cap; coin draws per death.
+  static constexpr JsonRange kBuildRange{0, 500};
+  static constexpr JsonRange kDrawRange{0, 1000};
+
   int Monster_Count = 50;            // level editor only
   float Monster_Build_Cycle = 2.0f;  // level editor only
   // A spawn tick creates a whole number of monsters drawn from 2 × min (included) to
@@ -45,18 +51,18 @@ struct MonsterGroup {
 
   template <class V>
   void Fields(V& v) {
-    v("Monster_Count", Monster_Count);
-    v("Monster_Build_Cycle", Monster_Build_Cycle);
-    v("Monster_Build_Range_Min", Monster_Build_Range_Min);
-    v("Monster_Build_Range_Max", Monster_Build_Range_Max);
-    v("Monsters", Monsters);
-    v("Monster_Drop_Count", Monster_Drop_Count);
-    v("Monster_Coins", Monster_Coins);
-    v("Monster_Props", Monster_Props);
+    v("Monster_Count", Monster_Count, kAmountRange);
+    v("Monster_Build_Cycle", Monster_Build_Cycle, kSecondsRange);
+    v("Monster_Build_Range_Min", Monster_Build_Range_Min, kBuildRange);
+    v("Monster_Build_Range_Max", Monster_Build_Range_Max, kBuildRange);
+    v("Monsters", Monsters, kFewEntries);
+    v("Monster_Drop_Count", Monster_Drop_Count, kDrawRange);
+    v("Monster_Coins", Monster_Coins, kFewEntries, kCoinRange);
+    v("Monster_Props", Monster_Props, kSomeEntries);
     v("Boss", Boss);
-    v("Boos_Drop_Count", Boos_Drop_Count);
-    v("Boss_Coins", Boss_Coins);
-    v("Boss_Props", Boss_Props);
+    v("Boos_Drop_Count", Boos_Drop_Count, kDrawRange);
+    v("Boss_Coins", Boss_Coins, kFewEntries, kCoinRange);
+    v("Boss_Props", Boss_Props, kSomeEntries);
   }
 };
 

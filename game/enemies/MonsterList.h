@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/enemies/Monster.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -12,7 +13,7 @@ struct MonsterList {
 
   template <class V>
   void Fields(V& v) {
-    v("monsters", monsters);
+    v("monsters", monsters, kSomeEntries);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/persist/Speech.h"
 
 namespace swarm {
@@ -13,7 +14,7 @@ struct LanguageData {
 
   template <class V>
   void Fields(V& v) {
-    v("Speech", Speech);
+    v("Speech", Speech, JsonCount{0, 100000});
   }
 };
 

@@ -61,7 +61,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void LanguageManager::Init(const TextAsset& asset) {
-  Init(asset.text, asset.name);
+  Init(asset.text, asset.name.empty() ? "languageData (not set)" : asset.name + ".json");
 }
 
 void LanguageManager::Init(const std::string& text, const std::string& fileName) {

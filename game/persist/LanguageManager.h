@@ -30,7 +30,7 @@ class LanguageManager {
   // Reads the table (JSON: {"Speech": [{"key": int, "value": [texts...]}, ...]}), replaces
   // LanguageDic, then takes the column from SetInfo::language and calls OnLanguageChanged.
   // Throws DataError naming the file, entry and field for malformed text or a key that occurs
-  // twice; the table in use is then kept.
+  // twice; the table in use is then kept. Messages name the asset's file ("<name>.json").
   static void Init(const TextAsset& asset);
   static void Init(const std::string& text, const std::string& fileName);
 

@@ -1,5 +1,6 @@
 #include "game/persist/SetInfo.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -17,8 +18,6 @@ const char* const kGameLevel = "Torvane_Game_Level";
 const char* const kLevelModel = "Torvane_LevelModel";
 const char* const kRePlayCounts = "Torvane_rePlayCounts";
 const char* const kFailCounts = "Torvane_failCounts";
-
-constexpr int kCounterLevels = 25;
 
 std::vector<std::string> BossWeapons() {
   return {"Remote_2", "Remote_4", "Boss_1", "Boss_2",   "Boss_3", "Boss_4",
@@ -54,6 +53,52 @@ int ReadInt(const char* key, int defaultValue) {
 float ReadFloat(const char* key, float defaultValue) {
   return PlayerPrefs::GetFloat(key, defaultValue);
 }
+
+// Keys whose stored value has been reported as out of range in this process; the keys are the
+// literals above, so their addresses tell them apart and the check allocates nothing.
+std::vector<const char*>& Reported() {
+  static std::vector<const char*> keys;
+  return keys;
+}
+
+void ReportOnce(const char* key, const std::string& stored, const std::string& range,
+                const std::string& used) {
+  for (const char* k : Reported())
+    if (k == key) return;
+  Reported().push_back(key);
+  Debug::LogWarning(std::string("SetInfo: stored \"") + key + "\" holds " + stored + ", outside " +
+                    range + "; playing with " + used +
+                    " (the stored value stays until the game writes this key)");
+}
+
+// A value from the player's store, which may hold anything: outside [lo, hi] it reads as the
+// nearest bound, with one warning per key, and the store keeps what it has.
+int ReadInt(const char* key, int defaultValue, int lo, int hi) {
+  const int value = PlayerPrefs::GetInt(key, defaultValue);
+  if (value >= lo && value <= hi) return value;
+  const int used = value < lo ? lo : hi;
+  ReportOnce(key, std::to_string(value), "[" + std::to_string(lo) + ", " + std::to_string(hi) + "]",
+             std::to_string(used));
+  return used;
+}
+
+// The same for floats; a NaN reads as the default.
+float ReadFloat(const char* key, float defaultValue, float lo, float hi) {
+  const float value = PlayerPrefs::GetFloat(key, defaultValue);
+  if (value >= lo && value <= hi) return value;
+  const float used = std::isnan(value) ? defaultValue : value < lo ? lo : hi;
+  ReportOnce(key, NumberText::Float(value),
+             "[" + NumberText::Float(lo) + ", " + NumberText::Float(hi) + "]",
+             NumberText::Float(used));
+  return used;
+}
+
+int StoredCount(const char* key) {
+  return ReadInt(key, 0, 0, SetInfo::kMaxCount);
+}
+int UpgradeLevel(const char* key) {
+  return ReadInt(key, 0, 0, SetInfo::kMaxUpgradeLevel);
+}
 bool ReadBool(const char* key) {
   return PlayerPrefs::GetInt(key, 0) > 0;
 }
@@ -68,7 +113,7 @@ void WriteLevel(const char* key, int value) {
 
 std::string DefaultCounterText() {
   std::string text;
-  for (int i = 0; i < kCounterLevels; ++i) text += i == 0 ? "0" : ",0";
+  for (int i = 0; i < SetInfo::kCounterLevels; ++i) text += i == 0 ? "0" : ",0";
   return text;
 }
 
@@ -79,13 +124,25 @@ std::vector<int>& Counters(std::vector<int>& list, const char* key) {
   std::vector<int> parsed;
   if (NumberText::ParseIntList(text, parsed) && !parsed.empty()) {
     list = std::move(parsed);
+    bool clamped = false;
+    for (int& count : list) {
+      if (count >= 0 && count <= SetInfo::kMaxCount) continue;
+      count = count < 0 ? 0 : SetInfo::kMaxCount;
+      clamped = true;
+    }
+    if (clamped) {
+      Debug::LogWarning(std::string("SetInfo: stored \"") + key + "\" holds counts outside [0, " +
+                        std::to_string(SetInfo::kMaxCount) +
+                        "]; counting from the nearest bound (the stored text stays until the "
+                        "next count rewrites it)");
+    }
   } else {
     // The stored text stays as it is until the next count rewrites the key, so nothing is lost
     // before the game has something better to store.
     Debug::LogWarning(std::string("SetInfo: stored \"") + key + "\" holds \"" + text +
                       "\", which is not a list of integers; counting from " +
-                      std::to_string(kCounterLevels) + " zeros");
-    list.assign(kCounterLevels, 0);
+                      std::to_string(SetInfo::kCounterLevels) + " zeros");
+    list.assign(SetInfo::kCounterLevels, 0);
   }
   return list;
 }
@@ -122,7 +179,7 @@ void StoreLevelModel(int level) {
 }  // namespace
 
 int SetInfo::Coin_Count() {
-  return ReadInt(kCoinCount, 0);
+  return StoredCount(kCoinCount);
 }
 void SetInfo::Coin_Count(int value) {
   PlayerPrefs::SetInt(kCoinCount, value);
@@ -130,7 +187,7 @@ void SetInfo::Coin_Count(int value) {
 }
 
 int SetInfo::Gem_Count() {
-  return ReadInt(kGemCount, 50);
+  return ReadInt(kGemCount, 50, 0, kMaxCount);
 }
 void SetInfo::Gem_Count(int value) {
   PlayerPrefs::SetInt(kGemCount, value);
@@ -180,37 +237,37 @@ void SetInfo::Unlock2(bool value) {
 }
 
 int SetInfo::Skill_Power_Level() {
-  return ReadInt("Torvane_Skill_Power_Level", 0);
+  return UpgradeLevel("Torvane_Skill_Power_Level");
 }
 void SetInfo::Skill_Power_Level(int value) {
   WriteLevel("Torvane_Skill_Power_Level", value);
 }
 int SetInfo::Skill_Speed_Level() {
-  return ReadInt("Torvane_Skill_Speed_Level", 0);
+  return UpgradeLevel("Torvane_Skill_Speed_Level");
 }
 void SetInfo::Skill_Speed_Level(int value) {
   WriteLevel("Torvane_Skill_Speed_Level", value);
 }
 int SetInfo::Skill_Life_Level() {
-  return ReadInt("Torvane_Skill_Life_Level", 0);
+  return UpgradeLevel("Torvane_Skill_Life_Level");
 }
 void SetInfo::Skill_Life_Level(int value) {
   WriteLevel("Torvane_Skill_Life_Level", value);
 }
 int SetInfo::Skill_PickRange_Level() {
-  return ReadInt("Torvane_Skill_PickRange_Level", 0);
+  return UpgradeLevel("Torvane_Skill_PickRange_Level");
 }
 void SetInfo::Skill_PickRange_Level(int value) {
   WriteLevel("Torvane_Skill_PickRange_Level", value);
 }
 int SetInfo::Skill_Offline_Level() {
-  return ReadInt("Torvane_Skill_Offline_Level", 0);
+  return UpgradeLevel("Torvane_Skill_Offline_Level");
 }
 void SetInfo::Skill_Offline_Level(int value) {
   WriteLevel("Torvane_Skill_Offline_Level", value);
 }
 int SetInfo::Skill_Count_Level() {
-  return ReadInt("Torvane_Skill_Count_Level", 0);
+  return UpgradeLevel("Torvane_Skill_Count_Level");
 }
 void SetInfo::Skill_Count_Level(int value) {
   WriteLevel("Torvane_Skill_Count_Level", value);
@@ -219,43 +276,43 @@ int SetInfo::PlayerLevel() {
   return Skill_Power_Level() + Skill_Speed_Level() + Skill_Life_Level();
 }
 int SetInfo::HeroLevel() {
-  return ReadInt("Torvane_Hero_Level", 0);
+  return UpgradeLevel("Torvane_Hero_Level");
 }
 void SetInfo::HeroLevel(int value) {
   WriteLevel("Torvane_Hero_Level", value);
 }
 int SetInfo::HeroLevel_Plan() {
-  return ReadInt("Torvane_Hero_Level_Plan", 0);
+  return StoredCount("Torvane_Hero_Level_Plan");
 }
 void SetInfo::HeroLevel_Plan(int value) {
   PlayerPrefs::SetInt("Torvane_Hero_Level_Plan", value);
 }
 float SetInfo::PlayerAttack() {
-  return ReadFloat("Torvane_Player_Attack", 100.0f);
+  return ReadFloat("Torvane_Player_Attack", 100.0f, 0.0f, kMaxAttack);
 }
 void SetInfo::PlayerAttack(float value) {
   PlayerPrefs::SetFloat("Torvane_Player_Attack", value);
 }
 int SetInfo::SwordsCount() {
-  return ReadInt("Torvane_Swords_Count", 2);
+  return ReadInt("Torvane_Swords_Count", 2, 0, kMaxSwords);
 }
 void SetInfo::SwordsCount(int value) {
   PlayerPrefs::SetInt("Torvane_Swords_Count", value);
 }
 float SetInfo::SwordsSpeed() {
-  return ReadFloat("Torvane_Swords_Speed", 10.0f);
+  return ReadFloat("Torvane_Swords_Speed", 10.0f, kMinSpeed, kMaxSwordsSpeed);
 }
 void SetInfo::SwordsSpeed(float value) {
   PlayerPrefs::SetFloat("Torvane_Swords_Speed", value);
 }
 float SetInfo::AnimSpeed() {
-  return ReadFloat("Torvane_Anim_Speed", 1.0f);
+  return ReadFloat("Torvane_Anim_Speed", 1.0f, kMinSpeed, kMaxAnimSpeed);
 }
 void SetInfo::AnimSpeed(float value) {
   PlayerPrefs::SetFloat("Torvane_Anim_Speed", value);
 }
 float SetInfo::SkillLife() {
-  return ReadFloat("Torvane_Skill_Life", 0.0f);
+  return ReadFloat("Torvane_Skill_Life", 0.0f, 0.0f, static_cast<float>(kMaxCount));
 }
 void SetInfo::SkillLife(float value) {
   PlayerPrefs::SetFloat("Torvane_Skill_Life", value);
@@ -286,44 +343,44 @@ void SetInfo::Skill_Life_Plan(int value) {
 }
 
 int SetInfo::PlayCount() {
-  return ReadInt("Torvane_PlayCount", 0);
+  return StoredCount("Torvane_PlayCount");
 }
 void SetInfo::PlayCount(int value) {
   PlayerPrefs::SetInt("Torvane_PlayCount", value);
 }
 int SetInfo::MinusCoins() {
-  return ReadInt("Torvane_MinusCoins", 0);
+  return StoredCount("Torvane_MinusCoins");
 }
 void SetInfo::MinusCoins(int value) {
   PlayerPrefs::SetInt("Torvane_MinusCoins", value);
 }
 int SetInfo::MagnetCount() {
-  return ReadInt("Torvane_MagnetCount", 0);
+  return StoredCount("Torvane_MagnetCount");
 }
 void SetInfo::MagnetCount(int value) {
   PlayerPrefs::SetInt("Torvane_MagnetCount", value);
 }
 int SetInfo::DoubleCoinCount() {
-  return ReadInt("Torvane_DoubleCoinCount", 0);
+  return StoredCount("Torvane_DoubleCoinCount");
 }
 void SetInfo::DoubleCoinCount(int value) {
   PlayerPrefs::SetInt("Torvane_DoubleCoinCount", value);
 }
 int SetInfo::RandoBoxCount() {
-  return ReadInt("Torvane_RandoBoxCount", 0);
+  return StoredCount("Torvane_RandoBoxCount");
 }
 void SetInfo::RandoBoxCount(int value) {
   PlayerPrefs::SetInt("Torvane_RandoBoxCount", value);
 }
 
 int SetInfo::RewardedAdTotalSize() {
-  return ReadInt("Torvane_RewardedAdTotalSize", 0);
+  return StoredCount("Torvane_RewardedAdTotalSize");
 }
 void SetInfo::RewardedAdTotalSize(int value) {
   PlayerPrefs::SetInt("Torvane_RewardedAdTotalSize", value);
 }
 int SetInfo::IntersAdTotalSize() {
-  return ReadInt("Torvane_IntersAdTotalSize", 0);
+  return StoredCount("Torvane_IntersAdTotalSize");
 }
 void SetInfo::IntersAdTotalSize(int value) {
   PlayerPrefs::SetInt("Torvane_IntersAdTotalSize", value);
@@ -332,13 +389,13 @@ int SetInfo::AdTotalSize() {
   return RewardedAdTotalSize() + IntersAdTotalSize();
 }
 int SetInfo::AdCount() {
-  return ReadInt("Torvane_Play_Ads_Count", 0);
+  return StoredCount("Torvane_Play_Ads_Count");
 }
 void SetInfo::AdCount(int value) {
   PlayerPrefs::SetInt("Torvane_Play_Ads_Count", value);
 }
 int SetInfo::FreeGemCount() {
-  return ReadInt("Torvane_Free_Gem_Count", 0);
+  return StoredCount("Torvane_Free_Gem_Count");
 }
 void SetInfo::FreeGemCount(int value) {
   PlayerPrefs::SetInt("Torvane_Free_Gem_Count", value);
@@ -468,6 +525,7 @@ void SetInfo::ResetStatics() {
   OnPlayerLevelChanged.Clear();
   rePlayCounts.clear();
   failCounts.clear();
+  Reported().clear();
   weapons = BossWeapons();
   language = 0;
   shareVideo = false;

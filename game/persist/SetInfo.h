@@ -15,8 +15,28 @@ namespace swarm {
 // Encodings: a bool is an int (true when > 0; a write stores 1 or 0); an integer list is text,
 // the decimal integers joined by "," ("3,0,1"). A stored value of the wrong kind reads as the
 // property's default (the store logs it once) and stays stored until the property is written.
+//
+// The store is the player's and may hold anything. Where the game computes with a stored value
+// (currencies, counters, upgrade levels, hero stats) a read takes it
+// within the bounds below: a value outside reads as the nearest bound (a NaN as the property's
+// default), with one warning per key, and the stored value stays as it was until the game
+// writes the property. Writes store what they are given.
 class SetInfo {
  public:
+  // The most the hero-upgrade rows sell, so the most any upgrade level or the hero rank reads.
+  static constexpr int kMaxUpgradeLevel = 1000000;
+  // Currencies, counters and each per-level count: far beyond any play, and far enough below
+  // the int range that adding a reward or counting one more never overflows.
+  static constexpr int kMaxCount = 1000000000;
+  // What start-up derives from the top attack level.
+  static constexpr float kMaxAttack = 100.0f + 10.0f * kMaxUpgradeLevel;
+  static constexpr int kMaxSwords = 100;
+  static constexpr float kMinSpeed = 0.1f;
+  static constexpr float kMaxSwordsSpeed = 1000.0f;
+  // The hero never attacks faster than twice the normal speed.
+  static constexpr float kMaxAnimSpeed = 2.0f;
+  static constexpr int kCounterLevels = 25;
+
   // Raised after every write of Coin_Count: (count read back from the store, value written).
   static Event<int, int> OnCoinChanged;
   // Raised after every write of Gem_Count, with the same two arguments.
@@ -35,7 +55,7 @@ class SetInfo {
   static bool shareVideo;
 
   // Currencies. A write raises OnCoinChanged / OnGemChanged, even for the value already held.
-  // No write checks its value: a negative count is stored as it is.
+  // No write checks its value: a negative count is stored as it is (and reads as 0).
   static int Coin_Count();
   static void Coin_Count(int value);
   static int Gem_Count();  // 50 for a new player
@@ -125,6 +145,7 @@ class SetInfo {
   static void Buyer(bool value);
 
   // Settings and flags.
+  // The sound manager reads the two switches within 0 to 1 itself.
   static float GameVolume();  // music: 1 on, 0 off
   static void GameVolume(float value);
   static float GameSound();  // sound effects: 1 on, 0 off
@@ -143,10 +164,11 @@ class SetInfo {
   static void IsFollowDouyin(bool value);
 
   // Per-level counters. Entry i of each list belongs to level index i; a new player's lists hold
-  // 25 zeros. The first call on a list loads it from the store (stored text that is not a list of
-  // integers counts as the default, with a warning, and is kept until the next Set call rewrites
-  // the key); later calls use the memory copy. An index outside the loaded list is ignored with a
-  // warning: Get gives 0 and Set changes nothing.
+  // kCounterLevels zeros, so the level table holds at most that many levels. The first call on a
+  // list loads it from the store (stored text that is not a list of integers counts as the default,
+  // with a warning, and is kept until the next Set call rewrites the key; entries outside [0,
+  // kMaxCount] count as the nearest bound, with a warning); later calls use the memory copy. An
+  // index outside the loaded list is ignored with a warning: Get gives 0 and Set changes nothing.
   //
   // Repeat plays of level `index`: its play count minus 1, at least 0.
   static int GetRePlayCount(int index);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/persist/LanguageKey.h"
 
 namespace swarm {
@@ -15,7 +16,7 @@ struct Speech {
   template <class V>
   void Fields(V& v) {
     v("key", key);
-    v("value", value);
+    v("value", value, kFewEntries);
   }
 };
 

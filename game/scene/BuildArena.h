@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -30,7 +31,7 @@ class BuildArena {
     void Fields(V& v) {
       v("kind", kind);
       v("position", position);
-      v("size", size);
+      v("size", size, kLengthRange);
       v("yaw", yaw);
     }
   };
@@ -44,8 +45,8 @@ class BuildArena {
 
     template <class V>
     void Fields(V& v) {
-      v("offsets", offsets);
-      v("size", size);
+      v("offsets", offsets, JsonCount{1, 64});
+      v("size", size, kLengthRange);
       v("color", color);
       v("colorAlt", colorAlt);
     }
@@ -85,21 +86,21 @@ class BuildArena {
     void Fields(V& v) {
       v("forever", forever);
       v("tiles", tiles);
-      v("scenery", scenery);
+      v("scenery", scenery, kSceneryEntries);
       v("tree", tree);
       v("rock", rock);
-      v("treeRadius", treeRadius);
+      v("treeRadius", treeRadius, kLengthRange);
       v("idle", idle);
-      v("markers", markers);
+      v("markers", markers, JsonCount{0, 64});
       v("marker", marker);
       v("unlock", unlock);
-      v("markerRadius", markerRadius);
-      v("markerHeight", markerHeight);
-      v("flyRadius", flyRadius);
-      v("flyHeight", flyHeight);
+      v("markerRadius", markerRadius, kLengthRange);
+      v("markerHeight", markerHeight, kLengthRange);
+      v("flyRadius", flyRadius, kLengthRange);
+      v("flyHeight", flyHeight, kLengthRange);
       v("flyCenter", flyCenter);
-      v("wallHalfSize", wallHalfSize);
-      v("wallHeight", wallHeight);
+      v("wallHalfSize", wallHalfSize, kLengthRange);
+      v("wallHeight", wallHeight, kLengthRange);
     }
   };
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -41,13 +42,13 @@ class BuildEnemies {
 
     template <class V>
     void Fields(V& v) {
-      v("radius", radius);
-      v("height", height);
-      v("speed", speed);
-      v("acceleration", acceleration);
-      v("angularSpeed", angularSpeed);
-      v("stoppingDistance", stoppingDistance);
-      v("avoidancePriority", avoidancePriority);
+      v("radius", radius, kLengthRange);
+      v("height", height, kLengthRange);
+      v("speed", speed, kSpeedRange);
+      v("acceleration", acceleration, kSpeedRange);
+      v("angularSpeed", angularSpeed, kSpeedRange);
+      v("stoppingDistance", stoppingDistance, kLengthRange);
+      v("avoidancePriority", avoidancePriority, JsonRange{0, 99});
     }
   };
 
@@ -62,8 +63,8 @@ class BuildEnemies {
     template <class V>
     void Fields(V& v) {
       v("shape", shape);
-      v("radius", radius);
-      v("height", height);
+      v("radius", radius, kLengthRange);
+      v("height", height, kLengthRange);
       v("center", center);
     }
   };
@@ -76,7 +77,7 @@ class BuildEnemies {
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("length", length);
+      v("length", length, kSecondsRange);
       v("loop", loop);
     }
   };
@@ -111,10 +112,10 @@ class BuildEnemies {
     void Fields(V& v) {
       v("name", name);
       v("model", model);
-      v("Attack", Attack);
+      v("Attack", Attack, kHitPointsRange);
       v("barPoint", barPoint);
       v("textureAnimated", textureAnimated);
-      v("toolColors", toolColors);
+      v("toolColors", toolColors, kFewEntries);
     }
   };
 
@@ -137,16 +138,16 @@ class BuildEnemies {
     void Fields(V& v) {
       v("agent", agent);
       v("body", body);
-      v("attack_Distance", attack_Distance);
-      v("AttackTime", AttackTime);
-      v("clips", clips);
+      v("attack_Distance", attack_Distance, kLengthRange);
+      v("AttackTime", AttackTime, kSecondsRange);
+      v("clips", clips, kFewEntries);
       v("ice", ice);
       v("poison", poison);
       v("atlas", atlas);
-      v("HitTimer", HitTimer);
+      v("HitTimer", HitTimer, kSecondsRange);
       v("poisonFX", poisonFX);
       v("sounds", sounds);
-      v("looks", looks);
+      v("looks", looks, kFewEntries);
     }
   };
 
@@ -161,7 +162,7 @@ class BuildEnemies {
     void Fields(V& v) {
       v("name", name);
       v("model", model);
-      v("Attack", Attack);
+      v("Attack", Attack, kHitPointsRange);
       v("barPoint", barPoint);
     }
   };
@@ -181,13 +182,13 @@ class BuildEnemies {
     void Fields(V& v) {
       v("agent", agent);
       v("body", body);
-      v("track_Distance", track_Distance);
+      v("track_Distance", track_Distance, kLengthRange);
       v("speedFX", speedFX);
       v("ice", ice);
       v("poison", poison);
       v("poisonFX", poisonFX);
       v("sounds", sounds);
-      v("looks", looks);
+      v("looks", looks, kFewEntries);
     }
   };
 
@@ -218,12 +219,12 @@ class BuildEnemies {
       v("bullet", bullet);
       v("charge", charge);
       v("boom", boom);
-      v("speed", speed);
-      v("HitRange", HitRange);
-      v("lifeTime", lifeTime);
-      v("moveSpeed", moveSpeed);
-      v("radius", radius);
-      v("box", box);
+      v("speed", speed, kSpeedRange);
+      v("HitRange", HitRange, kLengthRange);
+      v("lifeTime", lifeTime, kSecondsRange);
+      v("moveSpeed", moveSpeed, kSpeedRange);
+      v("radius", radius, kLengthRange);
+      v("box", box, kLengthRange);
       v("boxCenter", boxCenter);
     }
   };
@@ -266,27 +267,27 @@ class BuildEnemies {
       v("name", name);
       v("kind", kind);
       v("attackType", attackType);
-      v("curve", curve);
+      v("curve", curve, kSomeEntries);
       v("addHeight", addHeight);
       v("bullet", bullet);
       v("sounds", sounds);
-      v("bulletSize", bulletSize);
-      v("bulletDistance", bulletDistance);
-      v("waitTimer", waitTimer);
+      v("bulletSize", bulletSize, JsonRange{0, 1000});
+      v("bulletDistance", bulletDistance, kLengthRange);
+      v("waitTimer", waitTimer, kSecondsRange);
       v("minusAngle", minusAngle);
-      v("size", size);
-      v("buildTimer", buildTimer);
-      v("distance", distance);
-      v("shotTimer", shotTimer);
+      v("size", size, kLengthRange);
+      v("buildTimer", buildTimer, kSecondsRange);
+      v("distance", distance, kLengthRange);
+      v("shotTimer", shotTimer, kSecondsRange);
       v("angleSpace", angleSpace);
-      v("disSpace", disSpace);
+      v("disSpace", disSpace, kLengthRange);
       v("angleByWord", angleByWord);
-      v("timers", timers);
+      v("timers", timers, kFewEntries, kSecondsRange);
       v("Line", Line);
       v("lineColor", lineColor);
       v("tips", tips);
-      v("HitRange", HitRange);
-      v("flySpeed", flySpeed);
+      v("HitRange", HitRange, kLengthRange);
+      v("flySpeed", flySpeed, kSpeedRange);
       v("fire", fire);
       v("shell", shell);
       v("boom", boom);
@@ -307,7 +308,7 @@ class BuildEnemies {
     void Fields(V& v) {
       v("name", name);
       v("type", type);
-      v("moveSpeed", moveSpeed);
+      v("moveSpeed", moveSpeed, kSpeedRange);
       v("model", model);
       v("trail", trail);
       v("fx", fx);
@@ -327,9 +328,9 @@ class BuildEnemies {
     void Fields(V& v) {
       v("monsters", monsters);
       v("bosses", bosses);
-      v("bullets", bullets);
-      v("weapons", weapons);
-      v("drops", drops);
+      v("bullets", bullets, kSomeEntries);
+      v("weapons", weapons, kSomeEntries);
+      v("drops", drops, kFewEntries);
       v("dieFx", dieFx);
       v("coinFx", coinFx);
     }

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -35,8 +36,8 @@ class BuildPlayer {
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("parameters", parameters);
-      v("layers", layers);
+      v("parameters", parameters, kSomeEntries);
+      v("layers", layers, kFewEntries);
     }
   };
 
@@ -79,19 +80,19 @@ class BuildPlayer {
       v("position", position);
       v("eulerAngles", eulerAngles);
       v("body", body);
-      v("radius", radius);
-      v("height", height);
+      v("radius", radius, kLengthRange);
+      v("height", height, kLengthRange);
       v("center", center);
-      v("stepOffset", stepOffset);
-      v("maxHP", maxHP);
-      v("defSpeed", defSpeed);
-      v("invincibleTimer", invincibleTimer);
+      v("stepOffset", stepOffset, kLengthRange);
+      v("maxHP", maxHP, kHitPointsRange);
+      v("defSpeed", defSpeed, kSpeedRange);
+      v("invincibleTimer", invincibleTimer, kSecondsRange);
       v("barPoint", barPoint);
       v("lookAt", lookAt);
-      v("maxDistance", maxDistance);
+      v("maxDistance", maxDistance, kLengthRange);
       v("flying", flying);
       v("flyCenter", flyCenter);
-      v("flyspeed", flyspeed);
+      v("flyspeed", flyspeed, kSpeedRange);
       v("yMinLimit", yMinLimit);
       v("yMaxLimit", yMaxLimit);
       v("shield", shield);
@@ -130,7 +131,7 @@ class BuildPlayer {
 
     template <class V>
     void Fields(V& v) {
-      v("size", size);
+      v("size", size, kLengthRange);
       v("pivot", pivot);
       v("sprite", sprite);
       v("color", color);
@@ -154,9 +155,9 @@ class BuildPlayer {
       v("root", root);
       v("node", node);
       v("direction", direction);
-      v("joystickRadius", joystickRadius);
-      v("revertPositionSpeed", revertPositionSpeed);
-      v("tapDuration", tapDuration);
+      v("joystickRadius", joystickRadius, JsonRange{1, 10000});
+      v("revertPositionSpeed", revertPositionSpeed, kSpeedRange);
+      v("tapDuration", tapDuration, kSecondsRange);
       v("ShowStick", ShowStick);
       v("ShowDirUI", ShowDirUI);
     }
@@ -172,12 +173,12 @@ class BuildPlayer {
 
     template <class V>
     void Fields(V& v) {
-      v("fieldOfView", fieldOfView);
+      v("fieldOfView", fieldOfView, JsonRange{1, 179});
       v("depth", depth);
-      v("cullingLayers", cullingLayers);
+      v("cullingLayers", cullingLayers, kFewEntries);
       v("hight", hight);
       v("foward", foward);
-      v("speed", speed);
+      v("speed", speed, kSpeedRange);
     }
   };
 
@@ -197,12 +198,12 @@ class BuildPlayer {
       v("offsetIdle", offsetIdle);
       v("offsetPlay", offsetPlay);
       v("offsetLoading", offsetLoading);
-      v("speed", speed);
+      v("speed", speed, kSpeedRange);
       v("secondCamera", secondCamera);
       v("door", door);
       v("testImageShader", testImageShader);
       v("shadowOffset", shadowOffset);
-      v("shadowSpeed", shadowSpeed);
+      v("shadowSpeed", shadowSpeed, kSpeedRange);
     }
   };
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -30,9 +31,9 @@ class BuildRun {
     template <class V>
     void Fields(V& v) {
       v("offset", offset);
-      v("offdis", offdis);
+      v("offdis", offdis, kLengthRange);
       v("fogColor_Idle", fogColor_Idle);
-      v("maxSkillExp", maxSkillExp);
+      v("maxSkillExp", maxSkillExp, JsonRange{1, 1000000000});
       v("showStandPlayer", showStandPlayer);
     }
   };
@@ -46,8 +47,8 @@ class BuildRun {
 
     template <class V>
     void Fields(V& v) {
-      v("fontSize", fontSize);
-      v("size", size);
+      v("fontSize", fontSize, kFontSizeRange);
+      v("size", size, kLengthRange);
       v("position", position);
       v("color", color);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -63,8 +64,8 @@ class BuildSkillBullets {
       v("name", name);
       v("kind", kind);
       v("moveType", moveType);
-      v("angleSpeed", angleSpeed);
-      v("radius", radius);
+      v("angleSpeed", angleSpeed, kSignedSpeedRange);
+      v("radius", radius, kLengthRange);
       v("ice", ice);
       v("pois", pois);
       v("thund", thund);
@@ -92,11 +93,11 @@ class BuildSkillBullets {
 
     template <class V>
     void Fields(V& v) {
-      v("movespeed", movespeed);
-      v("radius", radius);
-      v("rotatrSpeed", rotatrSpeed);
-      v("coolingTimer", coolingTimer);
-      v("AddAttack", AddAttack);
+      v("movespeed", movespeed, kSpeedRange);
+      v("radius", radius, kLengthRange);
+      v("rotatrSpeed", rotatrSpeed, kSignedSpeedRange);
+      v("coolingTimer", coolingTimer, kSecondsRange);
+      v("AddAttack", AddAttack, kFactorRange);
       v("fx2", fx2);
       v("clip", clip);
       v("look", look);
@@ -127,8 +128,8 @@ class BuildSkillBullets {
       v("down", down);
       v("finish", finish);
       v("ring", ring);
-      v("swordCount", swordCount);
-      v("swordRadius", swordRadius);
+      v("swordCount", swordCount, JsonRange{0, 1000});
+      v("swordRadius", swordRadius, kLengthRange);
       v("swordHeight", swordHeight);
       v("sword", sword);
       v("color_Light", color_Light);
@@ -149,8 +150,8 @@ class BuildSkillBullets {
     template <class V>
     void Fields(V& v) {
       v("layer", layer);
-      v("effects", effects);
-      v("bullets", bullets);
+      v("effects", effects, kSomeEntries);
+      v("bullets", bullets, kSomeEntries);
       v("thunderSwords", thunderSwords);
       v("skillFX", skillFX);
     }

@@ -7,6 +7,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -46,9 +47,9 @@ class BuildSpawner {
     template <class V>
     void Fields(V& v) {
       v("height", height);
-      v("levelTime", levelTime);
-      v("dropcoin", dropcoin);
-      v("ypos", ypos);
+      v("levelTime", levelTime, JsonRange{1, 86400});
+      v("dropcoin", dropcoin, kFewEntries, kCoinRange);
+      v("ypos", ypos, kSomeEntries);
     }
   };
 
@@ -64,7 +65,7 @@ class BuildSpawner {
     void Fields(V& v) {
       v("state", state);
       v("text", text);
-      v("fontSize", fontSize);
+      v("fontSize", fontSize, kFontSizeRange);
       v("color", color);
       v("band", band);
     }
@@ -81,12 +82,12 @@ class BuildSpawner {
 
     template <class V>
     void Fields(V& v) {
-      v("size", size);
+      v("size", size, kLengthRange);
       v("position", position);
-      v("fadeIn", fadeIn);
-      v("fadeOut", fadeOut);
+      v("fadeIn", fadeIn, kSecondsRange);
+      v("fadeOut", fadeOut, kSecondsRange);
       v("animator", animator);
-      v("pages", pages);
+      v("pages", pages, kFewEntries);
     }
   };
 
@@ -105,12 +106,12 @@ class BuildSpawner {
     template <class V>
     void Fields(V& v) {
       v("position", position);
-      v("size", size);
+      v("size", size, kLengthRange);
       v("back", back);
       v("fill", fill);
-      v("iconSize", iconSize);
+      v("iconSize", iconSize, kLengthRange);
       v("iconColor", iconColor);
-      v("timeFontSize", timeFontSize);
+      v("timeFontSize", timeFontSize, kFontSizeRange);
       v("timePosition", timePosition);
       v("timeColor", timeColor);
     }

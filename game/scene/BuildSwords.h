@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -49,7 +50,7 @@ class BuildSwords {
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("movespeed", movespeed);
+      v("movespeed", movespeed, kSpeedRange);
       v("isfire", isfire);
       v("type", type);
       v("fx", fx);
@@ -66,8 +67,8 @@ class BuildSwords {
 
     template <class V>
     void Fields(V& v) {
-      v("swords", swords);
-      v("effects", effects);
+      v("swords", swords, kSomeEntries);
+      v("effects", effects, kSomeEntries);
     }
   };
 

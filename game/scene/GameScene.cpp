@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetFiles.h"
+#include "engine/data/DataError.h"
 #include "engine/data/Json.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
@@ -53,8 +54,13 @@ namespace {
 // an ad over the interface) run before the canvases follow the screen (order 100).
 constexpr int kPlatformOrder = -1900;
 
-TextAsset LoadAsset(const std::string& path) {
-  return path.empty() ? TextAsset{} : AssetFiles::Load(path);
+// Every table of the root is needed; a scene that names none for one is refused at its own
+// entry, which is where the fix goes.
+TextAsset LoadAsset(const std::string& path, const std::string& sceneFile, const char* field) {
+  if (path.empty())
+    throw DataError(sceneFile, "GameRoot", field,
+                    "names no file; the game cannot start without it");
+  return AssetFiles::Load(path);
 }
 
 void AddFrameHooks(Scene& scene, const GameSceneOptions& options) {
@@ -130,11 +136,14 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   scene.MakeCurrent();
   // Everything that can be missing is read before the first object exists.
   const SceneValues values = LoadValues(options);
-  TextAsset monsterData = LoadAsset(values.GameRoot.monsterData);
-  TextAsset levelData = LoadAsset(values.GameRoot.levelData);
-  TextAsset skillData = LoadAsset(values.GameRoot.skillData);
-  TextAsset magicSkillData = LoadAsset(values.GameRoot.magicSkillData);
-  TextAsset languageData = LoadAsset(values.GameRoot.languageData);
+  TextAsset monsterData =
+      LoadAsset(values.GameRoot.monsterData, options.sceneValues, "monsterData");
+  TextAsset levelData = LoadAsset(values.GameRoot.levelData, options.sceneValues, "levelData");
+  TextAsset skillData = LoadAsset(values.GameRoot.skillData, options.sceneValues, "skillData");
+  TextAsset magicSkillData =
+      LoadAsset(values.GameRoot.magicSkillData, options.sceneValues, "magicSkillData");
+  TextAsset languageData =
+      LoadAsset(values.GameRoot.languageData, options.sceneValues, "languageData");
 
   RegisterTemplates();
   AddFrameHooks(scene, options);

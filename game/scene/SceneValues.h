@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -12,8 +13,7 @@ namespace swarm {
 // be tuned without a rebuild. Every member has the value the scene uses when the file leaves
 // it out.
 struct SceneValues {
-  // The root component's text assets (asset paths) and its flag. An empty path leaves that
-  // asset empty.
+  // The root component's text assets (asset paths) and its flag. Each path must name a file.
   struct GameRootValues {
     std::string monsterData = "data/monsters.json";
     std::string levelData = "data/levels.json";
@@ -42,7 +42,7 @@ struct SceneValues {
     template <class V>
     void Fields(V& v) {
       v("position", position);
-      v("size", size);
+      v("size", size, kLengthRange);
       v("color", color);
     }
   };
@@ -62,11 +62,11 @@ struct SceneValues {
     void Fields(V& v) {
       v("position", position);
       v("eulerAngles", eulerAngles);
-      v("fieldOfView", fieldOfView);
+      v("fieldOfView", fieldOfView, JsonRange{1, 179});
       v("orthographic", orthographic);
-      v("orthographicSize", orthographicSize);
-      v("nearClipPlane", nearClipPlane);
-      v("farClipPlane", farClipPlane);
+      v("orthographicSize", orthographicSize, JsonRange{0.001, 10000});
+      v("nearClipPlane", nearClipPlane, JsonRange{0.001, 10000});
+      v("farClipPlane", farClipPlane, JsonRange{0.001, 100000});
       v("backgroundColor", backgroundColor);
     }
   };
@@ -79,8 +79,8 @@ struct SceneValues {
 
     template <class V>
     void Fields(V& v) {
-      v("referenceResolution", referenceResolution);
-      v("matchWidthOrHeight", matchWidthOrHeight);
+      v("referenceResolution", referenceResolution, JsonRange{1, 16384});
+      v("matchWidthOrHeight", matchWidthOrHeight, JsonRange{0, 1});
       v("sortingOrder", sortingOrder);
     }
   };

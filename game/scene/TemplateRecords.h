@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 
 namespace swarm {
 
@@ -32,7 +33,7 @@ struct TemplateLook {
   template <class V>
   void Fields(V& v) {
     v("mesh", mesh);
-    v("size", size);
+    v("size", size, kLengthRange);
     v("position", position);
     v("eulerAngles", eulerAngles);
     v("color", color);
@@ -63,15 +64,15 @@ struct TemplateEffect {
   template <class V>
   void Fields(V& v) {
     v("position", position);
-    v("duration", duration);
+    v("duration", duration, kSecondsRange);
     v("loop", loop);
     v("playOnAwake", playOnAwake);
-    v("lifetime", lifetime);
-    v("speed", speed);
-    v("size", size);
+    v("lifetime", lifetime, kSecondsRange);
+    v("speed", speed, kSignedSpeedRange);
+    v("size", size, kLengthRange);
     v("color", color);
-    v("rateOverTime", rateOverTime);
-    v("burst", burst);
+    v("rateOverTime", rateOverTime, kAmountRange);
+    v("burst", burst, kAmountRange);
     v("coneAngle", coneAngle);
     v("gravity", gravity);
     v("texture", texture);
@@ -91,12 +92,12 @@ struct TemplateTrail {
 
   template <class V>
   void Fields(V& v) {
-    v("time", time);
-    v("startWidth", startWidth);
-    v("endWidth", endWidth);
+    v("time", time, kSecondsRange);
+    v("startWidth", startWidth, kLengthRange);
+    v("endWidth", endWidth, kLengthRange);
     v("startColor", startColor);
     v("endColor", endColor);
-    v("minVertexDistance", minVertexDistance);
+    v("minVertexDistance", minVertexDistance, JsonRange{0.001, 10000});
     v("shader", shader);
   }
 };

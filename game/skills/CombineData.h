@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/frame/TableBounds.h"
+
 namespace swarm {
 
 // One combination rule of a skill record: once this skill has reached its `combinesLevel` and
@@ -13,7 +15,7 @@ struct CombineData {
   template <class V>
   void Fields(V& v) {
     v("termID", termID);
-    v("termLevel", termLevel);
+    v("termLevel", termLevel, kLevelRange);
     v("combineId", combineId);
   }
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/skills/SharedListJson.h"
 #include "game/skills/SkillMsg2.h"
 
@@ -13,7 +14,7 @@ struct MagicSkill2 {
 
   template <class V>
   void Fields(V& v) {
-    v("skillData", skillData);
+    v("skillData", skillData, kSomeEntries);
   }
 };
 

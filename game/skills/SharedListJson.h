@@ -19,6 +19,18 @@ void JsonRead(JsonReader& reader, const JsonNode* node, SharedList<T>& out) {
   out = SharedList<T>(std::move(items));
 }
 
+// Bounds stated beside a SharedList field apply to each entry, as for a vector.
+template <class T>
+void JsonCheck(JsonReader& reader, const SharedList<T>& values, const JsonRange& range) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    reader.path().PushIndex(i);
+    JsonCheck(reader, values[i], range);
+    reader.path().Pop();
+  }
+}
+template <class T>
+void JsonCheck(JsonReader&, const SharedList<T>&, const JsonCount&) {}
+
 template <class T>
 void JsonWrite(JsonWriter& writer, const SharedList<T>& value) {
   writer.BeginArray();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/skills/Skilltype.h"
 
 namespace swarm {
@@ -30,13 +31,13 @@ struct SkillData {
     v("type", type);
     v("skillID", skillID);
     v("iconName", iconName);
-    v("initialPower", initialPower);
-    v("curryPower", curryPower);
-    v("curryPowers", curryPowers);
-    v("describe", describe);
-    v("describe2", describe2);
+    v("initialPower", initialPower, kFactorRange);
+    v("curryPower", curryPower, kFactorRange);
+    v("curryPowers", curryPowers, kSomeEntries, kFactorRange);
+    v("describe", describe, kFewEntries);
+    v("describe2", describe2, kFewEntries);
     v("prefabName", prefabName);
-    v("skillNames", skillNames);
+    v("skillNames", skillNames, kFewEntries);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/frame/TableBounds.h"
 #include "game/skills/SkillData.h"
 
 namespace swarm {
@@ -12,7 +13,7 @@ struct SkillLibrary {
 
   template <class V>
   void Fields(V& v) {
-    v("skillDatas", skillDatas);
+    v("skillDatas", skillDatas, kSomeEntries);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "game/frame/TableBounds.h"
 #include "game/skills/AngelType.h"
 #include "game/skills/Buff.h"
 #include "game/skills/CombineData.h"
@@ -77,38 +78,38 @@ struct SkillMsg2 {
   void Fields(V& v) {
     v("SkillID", SkillID);
     v("skilltype", skilltype);
-    v("level", level);
-    v("maxLevel", maxLevel);
+    v("level", level, kLevelRange);
+    v("maxLevel", maxLevel, JsonRange{1, 100});
     v("iconName", iconName);
     v("skillName", skillName);
-    v("skillDescribe", skillDescribe);
+    v("skillDescribe", skillDescribe, kFewEntries);
     v("targetRange", targetRange);
     v("targetID", targetID);
     v("buffValue", buffValue);
     v("buff", buff);
     v("prefabName", prefabName);
     v("shotType", shotType);
-    v("HurtPercent", HurtPercent);
-    v("AttackRange", AttackRange);
+    v("HurtPercent", HurtPercent, kSomeEntries, kFactorRange);
+    v("AttackRange", AttackRange, kSomeEntries, kLengthRange);
     v("existType", existType);
     v("targetPos", targetPos);
-    v("cooltimer", cooltimer);
-    v("duration", duration);
-    v("termID", termID);
-    v("bulletsSize", bulletsSize);
-    v("maxBullets", maxBullets);
+    v("cooltimer", cooltimer, kSomeEntries, JsonRange{0.05, 3600});
+    v("duration", duration, kSomeEntries, kSecondsRange);
+    v("termID", termID, kFewEntries);
+    v("bulletsSize", bulletsSize, kSomeEntries, JsonRange{0, 100});
+    v("maxBullets", maxBullets, JsonRange{0, 1000});
     v("bulletHeight", bulletHeight);
     v("angelType", angelType);
-    v("moveSpeed", moveSpeed);
+    v("moveSpeed", moveSpeed, kSomeEntries, kSpeedRange);
     v("angleGap", angleGap);
     v("angleDef", angleDef);
     v("parallel", parallel);
     v("moveback", moveback);
     v("popupScreen", popupScreen);
     v("popupTarget", popupTarget);
-    v("hurtCount", hurtCount);
-    v("combinesLevel", combinesLevel);
-    v("combines", combines);
+    v("hurtCount", hurtCount, kSomeEntries, JsonRange{0, 1000});
+    v("combinesLevel", combinesLevel, kLevelRange);
+    v("combines", combines, kFewEntries);
     v("tempName", tempName);
   }
 };

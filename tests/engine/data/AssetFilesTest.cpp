@@ -86,6 +86,15 @@ TEST_F(AssetFilesTest, PathsThatLeaveTheFolderAreRejected) {
       EXPECT_NE(std::string(e.what()).find("bad asset path"), std::string::npos);
     }
   }
+  // A NUL (from a "\u0000" in a table) cannot reach the file system, and the message still
+  // shows the whole path.
+  try {
+    AssetFiles::Load(std::string("data/lev\0els.json", 17));
+    ADD_FAILURE() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "data/lev\\x00els.json: bad asset path: contains a NUL character");
+  }
   // Names that merely contain dots are fine.
   Write("a..b/..c", "ok");
   EXPECT_EQ(AssetFiles::Load("a..b/..c").text, "ok");

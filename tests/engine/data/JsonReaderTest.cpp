@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -194,6 +197,25 @@ struct BadCase {
   const char* message;
 };
 
+// Reads `json` into a T, which must fail with a DataError naming `file`, `record` and `field`
+// with `message`, composed into what() as "file: record.field: message".
+template <class T>
+void ExpectRefused(const std::string& json, const std::string& file, const std::string& record,
+                   const std::string& field, const std::string& message) {
+  SCOPED_TRACE(json.substr(0, 80));
+  try {
+    ReadJson<T>(json, file);
+    ADD_FAILURE() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.file(), file);
+    EXPECT_EQ(e.record(), record);
+    EXPECT_EQ(e.field(), field);
+    EXPECT_EQ(e.message(), message);
+    const std::string path = DataError::JoinPath(record, field);
+    EXPECT_EQ(std::string(e.what()), file + ": " + (path.empty() ? "" : path + ": ") + message);
+  }
+}
+
 TEST(JsonReader, WrongTypesNameFileRecordAndField) {
   const BadCase cases[] = {
       {R"({"levels": [{}, {}, {}, {"groups": [{}, {"count": "abc"}]}]})", "levels[3].groups[1]",
@@ -231,21 +253,8 @@ TEST(JsonReader, WrongTypesNameFileRecordAndField) {
        "name", R"(expected a string, found ["a very long array that is cut short...)"},
       {"[]", "", "", "expected an object, found []"},
   };
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(c.json);
-    try {
-      ReadJson<LevelTable>(c.json, "levels.json");
-      ADD_FAILURE() << "no error";
-    } catch (const DataError& e) {
-      EXPECT_EQ(e.file(), "levels.json");
-      EXPECT_EQ(e.record(), c.record);
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_EQ(e.message(), c.message);
-      std::string path = DataError::JoinPath(c.record, c.field);
-      EXPECT_EQ(std::string(e.what()),
-                "levels.json: " + (path.empty() ? "" : path + ": ") + c.message);
-    }
-  }
+  for (const BadCase& c : cases)
+    ExpectRefused<LevelTable>(c.json, "levels.json", c.record, c.field, c.message);
 }
 
 TEST(JsonReader, SyntaxErrorsNameFileLineAndColumn) {
@@ -285,6 +294,111 @@ TEST(JsonReader, NumbersReadTheSameUnderACommaDecimalLocale) {
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_EQ(group.interval, 6.3f);
   EXPECT_EQ(group.count, 20);
+}
+
+std::string Nested(std::size_t depth, const std::string& inner = "1") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+std::string Indexes(std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += "[0]";
+  return text;
+}
+
+TEST(JsonReader, HostileTextIsRefusedWhereItHappens) {
+  struct HostileCase {
+    std::string json;
+    const char* record;
+    std::string field;
+    std::string message;
+  };
+  const HostileCase cases[] = {
+      // Deep enough to overflow the stack of anything that walks the tree recursively; the
+      // path runs to the container that passed the limit.
+      {R"({"levels": [{"grid": )" + Nested(100000) + "}]}", "levels[0]", "grid" + Indexes(61),
+       "line 1, column 83: nested deeper than 64 levels"},
+      {"{\"levels\": [{}, {\"groups\": [{}, {\"IDs\": " + Nested(70) + "}]}]}",
+       "levels[1].groups[1]", "IDs" + Indexes(59),
+       "line 1, column 100: nested deeper than 64 levels"},
+      {Nested(65), "", Indexes(64), "line 1, column 65: nested deeper than 64 levels"},
+      {"{\"levels\": [{\"scale\": 1e999}]}", "levels[0]", "scale",
+       "line 1, column 23: number out of range (beyond ±1.8e308), found 1e999"},
+      {"{\"levels\": [{\"groups\": [{\"count\":\n -2E+400}]}]}", "levels[0].groups[0]", "count",
+       "line 2, column 2: number out of range (beyond ±1.8e308), found -2E+400"},
+      {"{\"levels\": [{\"seed\": 1" + std::string(400, '0') + "}]}", "levels[0]", "seed",
+       "line 1, column 22: number out of range (beyond ±1.8e308), found "
+       "1000000000000000000000000000000000000..."},
+  };
+  for (const HostileCase& c : cases)
+    ExpectRefused<LevelTable>(c.json, "levels.json", c.record, c.field, c.message);
+  // At the limit, with brackets and huge exponents inside strings only, and with a number too
+  // small to hold (it reads as 0), all is well.
+  nlohmann::json deepest;
+  JsonText::Parse(Nested(64), "deep.json", deepest);
+  auto table = ReadJson<LevelTable>(
+      R"({"levels": [{"name": "[[[[{{{{ 1e999 \" [[[", "scale": 1e-999}]})", "levels.json");
+  EXPECT_EQ(table.levels.at(0).name, "[[[[{{{{ 1e999 \" [[[");
+  EXPECT_EQ(table.levels.at(0).scale, 0.0);
+}
+
+enum class Shape { Round = 0, Square = 1 };
+
+struct Bounded {
+  int count = 1;
+  float seconds = 2.0f;
+  std::vector<int> coins{1, 2};
+  std::optional<double> weight;
+  Vector3 size{1.0f, 1.0f, 1.0f};
+  std::map<std::string, int> tags;
+  Shape shape = Shape::Round;
+  std::vector<std::vector<int>> grid;
+  template <class V>
+  void Fields(V& v) {
+    v("count", count, JsonRange{1, 500});
+    v("seconds", seconds, JsonRange{0, 3600});
+    v("coins", coins, JsonCount{1, 4}, JsonRange{-1, 1000});
+    v("weight", weight, JsonRange{0, 1.5});
+    v("size", size, JsonRange{0.01, 100});
+    v("tags", tags, JsonCount{0, 2}, JsonRange{0, 9});
+    v("shape", shape, JsonRange{0, 1});
+    v("grid", grid, JsonCount{0, 3}, JsonRange{0, 5});
+  }
+};
+
+TEST(JsonReader, StatedBoundsRefuseValuesOutsideWithTheirRange) {
+  struct Case {
+    const char* json;
+    const char* record;
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"count": 1500000000})", "", "count", "out of range [1, 500], found 1500000000"},
+      {R"({"count": 0})", "", "count", "out of range [1, 500], found 0"},
+      {R"({"seconds": -0.5})", "", "seconds", "out of range [0, 3600], found -0.5"},
+      {R"({"coins": []})", "", "coins", "expected 1 to 4 entries, found 0"},
+      {R"({"coins": [1, 2, 3, 4, 5]})", "", "coins", "expected 1 to 4 entries, found 5"},
+      {R"({"coins": [1, 2000]})", "", "coins[1]", "out of range [-1, 1000], found 2000"},
+      {R"({"weight": 2})", "", "weight", "out of range [0, 1.5], found 2"},
+      {R"({"size": {"y": 0}})", "size", "y", "out of range [0.01, 100], found 0"},
+      {R"({"tags": {"a": 1, "b": 2, "c": 3}})", "", "tags", "expected 0 to 2 entries, found 3"},
+      {R"({"tags": {"a": 10}})", "", R"(tags["a"])", "out of range [0, 9], found 10"},
+      {R"({"shape": 7})", "", "shape", "out of range [0, 1], found 7"},
+      {R"({"grid": [[1], [2, 6]]})", "", "grid[1][1]", "out of range [0, 5], found 6"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused<Bounded>(c.json, "bounded.json", c.record, c.field, c.message);
+  // A list too long is refused before it is built: a million entries cost nothing.
+  std::string longList = R"({"coins": [)";
+  for (int i = 0; i < 1000000; ++i) longList += i ? ",1" : "1";
+  EXPECT_THROW(ReadJson<Bounded>(longList + "]}", "bounded.json"), DataError);
+  // At the bounds, and absent, all is well; the writer knows nothing of bounds.
+  const auto ok = ReadJson<Bounded>(
+      R"({"count": 500, "seconds": 3600, "coins": [-1, 1000], "weight": 0, "shape": 1})",
+      "bounded.json");
+  EXPECT_EQ(ok.count, 500);
+  EXPECT_EQ(ReadJson<Bounded>(WriteJson(ok, 0), "again.json").coins, ok.coins);
 }
 
 }  // namespace

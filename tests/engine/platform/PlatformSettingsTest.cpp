@@ -173,6 +173,30 @@ TEST(PlatformSettings, BrokenJsonAndMissingFilesNameTheFile) {
     EXPECT_NE(std::string(e.what()).find("PlatformSettings: broken.json is not valid JSON"),
               std::string::npos);
   }
+  // A number past a double and a nesting past the limit are errors like any other, not aborts.
+  json huge = Valid();
+  huge["ad_stand_in"] = {{"fillRate", 0.5}};
+  std::string text = huge.dump();
+  text.replace(text.find("0.5"), 3, "1e999");
+  json deep = Valid();
+  deep["_note"] = nullptr;
+  std::string deepText = deep.dump();
+  deepText.replace(deepText.find("null"), 4, std::string(100000, '[') + std::string(100000, ']'));
+  const std::pair<std::string, std::string> hostile[] = {
+      {text, "ad_stand_in.fillRate: line 1, column"},
+      {deepText, "_note"},
+  };
+  for (const auto& [doc, where] : hostile) {
+    try {
+      PlatformSettings::Parse(doc, "hostile.json");
+      ADD_FAILURE() << "no error";
+    } catch (const SettingsError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("PlatformSettings: hostile.json is not valid JSON: " + where),
+                std::string::npos)
+          << what;
+    }
+  }
   test::TempDir dir;
   const std::string missing = dir / "nowhere/platform.json";
   try {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +87,12 @@ TEST_F(DropTest, BossCoinDrawsAddEachPositiveEntryAndNeverReadAnEmptyList) {
     spawner->drop(true, Vector3::zero());
     EXPECT_EQ(hero->Coin_Count(), 10 + c.paid);
   }
+  // The run's coins saturate instead of wrapping negative.
+  spawner->curryGroup.Boss_Coins = {1000000};
+  spawner->curryGroup.Boos_Drop_Count = 1000;
+  hero->Coin_Count(INT_MAX - 5);
+  spawner->drop(true, Vector3::zero());
+  EXPECT_EQ(hero->Coin_Count(), INT_MAX);
 }
 
 // The timed skill box: one per 30 s of game time at a killed monster, at most two on the

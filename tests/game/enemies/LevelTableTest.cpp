@@ -109,7 +109,7 @@ TEST_F(LevelTableTest, GetLevelIsNullOutsideTheTable) {
 
 struct BadTable {
   const char* name;
-  const char* text;
+  std::string text;
   const char* record;
   const char* field;
 };
@@ -147,6 +147,22 @@ INSTANTIATE_TEST_SUITE_P(
             "range_upside_down",
             R"({"levels": [{"monsters": [{"Monster_Build_Range_Min": 3, "Monster_Build_Range_Max": 2}]}]})",
             "levels[0].monsters[0]", "Monster_Build_Range_Max"},
+        BadTable{"spawn_range_past_its_bounds",
+                 R"({"levels": [{"monsters": [{"Monster_Build_Range_Max": 1500000000}]}]})",
+                 "levels[0].monsters[0]", "Monster_Build_Range_Max"},
+        BadTable{"more_levels_than_the_store_counts",
+                 R"({"levels": [)" +
+                     [] {
+                       std::string levels;
+                       for (int i = 0; i < 26; ++i)
+                         levels += (i ? "," : "") + std::string(R"({"monsters": [{}]})");
+                       return levels;
+                     }() +
+                     "]}",
+                 "", "levels"},
+        BadTable{"coin_draws_past_their_bounds",
+                 R"({"levels": [{"monsters": [{"Monster_Drop_Count": -1}]}]})",
+                 "levels[0].monsters[0]", "Monster_Drop_Count"},
         BadTable{"syntax", R"({"levels": [)", "", ""}),
     [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 

@@ -27,7 +27,8 @@ TEST_F(SpawnTest, BatchIsTwiceTheDrawnRangeAndMayPassTheCap) {
     int batch;
     int afterOneSecond;  // the cap of the first 30 s is 10
   };
-  const Case cases[] = {{1, 1, 2, 10}, {2, 2, 4, 12}, {0, 0, 0, 0}};
+  // A range no loaded table can hold: one tick still makes no more than the cap.
+  const Case cases[] = {{1, 1, 2, 10}, {2, 2, 4, 12}, {0, 0, 0, 0}, {1000000, 1000000, 10, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE("range " + std::to_string(c.rangeMin) + ".." + std::to_string(c.rangeMax));
     spawner->Clean();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "engine/data/NumberText.h"
 #include "engine/math/Random.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/PrefValue.h"
 #include "game/persist/SetInfo.h"
 #include "tests/game/persist/PersistFixture.h"
 
@@ -21,6 +25,9 @@ struct IntProperty {
   int freshValue;
   int (*get)();
   void (*set)(int);
+  // What a read accepts from the store.
+  int lo = INT_MIN;
+  int hi = INT_MAX;
 };
 struct FloatProperty {
   const char* name;
@@ -28,6 +35,8 @@ struct FloatProperty {
   float freshValue;
   float (*get)();
   void (*set)(float);
+  float lo = -INFINITY;
+  float hi = INFINITY;
 };
 struct BoolProperty {
   const char* name;
@@ -38,44 +47,48 @@ struct BoolProperty {
 
 // clang-format off
 #define SWARM_PROP(P, KEY, FRESH) {#P, KEY, FRESH, [] { return SetInfo::P(); }, [](auto v) { SetInfo::P(v); }}
+#define SWARM_RANGED(P, KEY, FRESH, LO, HI) {#P, KEY, FRESH, [] { return SetInfo::P(); }, [](auto v) { SetInfo::P(v); }, LO, HI}
 #define SWARM_BOOL(P, KEY) {#P, KEY, [] { return SetInfo::P(); }, [](bool v) { SetInfo::P(v); }}
 // clang-format on
 
 const IntProperty kInts[] = {
-    SWARM_PROP(Coin_Count, "Torvane_Coin_Count", 0),
-    SWARM_PROP(Gem_Count, "Torvane_Gem_Count", 50),
-    SWARM_PROP(Skill_Power_Level, "Torvane_Skill_Power_Level", 0),
-    SWARM_PROP(Skill_Speed_Level, "Torvane_Skill_Speed_Level", 0),
-    SWARM_PROP(Skill_Life_Level, "Torvane_Skill_Life_Level", 0),
-    SWARM_PROP(Skill_PickRange_Level, "Torvane_Skill_PickRange_Level", 0),
-    SWARM_PROP(Skill_Offline_Level, "Torvane_Skill_Offline_Level", 0),
-    SWARM_PROP(Skill_Count_Level, "Torvane_Skill_Count_Level", 0),
-    SWARM_PROP(HeroLevel, "Torvane_Hero_Level", 0),
-    SWARM_PROP(HeroLevel_Plan, "Torvane_Hero_Level_Plan", 0),
-    SWARM_PROP(SwordsCount, "Torvane_Swords_Count", 2),
+    SWARM_RANGED(Coin_Count, "Torvane_Coin_Count", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(Gem_Count, "Torvane_Gem_Count", 50, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(Skill_Power_Level, "Torvane_Skill_Power_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_Speed_Level, "Torvane_Skill_Speed_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_Life_Level, "Torvane_Skill_Life_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_PickRange_Level, "Torvane_Skill_PickRange_Level", 0, 0,
+                 SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_Offline_Level, "Torvane_Skill_Offline_Level", 0, 0,
+                 SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(Skill_Count_Level, "Torvane_Skill_Count_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(HeroLevel, "Torvane_Hero_Level", 0, 0, SetInfo::kMaxUpgradeLevel),
+    SWARM_RANGED(HeroLevel_Plan, "Torvane_Hero_Level_Plan", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(SwordsCount, "Torvane_Swords_Count", 2, 0, SetInfo::kMaxSwords),
     SWARM_PROP(Skill_Power_Plan, "Torvane_Skill_Power_Plan", 0),
     SWARM_PROP(Skill_Speed_Plan, "Torvane_Skill_Speed_Plan", 0),
     SWARM_PROP(Skill_Count_Plan, "Torvane_Skill_Count_Plan", 0),
     SWARM_PROP(Skill_Life_Plan, "Torvane_Skill_Life_Plan", 0),
-    SWARM_PROP(PlayCount, "Torvane_PlayCount", 0),
-    SWARM_PROP(MinusCoins, "Torvane_MinusCoins", 0),
-    SWARM_PROP(MagnetCount, "Torvane_MagnetCount", 0),
-    SWARM_PROP(DoubleCoinCount, "Torvane_DoubleCoinCount", 0),
-    SWARM_PROP(RandoBoxCount, "Torvane_RandoBoxCount", 0),
-    SWARM_PROP(RewardedAdTotalSize, "Torvane_RewardedAdTotalSize", 0),
-    SWARM_PROP(IntersAdTotalSize, "Torvane_IntersAdTotalSize", 0),
-    SWARM_PROP(AdCount, "Torvane_Play_Ads_Count", 0),
-    SWARM_PROP(FreeGemCount, "Torvane_Free_Gem_Count", 0),
+    SWARM_RANGED(PlayCount, "Torvane_PlayCount", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(MinusCoins, "Torvane_MinusCoins", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(MagnetCount, "Torvane_MagnetCount", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(DoubleCoinCount, "Torvane_DoubleCoinCount", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(RandoBoxCount, "Torvane_RandoBoxCount", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(RewardedAdTotalSize, "Torvane_RewardedAdTotalSize", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(IntersAdTotalSize, "Torvane_IntersAdTotalSize", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(AdCount, "Torvane_Play_Ads_Count", 0, 0, SetInfo::kMaxCount),
+    SWARM_RANGED(FreeGemCount, "Torvane_Free_Gem_Count", 0, 0, SetInfo::kMaxCount),
     SWARM_PROP(ShowNewSkill, "Torvane_NewSkill_Attack", 0),
     SWARM_PROP(ABTest_Type, "Torvane_ABTest_Type", 0),
     SWARM_PROP(ReviewCount, "Torvane_ReviewCount", 0),
 };
 
 const FloatProperty kFloats[] = {
-    SWARM_PROP(PlayerAttack, "Torvane_Player_Attack", 100.0f),
-    SWARM_PROP(SwordsSpeed, "Torvane_Swords_Speed", 10.0f),
-    SWARM_PROP(AnimSpeed, "Torvane_Anim_Speed", 1.0f),
-    SWARM_PROP(SkillLife, "Torvane_Skill_Life", 0.0f),
+    SWARM_RANGED(PlayerAttack, "Torvane_Player_Attack", 100.0f, 0.0f, SetInfo::kMaxAttack),
+    SWARM_RANGED(SwordsSpeed, "Torvane_Swords_Speed", 10.0f, SetInfo::kMinSpeed,
+                 SetInfo::kMaxSwordsSpeed),
+    SWARM_RANGED(AnimSpeed, "Torvane_Anim_Speed", 1.0f, SetInfo::kMinSpeed, SetInfo::kMaxAnimSpeed),
+    SWARM_RANGED(SkillLife, "Torvane_Skill_Life", 0.0f, 0.0f, 1e9f),
     SWARM_PROP(GameVolume, "Torvane_Is_SilentMode", 1.0f),
     SWARM_PROP(GameSound, "Ostrel_Sound", 1.0f),
 };
@@ -110,13 +123,13 @@ TEST_F(SetInfoTest, EveryPropertyUsesItsOwnKeyAndKind) {
     p.set(7);
     EXPECT_EQ(PlayerPrefs::GetInt(p.key, -1), 7) << p.name;
     PlayerPrefs::SetInt(p.key, -9);
-    EXPECT_EQ(p.get(), -9) << p.name << ": negative values are stored unchanged";
+    EXPECT_EQ(p.get(), std::max(-9, p.lo)) << p.name;
   }
   for (const auto& p : kFloats) {
     p.set(0.25f);
     EXPECT_EQ(PlayerPrefs::GetFloat(p.key, -1.0f), 0.25f) << p.name;
     PlayerPrefs::SetFloat(p.key, 3.5f);
-    EXPECT_EQ(p.get(), 3.5f) << p.name;
+    EXPECT_EQ(p.get(), std::min(3.5f, p.hi)) << p.name;
   }
   // Every key is distinct, so no two properties share a value.
   std::set<std::string> keys;
@@ -126,6 +139,47 @@ TEST_F(SetInfoTest, EveryPropertyUsesItsOwnKeyAndKind) {
   EXPECT_EQ(keys.size(), std::size(kInts) + std::size(kFloats) + std::size(kBools));
   PlayerPrefs::SetInt("Torvane_Game_Level", 4);
   EXPECT_EQ(SetInfo::Game_Level(), 4);
+}
+
+// Whatever a tampered or damaged store holds, the game computes with values in bounds: each is
+// read as the nearest bound with one warning, and the store keeps it until the game writes.
+TEST_F(SetInfoTest, AbsurdStoredValuesReadWithinBoundsAndStayStored) {
+  store->Put("Torvane_Skill_Power_Level", PrefValue::Int(999999999));
+  store->Put("Torvane_Skill_Life_Level", PrefValue::Int(INT_MAX));
+  store->Put("Torvane_PlayCount", PrefValue::Int(INT_MAX));
+  store->Put("Torvane_Coin_Count", PrefValue::Int(-5));
+  store->Put("Torvane_Swords_Count", PrefValue::Int(INT_MAX));
+  store->Put("Torvane_Swords_Speed", PrefValue::Float(0.0f));
+  store->Put("Torvane_Anim_Speed", PrefValue::Float(-3.0f));
+  store->Put("Torvane_Player_Attack", PrefValue::Float(NAN));
+  store->Put("Torvane_rePlayCounts", PrefValue::String("2147483647,-4,0"));
+  PlayerPrefs::Reload();
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(SetInfo::Skill_Power_Level(), SetInfo::kMaxUpgradeLevel);
+    EXPECT_EQ(SetInfo::Skill_Life_Level(), SetInfo::kMaxUpgradeLevel);
+    EXPECT_EQ(SetInfo::PlayerLevel(), 2 * SetInfo::kMaxUpgradeLevel);
+    EXPECT_EQ(SetInfo::PlayCount(), SetInfo::kMaxCount);
+    EXPECT_EQ(SetInfo::Coin_Count(), 0);
+    EXPECT_EQ(SetInfo::SwordsCount(), SetInfo::kMaxSwords);
+    EXPECT_EQ(SetInfo::SwordsSpeed(), SetInfo::kMinSpeed);
+    EXPECT_EQ(SetInfo::AnimSpeed(), SetInfo::kMinSpeed);
+    EXPECT_EQ(SetInfo::PlayerAttack(), 100.0f);
+  }
+  EXPECT_EQ(Warnings(), 8);
+  EXPECT_EQ(LinesWith({"\"Torvane_Coin_Count\" holds -5, outside [0, 1000000000]; playing with 0"}),
+            1);
+  EXPECT_EQ(PlayerPrefs::PendingCount(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Torvane_Swords_Count"), INT_MAX);
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("Torvane_Player_Attack")));
+
+  // Counting on from a saturated count stays in the int range.
+  EXPECT_EQ(SetInfo::GetRePlayCount(0), SetInfo::kMaxCount - 1);
+  EXPECT_EQ(SetInfo::GetRePlayCount(1), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("Torvane_rePlayCounts"), "2147483647,-4,0");
+  SetInfo::SetRePlayCount(0);
+  EXPECT_EQ(PlayerPrefs::GetString("Torvane_rePlayCounts"), "1000000001,0,0");
+  SetInfo::PlayCount(SetInfo::PlayCount() + 1);
+  EXPECT_EQ(SetInfo::PlayCount(), SetInfo::kMaxCount);
 }
 
 TEST_F(SetInfoTest, BoolsAreIntsThatReadTrueAboveZero) {
@@ -184,11 +238,12 @@ TEST_F(SetInfoTest, CurrencyWritesNotifyWithStoredAndWrittenValue) {
   SetInfo::OnGemChanged += [&](int stored, int written) { gems.emplace_back(stored, written); };
   SetInfo::Coin_Count(120);
   SetInfo::Coin_Count(120);  // the same value still notifies
-  SetInfo::Coin_Count(-30);  // unchecked
+  SetInfo::Coin_Count(-30);  // stored unchecked, read back within bounds
   SetInfo::Gem_Count(SetInfo::Gem_Count() - 30);
-  EXPECT_EQ(coins, (std::vector<std::pair<int, int>>{{120, 120}, {120, 120}, {-30, -30}}));
+  EXPECT_EQ(coins, (std::vector<std::pair<int, int>>{{120, 120}, {120, 120}, {0, -30}}));
   EXPECT_EQ(gems, (std::vector<std::pair<int, int>>{{20, 20}}));
-  EXPECT_EQ(SetInfo::Coin_Count(), -30);
+  EXPECT_EQ(PlayerPrefs::GetInt("Torvane_Coin_Count"), -30);
+  EXPECT_EQ(SetInfo::Coin_Count(), 0);
 }
 
 TEST_F(SetInfoTest, UpgradeLevelWritesNotifyAndPlanWritesDoNot) {
