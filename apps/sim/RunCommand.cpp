@@ -1,6 +1,7 @@
 #include "apps/sim/RunCommand.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,9 @@
 #include "engine/core/Transform.h"
 #include "engine/data/DataError.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "engine/math/Random.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/platform/EventLog.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
@@ -47,7 +50,51 @@ std::string TopPanelName() {
   return top->gameObject()->name();
 }
 
-void PrintText(const Json& out) {
+
+void SeedRun(int seed) {
+  Time::Reset();
+  Input::Reset();
+  Random::InitState(seed);
+  // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
+  // seed always plays the same run. Unsigned, so that any seed wraps instead of overflowing.
+  SkillManager::seedSource = [next = static_cast<unsigned>(seed) * 7919u]() mutable {
+    return static_cast<int>(next += 104729u);
+  };
+}
+
+// What every run reports once its frames are played.
+void Summarise(Scene& scene, int seed, int frame, Json& out) {
+  GameManager* gm = GameManager::instance;
+  const PlayerController* hero = PlayerController::instance;
+  const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
+  out["command"] = "run";
+  out["level"] = gm->levelIndex;
+  out["seed"] = seed;
+  out["frames"] = frame;
+  out["gameSeconds"] = static_cast<double>(Time::time());
+  out["status"] = GameStatusName(gm->mStatus);
+  out["topPanel"] = TopPanelName();
+  out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
+  out["experience"] = gm->Experience;
+  out["runLevel"] = gm->level;
+  // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
+  // the level clock) the boss (null before it came) and each elite appeared.
+  if (const EnemySpwan* spawner = EnemySpwan::instance) {
+    const SpawnRecord& record = spawner->record;
+    out["kills"] = record.kills;
+    out["mostAlive"] = record.mostAlive;
+    out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
+    out["eliteAt"] = record.eliteAt;
+  }
+  out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
+  out["hash"] = hash;
+}
+
+}  // namespace
+
+void PrintRun(const Json& out) {
   std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
               out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
   std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
@@ -64,6 +111,8 @@ void PrintText(const Json& out) {
   if (out.contains("result")) {
     std::printf("result %s after %.1f game seconds\n", out["result"].get<std::string>().c_str(),
                 out["gameSeconds"].get<double>());
+  }
+  if (out.contains("skills")) {
     std::string skills;
     for (const auto& t : out["skills"])
       skills += (skills.empty() ? "" : ", ") + std::to_string(t["id"].get<int>()) + " Lv." +
@@ -73,19 +122,24 @@ void PrintText(const Json& out) {
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
-}  // namespace
-
-bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error) {
+bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
+             InputRecording* record) {
   const bool bot = o.bot == "auto";
   const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
-  Time::Reset();
-  Input::Reset();
-  Random::InitState(o.seed);
-  // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
-  // seed always plays the same run. Unsigned, so that any seed wraps instead of overflowing.
-  SkillManager::seedSource = [next = static_cast<unsigned>(o.seed) * 7919u]() mutable {
-    return static_cast<int>(next += 104729u);
-  };
+  SeedRun(o.seed);
+  std::unique_ptr<InputRecorder> recorder;
+  if (record != nullptr) {
+    record->build = BuildVersion();
+    record->source = "sim";
+    record->seed = o.seed;
+    record->level = level;
+    record->locale = o.locale;
+    record->frameTime = o.frameTime;
+    record->screenWidth = Screen::width();
+    record->screenHeight = Screen::height();
+    record->events.clear();
+    recorder = std::make_unique<InputRecorder>(*record);
+  }
 
   Scene scene("Game");
   GameScene::Build(scene, {});
@@ -95,6 +149,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error) {
     if (frame >= total) return false;
     scene.Tick(o.frameTime);
     ++frame;
+    if (recorder) recorder->SetFrame(frame);
     return true;
   };
   tick();  // every Start, the home panel, the manager start
@@ -140,37 +195,43 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error) {
     }
   }
 
-  const PlayerController* hero = PlayerController::instance;
-  const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
-  out["command"] = "run";
-  out["level"] = gm->levelIndex;
-  out["seed"] = o.seed;
-  out["frames"] = frame;
-  out["gameSeconds"] = static_cast<double>(Time::time());
-  out["status"] = GameStatusName(gm->mStatus);
-  out["topPanel"] = TopPanelName();
-  out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
-  out["experience"] = gm->Experience;
-  out["runLevel"] = gm->level;
-  // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
-  // the level clock) the boss (null before it came) and each elite appeared.
-  if (const EnemySpwan* spawner = EnemySpwan::instance) {
-    const SpawnRecord& record = spawner->record;
-    out["kills"] = record.kills;
-    out["mostAlive"] = record.mostAlive;
-    out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
-    out["eliteAt"] = record.eliteAt;
-  }
+  Summarise(scene, o.seed, frame, out);
   if (bot) {
-    out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
     Json taken = Json::array();
     for (const AutoBot::Taken& t : player.taken())
       taken.push_back({{"id", t.id}, {"level", t.level}});
     out["skills"] = taken;
+  } else {
+    out.erase("result");
   }
-  out["hash"] = hash;
+  if (record != nullptr) {
+    // What the bot or the thumb queued after the last frame was never applied.
+    record->frames = frame;
+    while (!record->events.empty() && record->events.back().frame >= frame) record->events.pop_back();
+  }
+  scene.ApplicationQuit();
+  return true;
+}
+
+bool PlayReplay(const InputRecording& replay, Json& out, std::string& error) {
+  SeedRun(replay.seed);
+  Screen::SetResolution(replay.screenWidth, replay.screenHeight);
+  InputPlayback playback(replay);
+  Scene scene("Game");
+  GameScene::Build(scene, {});
+  int frame = 0;
+  for (; frame < replay.frames; ++frame) {
+    playback.Queue(frame);
+    scene.Tick(replay.frameTime);
+    if (frame > 0) continue;
+    // As PlayRun chose the level: after the first frame, before any input.
+    if (GameManager::instance == nullptr) {
+      error = "the scene has no run controller";
+      return false;
+    }
+    GameManager::instance->levelIndex = replay.level;
+  }
+  Summarise(scene, replay.seed, frame, out);
   scene.ApplicationQuit();
   return true;
 }
@@ -187,14 +248,20 @@ int RunScriptedRun(const SimOptions& o) {
     }
     if (!o.locale.empty()) Locale::Override(o.locale);
     Json out;
-    if (!PlayRun(o, o.level, out, error)) {
+    InputRecording record;
+    if (!o.record.empty()) record.CaptureStore();
+    if (!PlayRun(o, o.level, out, error, o.record.empty() ? nullptr : &record)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 1;
+    }
+    if (!o.record.empty() && !record.Save(o.record, error)) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 1;
     }
     if (o.json) {
       std::printf("%s\n", out.dump().c_str());
     } else {
-      PrintText(out);
+      PrintRun(out);
     }
   } catch (const SettingsError& e) {
     std::fprintf(stderr, "swarmblade-sim run: %s\n", e.what());

@@ -31,6 +31,16 @@ struct SimOptions {
   // run: print a line to stdout for every frame whose store writes are about to be committed
   // and for every frame whose commit is done (see RunCommand.h).
   bool traceStore = false;
+  // run: write a replay of the run to this file. replay: the replay file to play back.
+  std::string record;
+  std::string replayFile;
+  // balance: the level indices (first to last), seeds per level from `seed` on, worker
+  // processes (0: one per core) and the folder for the CSV and SVG.
+  int firstLevel = 0;
+  int lastLevel = 19;
+  int seeds = 20;
+  int jobs = 0;
+  std::string outDir = "balance";
   // soak: simulated hours to play.
   double hours = 1.0;
 

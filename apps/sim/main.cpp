@@ -9,6 +9,7 @@
 
 #include "apps/sim/BootCommand.h"
 #include "apps/sim/DemoScene.h"
+#include "apps/sim/ReplayCommand.h"
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
 #include "apps/sim/SoakCommand.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
         "[--locale L] [--seed K] [--frame-time T] [--json]\n"
         "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
-        "[--frame-time T] [--store memory|default|FILE] [--trace-store] [--json]\n"
+        "[--frame-time T] [--store memory|default|FILE] [--trace-store] [--record FILE] [--json]\n"
+        "       swarmblade-sim replay FILE [--json]\n"
         "       swarmblade-sim soak [--hours H] [--seed K] [--store memory|default|FILE] "
         "[--frame-time T] [--json]\n");
     return 2;
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
   if (o.command == "boot") return sim::RunBoot(o);
   if (o.command == "run") return sim::RunScriptedRun(o);
   if (o.command == "soak") return sim::RunSoak(o);
+  if (o.command == "replay") return sim::RunReplay(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;
