@@ -7,6 +7,7 @@
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/SdlAudioMixer.h"
+#include "engine/input/InputRecording.h"
 #include "render/RenderContext.h"
 
 union SDL_Event;
@@ -38,6 +39,13 @@ class DesktopApp {
   void DrawFrame();
   int RunBenchmark();
   int FingerSlot(long long fingerId, bool create);
+  // The store, seed, locale and level of a run, recorded or replayed when asked.
+  bool StartTape(const DesktopOptions& options, std::string& error);
+  // Queues a window event (and records it under --record).
+  void Queue(const InputEvent& event);
+  // The end of a recorded or replayed run: writes the recording, prints the scene hash.
+  bool EndTape(int frames);
+  bool taping() const { return recording_ || replaying_; }
 
   DesktopOptions options_;
   DesktopWindow window_;
@@ -52,6 +60,10 @@ class DesktopApp {
   float lastFrameSeconds_ = 1.0f / 60.0f;
   std::vector<long long> fingers_;  // SDL finger ids by engine finger id; -1 when free
   bool sdlStarted_ = false;
+  InputRecording tape_;
+  bool recording_ = false;
+  bool replaying_ = false;
+  int tapeFrame_ = 0;  // ticks done, the frame a recorded event is stamped with
 };
 
 }  // namespace swarm

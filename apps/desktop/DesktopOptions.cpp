@@ -18,7 +18,8 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
-         "                  [--language N] [--bench-render]\n";
+         "                  [--language N] [--bench-render] [--record FILE [--seed K]]\n"
+         "                  [--replay FILE]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -72,6 +73,20 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
             "--language: not a language column (0 to " + std::to_string(kLanguages - 1) + "): " + v;
         return false;
       }
+    } else if (a == "--record" || a == "--replay") {
+      if (!value()) return false;
+      if (v.empty()) {
+        error = a + " needs a file name";
+        return false;
+      }
+      (a == "--record" ? o.record : o.replay) = v;
+    } else if (a == "--seed") {
+      if (!value()) return false;
+      if (!ToInt(v, o.seed)) {
+        error = "--seed: not a whole number: " + v;
+        return false;
+      }
+      o.seedGiven = true;
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');
@@ -90,6 +105,19 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+  if (!o.record.empty() && !o.replay.empty()) {
+    error = "--record and --replay cannot be used together";
+    return false;
+  }
+  if (!o.replay.empty() && (o.level >= 0 || o.seedGiven || o.language >= 0)) {
+    error = "--replay plays the level, seed and language of its file; leave out --level, "
+            "--seed and --language";
+    return false;
+  }
+  if (o.levelUp && !o.record.empty()) {
+    error = "--level-up cannot be recorded";
+    return false;
+  }
   if (o.levelUp && o.level < 0) {
     error = "--level-up needs --level";
     return false;

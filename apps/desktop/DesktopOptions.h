@@ -14,6 +14,11 @@ namespace swarm {
 //                          level-up choice opens
 //   --language N           play in language column N (0 English ... 12 French) instead of
 //                          the system's, as a device set to that language would
+//   --record FILE          play at a fixed 1/60 s from a seed (--seed K, else the clock) and
+//                          write the seed, level, starting store and every input event to FILE
+//                          at the end; prints the scene hash
+//   --replay FILE          play FILE back (the window's own input is ignored) on an in-memory
+//                          store holding its starting values and print the scene hash
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
 struct DesktopOptions {
@@ -26,6 +31,10 @@ struct DesktopOptions {
   bool levelUp = false;
   int language = -1;  // -1: the system's
   bool benchRender = false;
+  std::string record;
+  std::string replay;
+  int seed = 0;
+  bool seedGiven = false;
   bool help = false;
 
   // Fills `out`; on a bad argument returns false with a message naming it.

@@ -32,6 +32,7 @@
 #include "game/frame/UIPanelType.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/RunSeed.h"
 #include "game/skills/SkillManager.h"
 
 namespace swarm::sim {
@@ -51,15 +52,10 @@ std::string TopPanelName() {
 }
 
 
-void SeedRun(int seed) {
+void ResetRun(int seed) {
   Time::Reset();
   Input::Reset();
-  Random::InitState(seed);
-  // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
-  // seed always plays the same run. Unsigned, so that any seed wraps instead of overflowing.
-  SkillManager::seedSource = [next = static_cast<unsigned>(seed) * 7919u]() mutable {
-    return static_cast<int>(next += 104729u);
-  };
+  SeedRun(seed);  // one seed always plays the same run
 }
 
 // What every run reports once its frames are played.
@@ -126,7 +122,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
              InputRecording* record) {
   const bool bot = o.bot == "auto";
   const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
-  SeedRun(o.seed);
+  ResetRun(o.seed);
   std::unique_ptr<InputRecorder> recorder;
   if (record != nullptr) {
     record->build = BuildVersion();
@@ -214,7 +210,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
 }
 
 bool PlayReplay(const InputRecording& replay, Json& out, std::string& error) {
-  SeedRun(replay.seed);
+  ResetRun(replay.seed);
   Screen::SetResolution(replay.screenWidth, replay.screenHeight);
   InputPlayback playback(replay);
   Scene scene("Game");

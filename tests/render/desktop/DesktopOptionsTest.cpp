@@ -49,6 +49,10 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--language", "13"}, "--language: not a language column (0 to 12): 13"},
       {{"--language", "ja"}, "ja"},
       {{"--level-up"}, "--level-up needs --level"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
+      {{"--replay", "b", "--level", "2"}, "--replay plays the level, seed and language"},
+      {{"--record", "a", "--level", "2", "--level-up"}, "--level-up cannot be recorded"},
+      {{"--record", "a", "--seed", "x"}, "--seed: not a whole number: x"},
   };
   for (const Case& c : cases) {
     DesktopOptions o;
