@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/sim/BalanceCommand.h"
 #include "apps/sim/BootCommand.h"
 #include "apps/sim/DemoScene.h"
 #include "apps/sim/ReplayCommand.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
         "[--frame-time T] [--store memory|default|FILE] [--trace-store] [--record FILE] [--json]\n"
         "       swarmblade-sim replay FILE [--json]\n"
+        "       swarmblade-sim balance [--levels A-B] [--seeds N] [--seed K] [--jobs J] "
+        "[--out DIR]\n"
         "       swarmblade-sim soak [--hours H] [--seed K] [--store memory|default|FILE] "
         "[--frame-time T] [--json]\n");
     return 2;
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
   if (o.command == "run") return sim::RunScriptedRun(o);
   if (o.command == "soak") return sim::RunSoak(o);
   if (o.command == "replay") return sim::RunReplay(o);
+  if (o.command == "balance") return sim::RunBalance(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;
