@@ -11,6 +11,8 @@
 #include <iterator>
 
 #include "apps/desktop/SceneSource.h"
+#include "apps/desktop/render/AdCard.h"
+#include "apps/desktop/render/AdCardPainter.h"
 #include "engine/anim/Screen.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildVersion.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalAdMediation.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
@@ -166,6 +169,11 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (!ConfigurePlatform(error)) {
     std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     return false;
+  }
+  if (!o.ads.empty()) {
+    AdScript script;
+    auto* local = dynamic_cast<LocalAdMediation*>(&Platform::ads());
+    if (local != nullptr && LocalAdMediation::ModeScript(o.ads, script)) local->ScriptEvery(script);
   }
   GraphicsDeviceDescription gpu;
   const char* vendor = reinterpret_cast<const char*>(gl::GetString(GL_VENDOR));
@@ -327,6 +335,38 @@ int DesktopApp::Run(const DesktopOptions& o) {
 
 void DesktopApp::DrawFrame() {
   sceneRenderer_->Draw(*scene_, window_.viewport());
+  const RenderContext::Viewport& v = window_.viewport();
+  AdCardPainter::Draw(*renderer_, AdCard::From(Platform::ads().showing(), v.width, v.height));
+}
+
+bool DesktopApp::AdCardFinger(const SDL_Event& e) {
+  const long long id = static_cast<long long>(e.tfinger.fingerId);
+  const auto mine = std::find(cardFingers_.begin(), cardFingers_.end(), id);
+  const RenderContext::Viewport& v = window_.viewport();
+  const AdCard card = AdCard::From(Platform::ads().showing(), v.width, v.height);
+  if (e.type == SDL_FINGERDOWN) {
+    // A finger already down in the game keeps its lift for the game.
+    if (!card.visible) return false;
+    cardFingers_.push_back(id);
+    return true;
+  }
+  if (mine == cardFingers_.end()) return false;
+  if (e.type == SDL_FINGERUP) {
+    cardFingers_.erase(mine);
+    float x = 0, y = 0;
+    window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
+    switch (card.HitTest(x, y)) {
+      case AdCard::Hit::Close:
+        Platform::ads().Close();
+        break;
+      case AdCard::Hit::Ad:
+        Platform::ads().Click();
+        break;
+      case AdCard::Hit::None:
+        break;
+    }
+  }
+  return true;
 }
 
 int DesktopApp::FingerSlot(long long fingerId, bool create) {
@@ -364,6 +404,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (AdCardFinger(e)) break;
       const long long id = static_cast<long long>(e.tfinger.fingerId);
       const int slot = FingerSlot(id, e.type == SDL_FINGERDOWN);
       if (slot < 0) break;

@@ -46,6 +46,8 @@ class DesktopApp {
   // The end of a recorded or replayed run: writes the recording, prints the scene hash.
   bool EndTape(int frames);
   bool taping() const { return recording_ || replaying_; }
+  // A finger on the ad card: true when the card took the event (the game never sees it).
+  bool AdCardFinger(const SDL_Event& event);
 
   DesktopOptions options_;
   DesktopWindow window_;
@@ -58,7 +60,8 @@ class DesktopApp {
   bool focused_ = true;
   bool keepAwake_ = false;  // the screen saver is held off (Screen::sleepTimeout NeverSleep)
   float lastFrameSeconds_ = 1.0f / 60.0f;
-  std::vector<long long> fingers_;  // SDL finger ids by engine finger id; -1 when free
+  std::vector<long long> fingers_;      // SDL finger ids by engine finger id; -1 when free
+  std::vector<long long> cardFingers_;  // SDL fingers that went down on the ad card
   bool sdlStarted_ = false;
   InputRecording tape_;
   bool recording_ = false;

@@ -21,6 +21,9 @@ namespace swarm {
 //                          store holding its starting values and print the scene hash
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
+//   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
+//                          the end), skip (closed 5 s in), fail (cannot be shown), none (never
+//                          loads); default: the stand-in's settings, the player closes or waits
 struct DesktopOptions {
   int width = 405;
   int height = 720;
@@ -35,6 +38,7 @@ struct DesktopOptions {
   std::string replay;
   int seed = 0;
   bool seedGiven = false;
+  std::string ads;
   bool help = false;
 
   // Fills `out`; on a bad argument returns false with a message naming it.

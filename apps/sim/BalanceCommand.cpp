@@ -15,6 +15,7 @@
 
 #include "apps/sim/BalanceReport.h"
 #include "apps/sim/RunCommand.h"
+#include "apps/sim/SimServices.h"
 #include "apps/sim/SimOptions.h"
 #include "engine/data/DataError.h"
 #include "engine/platform/EventLog.h"
@@ -38,6 +39,9 @@ std::string PlayOne(const SimOptions& options, const Job& job) {
   try {
     Platform::Configure(PlatformSettings::Load());
     Platform::eventLog(EventLog::InMemory());
+    SimServices services;  // as `run` plays: the clock and the review prompt's answer
+    std::string error;
+    if (!services.Install(SimOptions(), error)) return Json{{"error", error}}.dump();
     PlayerPrefs::UseMemory();
     if (job.profile == "returning") {
       const ReturningUpgrades u = ReturningUpgrades::AtLevel(job.level);
@@ -51,8 +55,7 @@ std::string PlayOne(const SimOptions& options, const Job& job) {
     o.bot = "auto";
     o.lengthGiven = false;
     const int coinsBefore = SetInfo::Coin_Count();
-    std::string error;
-    if (!PlayRun(o, job.level, line, error)) return Json{{"error", error}}.dump();
+    if (!PlayRun(o, job.level, line, error, nullptr, &services)) return Json{{"error", error}}.dump();
     line["coins"] = SetInfo::Coin_Count() - coinsBefore;
   } catch (const std::exception& e) {
     return Json{{"error", e.what()}}.dump();

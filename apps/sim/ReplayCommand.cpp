@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/sim/RunCommand.h"
+#include "apps/sim/SimServices.h"
 #include "apps/sim/SimOptions.h"
 #include "engine/data/DataError.h"
 #include "engine/input/InputRecording.h"
@@ -31,10 +32,13 @@ int RunReplay(const SimOptions& o) {
   try {
     Platform::Configure(PlatformSettings::Load());
     Platform::eventLog(EventLog::InMemory());
+    // The platform's clock moves with the frames as it did in the run.
+    SimServices services;
+    if (!services.Install(SimOptions(), error)) return fail(error);
     replay.RestoreStore();
     if (!replay.locale.empty()) Locale::Override(replay.locale);
     Json out;
-    if (!PlayReplay(replay, out, error)) return fail(error);
+    if (!PlayReplay(replay, out, error, &services)) return fail(error);
     if (o.json)
       std::printf("%s\n", out.dump().c_str());
     else

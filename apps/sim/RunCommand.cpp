@@ -8,6 +8,7 @@
 
 #include "apps/sim/AutoBot.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimServices.h"
 #include "apps/sim/SimStore.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
@@ -115,11 +116,18 @@ void PrintRun(const Json& out) {
                 std::to_string(t["level"].get<int>());
     std::printf("skills: %s\n", skills.c_str());
   }
+  if (out.contains("events") && out["events"].contains("lines")) {
+    std::string milestones;
+    for (const auto& m : out["events"]["milestones"])
+      milestones += (milestones.empty() ? "" : " ") + m.get<std::string>();
+    std::printf("event log: %d lines, milestones: %s\n", out["events"]["lines"].get<int>(),
+                milestones.empty() ? "none" : milestones.c_str());
+  }
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
 bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
-             InputRecording* record) {
+             InputRecording* record, SimServices* services) {
   const bool bot = o.bot == "auto";
   const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
   ResetRun(o.seed);
@@ -143,6 +151,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
   int frame = 0;
   auto tick = [&] {
     if (frame >= total) return false;
+    if (services) services->Frame(o.frameTime);
     scene.Tick(o.frameTime);
     ++frame;
     if (recorder) recorder->SetFrame(frame);
@@ -174,7 +183,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
     // To the level's end: a few frames after the run is decided, so its panel is up.
     int after = 0;
     while (after < 3) {
-      player.Step();
+      if (!(services && services->Step(scene))) player.Step();
       if (!tick()) break;
       if (gm->gameOver) ++after;
     }
@@ -186,6 +195,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
     Input::QueuePointerDown(press.x, press.y);
     const float pressedAt = Time::time();
     while (tick()) {
+      if (services) services->Step(scene);
       const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
       Input::QueuePointerMove(p.x, p.y);
     }
@@ -209,7 +219,8 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
   return true;
 }
 
-bool PlayReplay(const InputRecording& replay, Json& out, std::string& error) {
+bool PlayReplay(const InputRecording& replay, Json& out, std::string& error,
+                SimServices* services) {
   ResetRun(replay.seed);
   Screen::SetResolution(replay.screenWidth, replay.screenHeight);
   InputPlayback playback(replay);
@@ -218,6 +229,10 @@ bool PlayReplay(const InputRecording& replay, Json& out, std::string& error) {
   int frame = 0;
   for (; frame < replay.frames; ++frame) {
     playback.Queue(frame);
+    // The review prompt is answered by pressing its button, not by input: the same hand
+    // answers it again here (a recording never has --ads, so that is all it does).
+    if (services && frame > 0) services->Step(scene);
+    if (services) services->Frame(replay.frameTime);
     scene.Tick(replay.frameTime);
     if (frame > 0) continue;
     // As PlayRun chose the level: after the first frame, before any input.
@@ -235,9 +250,19 @@ bool PlayReplay(const InputRecording& replay, Json& out, std::string& error) {
 int RunScriptedRun(const SimOptions& o) {
   try {
     Platform::Configure(PlatformSettings::Load());
-    // Vibration, analytics and ad events stay in memory: a scripted run writes no event log.
+    // Vibration, analytics and ad events stay in memory unless --events names a file.
     Platform::eventLog(EventLog::InMemory());
+    SimServices services;
     std::string error;
+    if (!services.Install(o, error)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 2;
+    }
+    if (!o.record.empty() && !o.ads.empty()) {
+      std::fprintf(stderr, "swarmblade-sim run: --record does not keep the outcomes of --ads; "
+                           "record without --ads\n");
+      return 2;
+    }
     if (!UseSimStore(o.store, error)) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 1;
@@ -246,7 +271,7 @@ int RunScriptedRun(const SimOptions& o) {
     Json out;
     InputRecording record;
     if (!o.record.empty()) record.CaptureStore();
-    if (!PlayRun(o, o.level, out, error, o.record.empty() ? nullptr : &record)) {
+    if (!PlayRun(o, o.level, out, error, o.record.empty() ? nullptr : &record, &services)) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 1;
     }
@@ -254,6 +279,8 @@ int RunScriptedRun(const SimOptions& o) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 1;
     }
+    // After the scene is gone: its end (the logout and its snapshot) is part of the log.
+    out["events"] = services.Summary();
     if (o.json) {
       std::printf("%s\n", out.dump().c_str());
     } else {

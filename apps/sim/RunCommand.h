@@ -14,6 +14,7 @@ struct InputRecording;
 namespace swarm::sim {
 
 struct SimOptions;
+class SimServices;
 
 // The thumb of `swarmblade-sim run`: after the start button, it goes down at `origin` (a share
 // of the screen, from the bottom left) and then circles around that point, `radius` pixels
@@ -56,8 +57,9 @@ using Json = nlohmann::ordered_json;
 // With `record`, every input event of the run (the start button, the bot's or the thumb's) goes
 // into it with its frame, and its seed, level, frame time, screen and frame count are set (the
 // store's values are the caller's to capture, before this).
+// With `services`, they tick with the frames and their hand answers the platform's prompts.
 bool PlayRun(const SimOptions& options, int level, Json& out, std::string& error,
-             InputRecording* record = nullptr);
+             InputRecording* record = nullptr, SimServices* services = nullptr);
 
 // Prints a run's summary as `run` does without --json.
 void PrintRun(const Json& out);
@@ -65,6 +67,7 @@ void PrintRun(const Json& out);
 // Plays `replay` back as PlayRun played it, from its seed, level and frame time, queuing its
 // events at their frames and nobody else's, and fills `out` like PlayRun (without the bot's
 // skill list). The store must hold the replay's values already.
-bool PlayReplay(const InputRecording& replay, Json& out, std::string& error);
+bool PlayReplay(const InputRecording& replay, Json& out, std::string& error,
+                SimServices* services = nullptr);
 
 }  // namespace swarm::sim

@@ -85,8 +85,16 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       o.outDir = v;
     } else if (o.command == "replay" && i == 1 && !a.empty() && a[0] != '-') {
       o.replayFile = a;
+    } else if (a == "--ads") {
+      if (!value() || v.empty()) return bad("not an ad outcome (watch, skip, fail, none)");
+      o.ads = v;
+    } else if (a == "--events") {
+      if (!value() || v.empty()) return bad("not a file");
+      o.events = v;
     } else if (!a.empty() && a[0] != '-' && i == 0) {
       o.command = a;
+    } else if (!a.empty() && a[0] != '-' && i == 1 && o.command == "events") {
+      o.file = a;
     } else {
       error = "unknown option: " + a;
       return false;

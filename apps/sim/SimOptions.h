@@ -43,6 +43,12 @@ struct SimOptions {
   std::string outDir = "balance";
   // soak: simulated hours to play.
   double hours = 1.0;
+  // run: the outcome of every ad (watch, skip, fail, none; empty: the stand-in's settings) and
+  // the file the event log is appended to (empty: kept in memory).
+  std::string ads;
+  std::string events;
+  // events: the event log to summarise.
+  std::string file;
 
   static constexpr float kBotSeconds = 1200.0f;
   // Beyond this a request is a mistake, not a run: about 46 hours at 60 frames a second.
