@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/LocalAdMediation.h"
 #include "engine/platform/Locale.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/SettingsError.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/scene/RunSeed.h"
 #include "render/Gl.h"
 #include "render/Palette.h"
 #include "render/SceneRenderer.h"
@@ -185,8 +187,12 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (offscreen) {
     PlayerPrefs::UseMemory();
     MakeRunsRepeatable();
-  } else {
+  } else if (o.replay.empty()) {
     PlayerPrefs::OpenDefault();
+  }
+  if (!StartTape(o, error)) {
+    std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
+    return false;
   }
   if (!offscreen) {
     std::string audioError;
@@ -198,6 +204,12 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   // Start-up picks the language from the locale, so a chosen column goes in as its locale.
   if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);
+  // The recorded positions are pixels of the recorded screen, whatever this window's size.
+  if (replaying_) Screen::SetResolution(tape_.screenWidth, tape_.screenHeight);
+  if (recording_) {
+    tape_.screenWidth = Screen::width();
+    tape_.screenHeight = Screen::height();
+  }
   Time::Reset();
   scene_ = std::make_unique<Scene>("Swarmblade");
   scene_->MakeCurrent();
@@ -208,9 +220,56 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level, o.levelUp, o.show);
-  AddScriptedTaps(*scene_, o.taps);
+    BuildStartScene(*scene_, replaying_ ? tape_.level : o.level, o.levelUp, o.show);
+  if (!replaying_) AddScriptedTaps(*scene_, o.taps);
   return true;
+}
+
+bool DesktopApp::StartTape(const DesktopOptions& o, std::string& error) {
+  if (!o.replay.empty()) {
+    if (!InputRecording::Load(o.replay, BuildVersion(), tape_, error)) return false;
+    if (tape_.source != "desktop") {
+      error = "the replay " + o.replay + " was recorded by the " + tape_.source +
+              " front end; play it back with swarmblade-sim replay";
+      return false;
+    }
+    replaying_ = true;
+    // The player's own store is never touched by a replay.
+    tape_.RestoreStore();
+    if (!tape_.locale.empty()) Locale::Override(tape_.locale);
+    SeedRun(tape_.seed);
+    return true;
+  }
+  if (o.record.empty()) return true;
+  recording_ = true;
+  tape_.build = BuildVersion();
+  tape_.source = "desktop";
+  tape_.seed = o.seedGiven ? o.seed : static_cast<int>(std::time(nullptr));
+  tape_.level = o.level;
+  tape_.locale = o.language >= 0 ? DesktopOptions::LocaleOfColumn(o.language) : "";
+  tape_.frameTime = kFixedFrame;
+  tape_.CaptureStore();
+  SeedRun(tape_.seed);
+  return true;
+}
+
+void DesktopApp::Queue(const InputEvent& e) {
+  if (replaying_) return;  // only the replay's events play
+  Input::Queue(e);
+  if (recording_) tape_.events.push_back({tapeFrame_, e});
+}
+
+bool DesktopApp::EndTape(int frames) {
+  if (!taping()) return true;
+  std::printf("scene hash: %016llx\n", static_cast<unsigned long long>(scene_->StateHash()));
+  std::fflush(stdout);
+  if (!recording_) return true;
+  tape_.frames = frames;
+  std::string error;
+  if (frames > 0 && tape_.Save(options_.record, error)) return true;
+  std::fprintf(stderr, "swarmblade: %s\n",
+               frames > 0 ? error.c_str() : "no frame was played; nothing to record");
+  return false;
 }
 
 int DesktopApp::Run(const DesktopOptions& o) {
@@ -219,6 +278,7 @@ int DesktopApp::Run(const DesktopOptions& o) {
   if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (!Start(o, offscreen)) return 1;
   if (o.benchRender) return RunBenchmark();
+  InputPlayback playback(tape_);
 
   auto last = std::chrono::steady_clock::now();
   int frame = 0;
@@ -235,11 +295,15 @@ int DesktopApp::Run(const DesktopOptions& o) {
     }
     const auto now = std::chrono::steady_clock::now();
     // The real frame time as it is: the engine caps long frames itself (maximumDeltaTime).
-    const float dt =
-        offscreen || o.frames > 0 ? kFixedFrame : static_cast<float>(Seconds(last, now));
+    // A recorded or replayed run steps at its fixed frame time, so it plays the same again.
+    const float dt = replaying_                                  ? tape_.frameTime
+                     : offscreen || o.frames > 0 || recording_ ? kFixedFrame
+                                                               : static_cast<float>(Seconds(last, now));
     last = now;
     lastFrameSeconds_ = dt;
+    if (replaying_) playback.Queue(frame);
     scene_->Tick(dt);
+    tapeFrame_ = frame + 1;
     const bool awake = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
     if (awake != keepAwake_) {
       keepAwake_ = awake;
@@ -264,9 +328,11 @@ int DesktopApp::Run(const DesktopOptions& o) {
     }
     window_.Swap();
     if (Platform::application().quitRequested()) quit = true;
+    if (replaying_ && frame >= tape_.frames) quit = true;
   }
+  const bool taped = EndTape(frame);
   scene_->ApplicationQuit();
-  return 0;
+  return taped ? 0 : 1;
 }
 
 void DesktopApp::DrawFrame() {
@@ -319,7 +385,8 @@ int DesktopApp::FingerSlot(long long fingerId, bool create) {
 }
 
 void DesktopApp::SetPaused(bool paused) {
-  if (paused == paused_) return;
+  // A recorded run plays every frame: a pause would be a frame its replay cannot know of.
+  if (paused == paused_ || taping()) return;
   paused_ = paused;
   Platform::application().isPaused(paused);
   scene_->ApplicationPause(paused);
@@ -328,7 +395,7 @@ void DesktopApp::SetPaused(bool paused) {
 
 void DesktopApp::Resized() {
   window_.Refresh();
-  Screen::SetResolution(window_.viewport().width, window_.viewport().height);
+  if (!replaying_) Screen::SetResolution(window_.viewport().width, window_.viewport().height);
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
@@ -348,7 +415,12 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
       const PointerAction action = e.type == SDL_FINGERDOWN ? PointerAction::Down
                                    : e.type == SDL_FINGERUP ? PointerAction::Up
                                                             : PointerAction::Move;
-      Input::QueuePointer(action, x, y, slot);
+      InputEvent event;
+      event.action = action;
+      event.x = x;
+      event.y = y;
+      event.fingerId = slot;
+      Queue(event);
       if (e.type == SDL_FINGERUP) fingers_[slot] = -1;
       break;
     }
@@ -356,7 +428,11 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_KEYUP: {
       if (e.key.repeat) break;
       const KeyCode key = ToKeyCode(e.key.keysym.sym);
-      if (key != KeyCode::None) Input::QueueKey(key, e.type == SDL_KEYDOWN);
+      InputEvent event;
+      event.isKey = true;
+      event.key = key;
+      event.keyDown = e.type == SDL_KEYDOWN;
+      if (key != KeyCode::None) Queue(event);
       break;
     }
     case SDL_WINDOWEVENT:

@@ -7,6 +7,7 @@
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/SdlAudioMixer.h"
+#include "engine/input/InputRecording.h"
 #include "render/RenderContext.h"
 
 union SDL_Event;
@@ -38,6 +39,13 @@ class DesktopApp {
   void DrawFrame();
   int RunBenchmark();
   int FingerSlot(long long fingerId, bool create);
+  // The store, seed, locale and level of a run, recorded or replayed when asked.
+  bool StartTape(const DesktopOptions& options, std::string& error);
+  // Queues a window event (and records it under --record).
+  void Queue(const InputEvent& event);
+  // The end of a recorded or replayed run: writes the recording, prints the scene hash.
+  bool EndTape(int frames);
+  bool taping() const { return recording_ || replaying_; }
   // A finger on the ad card: true when the card took the event (the game never sees it).
   bool AdCardFinger(const SDL_Event& event);
 
@@ -55,6 +63,10 @@ class DesktopApp {
   std::vector<long long> fingers_;      // SDL finger ids by engine finger id; -1 when free
   std::vector<long long> cardFingers_;  // SDL fingers that went down on the ad card
   bool sdlStarted_ = false;
+  InputRecording tape_;
+  bool recording_ = false;
+  bool replaying_ = false;
+  int tapeFrame_ = 0;  // ticks done, the frame a recorded event is stamped with
 };
 
 }  // namespace swarm

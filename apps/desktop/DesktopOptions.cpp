@@ -23,7 +23,8 @@ const char* DesktopOptions::Usage() {
          "                  [--language N] [--ads watch|skip|fail|none]\n"
          "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
          "                          chain|coil|aura] [--pref KEY=N]...\n"
-         "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n";
+         "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n"
+         "                  [--record FILE [--seed K]] [--replay FILE]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -125,6 +126,20 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         return false;
       }
       o.taps.push_back("swipe:" + std::to_string(dx) + "," + std::to_string(dy));
+    } else if (a == "--record" || a == "--replay") {
+      if (!value()) return false;
+      if (v.empty()) {
+        error = a + " needs a file name";
+        return false;
+      }
+      (a == "--record" ? o.record : o.replay) = v;
+    } else if (a == "--seed") {
+      if (!value()) return false;
+      if (!ToInt(v, o.seed)) {
+        error = "--seed: not a whole number: " + v;
+        return false;
+      }
+      o.seedGiven = true;
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');
@@ -143,6 +158,23 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+  if (!o.record.empty() && !o.replay.empty()) {
+    error = "--record and --replay cannot be used together";
+    return false;
+  }
+  if (!o.replay.empty() && (o.level >= 0 || o.seedGiven || o.language >= 0)) {
+    error = "--replay plays the level, seed and language of its file; leave out --level, "
+            "--seed and --language";
+    return false;
+  }
+  if (o.levelUp && !o.record.empty()) {
+    error = "--level-up cannot be recorded";
+    return false;
+  }
+  if (!o.show.empty() && !o.record.empty()) {
+    error = "--show cannot be recorded";
+    return false;
+  }
   if (o.levelUp && o.level < 0) {
     error = "--level-up needs --level";
     return false;

@@ -28,6 +28,11 @@ namespace swarm {
 //                          taps come 0.5 s apart in the order given
 //   --swipe DX,DY          in that same sequence, drag a finger from the screen's centre by
 //                          DX, DY pixels (y up) over a quarter of a second
+//   --record FILE          play at a fixed 1/60 s from a seed (--seed K, else the clock) and
+//                          write the seed, level, starting store and every input event to FILE
+//                          at the end; prints the scene hash
+//   --replay FILE          play FILE back (the window's own input is ignored) on an in-memory
+//                          store holding its starting values and print the scene hash
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
 //   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
@@ -44,6 +49,10 @@ struct DesktopOptions {
   int language = -1;  // -1: the system's
   std::string show;   // empty: the run as it goes
   bool benchRender = false;
+  std::string record;
+  std::string replay;
+  int seed = 0;
+  bool seedGiven = false;
   std::string ads;
   bool help = false;
   std::vector<std::pair<std::string, int>> prefs;

@@ -1,6 +1,7 @@
 #include "apps/sim/RunCommand.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/data/DataError.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "engine/math/Random.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/platform/EventLog.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
@@ -33,6 +36,7 @@
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/RunSeed.h"
 #include "game/skills/SkillManager.h"
 
 namespace swarm::sim {
@@ -51,38 +55,11 @@ std::string TopPanelName() {
   return top->gameObject()->name();
 }
 
-void PrintText(const Json& out) {
-  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
-              out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
-  std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
-              out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
-              out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
-              out["hero"]["z"].get<double>());
-  std::printf("experience %d, run level %d\n", out["experience"].get<int>(),
-              out["runLevel"].get<int>());
-  if (out.contains("kills")) {
-    std::printf("kills %d, most monsters alive %d, boss at %s, elites at %s\n",
-                out["kills"].get<int>(), out["mostAlive"].get<int>(), out["bossAt"].dump().c_str(),
-                out["eliteAt"].dump().c_str());
-    std::printf("kills by skill %s\n", out["killsBySkill"].dump().c_str());
-  }
-  if (out.contains("result")) {
-    std::printf("result %s after %.1f game seconds\n", out["result"].get<std::string>().c_str(),
-                out["gameSeconds"].get<double>());
-    std::string skills;
-    for (const auto& t : out["skills"])
-      skills += (skills.empty() ? "" : ", ") + std::to_string(t["id"].get<int>()) + " Lv." +
-                std::to_string(t["level"].get<int>());
-    std::printf("skills: %s\n", skills.c_str());
-  }
-  if (out.contains("events") && out["events"].contains("lines")) {
-    std::string milestones;
-    for (const auto& m : out["events"]["milestones"])
-      milestones += (milestones.empty() ? "" : " ") + m.get<std::string>();
-    std::printf("event log: %d lines, milestones: %s\n", out["events"]["lines"].get<int>(),
-                milestones.empty() ? "none" : milestones.c_str());
-  }
-  std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
+
+void ResetRun(int seed) {
+  Time::Reset();
+  Input::Reset();
+  SeedRun(seed);  // one seed always plays the same run
 }
 
 // The end of a bot's run, watched frame by frame: the figures of its last frame of play, and
@@ -132,19 +109,101 @@ struct Payout {
   }
 };
 
+// What every run reports once its frames are played; a decided run reports the figures of its
+// last frame of play.
+void Summarise(Scene& scene, int seed, int frame, const RunEnd& end, Json& out) {
+  GameManager* gm = GameManager::instance;
+  const PlayerController* hero = PlayerController::instance;
+  const Vector3 at = end.decided       ? end.hero
+                     : hero != nullptr ? hero->transform()->position()
+                                       : Vector3::zero();
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
+  out["command"] = "run";
+  out["level"] = gm->levelIndex;
+  out["seed"] = seed;
+  out["frames"] = frame;
+  out["gameSeconds"] = static_cast<double>(Time::time());
+  out["status"] = GameStatusName(gm->mStatus);
+  out["topPanel"] = TopPanelName();
+  out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
+  out["experience"] = end.decided ? end.experience : gm->Experience;
+  out["runLevel"] = end.decided ? end.level : gm->level;
+  // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
+  // the level clock) the boss (null before it came) and each elite appeared.
+  if (const EnemySpwan* spawner = EnemySpwan::instance) {
+    const SpawnRecord& record = spawner->record;
+    out["kills"] = record.kills;
+    Json by = Json::object();
+    for (const auto& [source, kills] : record.killsBy) by[HitSource::Name(source)] = kills;
+    out["killsBySkill"] = by;
+    out["mostAlive"] = record.mostAlive;
+    out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
+    out["eliteAt"] = record.eliteAt;
+  }
+  out["result"] = !end.decided ? "running" : end.won ? "victory" : "defeat";
+  // What the settlement paid ("none" when the run ended without one) and the stored coins after it.
+  out["payout"] = {{"taken", Payout::Taken()}, {"coins", Payout::Coins()}};
+  out["coinsStored"] = SetInfo::Coin_Count();
+  out["hash"] = hash;
+}
+
 }  // namespace
 
-bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimServices* services) {
+void PrintRun(const Json& out) {
+  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
+              out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
+  std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
+              out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
+              out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
+              out["hero"]["z"].get<double>());
+  std::printf("experience %d, run level %d\n", out["experience"].get<int>(),
+              out["runLevel"].get<int>());
+  if (out.contains("kills")) {
+    std::printf("kills %d, most monsters alive %d, boss at %s, elites at %s\n",
+                out["kills"].get<int>(), out["mostAlive"].get<int>(), out["bossAt"].dump().c_str(),
+                out["eliteAt"].dump().c_str());
+    std::printf("kills by skill %s\n", out["killsBySkill"].dump().c_str());
+  }
+  if (out.contains("result")) {
+    std::printf("result %s after %.1f game seconds\n", out["result"].get<std::string>().c_str(),
+                out["gameSeconds"].get<double>());
+  }
+  if (out.contains("skills")) {
+    std::string skills;
+    for (const auto& t : out["skills"])
+      skills += (skills.empty() ? "" : ", ") + std::to_string(t["id"].get<int>()) + " Lv." +
+                std::to_string(t["level"].get<int>());
+    std::printf("skills: %s\n", skills.c_str());
+  }
+  if (out.contains("events") && out["events"].contains("lines")) {
+    std::string milestones;
+    for (const auto& m : out["events"]["milestones"])
+      milestones += (milestones.empty() ? "" : " ") + m.get<std::string>();
+    std::printf("event log: %d lines, milestones: %s\n", out["events"]["lines"].get<int>(),
+                milestones.empty() ? "none" : milestones.c_str());
+  }
+  std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
+}
+
+bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
+             InputRecording* record, SimServices* services) {
   const bool bot = o.bot == "auto";
   const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
-  Time::Reset();
-  Input::Reset();
-  Random::InitState(o.seed);
-  // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
-  // seed always plays the same run. Unsigned, so that any seed wraps instead of overflowing.
-  SkillManager::seedSource = [next = static_cast<unsigned>(o.seed) * 7919u]() mutable {
-    return static_cast<int>(next += 104729u);
-  };
+  ResetRun(o.seed);
+  std::unique_ptr<InputRecorder> recorder;
+  if (record != nullptr) {
+    record->build = BuildVersion();
+    record->source = "sim";
+    record->seed = o.seed;
+    record->level = level;
+    record->locale = o.locale;
+    record->frameTime = o.frameTime;
+    record->screenWidth = Screen::width();
+    record->screenHeight = Screen::height();
+    record->events.clear();
+    recorder = std::make_unique<InputRecorder>(*record);
+  }
 
   Scene scene("Game");
   GameScene::Build(scene, {});
@@ -155,6 +214,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
     if (services) services->Frame(o.frameTime);
     scene.Tick(o.frameTime);
     ++frame;
+    if (recorder) recorder->SetFrame(frame);
     return true;
   };
   tick();  // every Start, the home panel, the manager start
@@ -185,7 +245,7 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
     // home; the run's figures are those of its last frame of play.
     int after = 0;
     while (after < 3) {
-      if (services == nullptr || !services->Step(scene)) player.Step();
+      if (!(services && services->Step(scene))) player.Step();
       if (!tick()) break;
       end.Watch(*gm);
       if (end.home) ++after;
@@ -204,46 +264,53 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, SimS
     }
   }
 
-  const PlayerController* hero = PlayerController::instance;
-  const Vector3 at = end.decided       ? end.hero
-                     : hero != nullptr ? hero->transform()->position()
-                                       : Vector3::zero();
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
-  out["command"] = "run";
-  out["level"] = gm->levelIndex;
-  out["seed"] = o.seed;
-  out["frames"] = frame;
-  out["gameSeconds"] = static_cast<double>(Time::time());
-  out["status"] = GameStatusName(gm->mStatus);
-  out["topPanel"] = TopPanelName();
-  out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
-  out["experience"] = end.decided ? end.experience : gm->Experience;
-  out["runLevel"] = end.decided ? end.level : gm->level;
-  // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
-  // the level clock) the boss (null before it came) and each elite appeared.
-  if (const EnemySpwan* spawner = EnemySpwan::instance) {
-    const SpawnRecord& record = spawner->record;
-    out["kills"] = record.kills;
-    Json by = Json::object();
-    for (const auto& [source, kills] : record.killsBy) by[HitSource::Name(source)] = kills;
-    out["killsBySkill"] = by;
-    out["mostAlive"] = record.mostAlive;
-    out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
-    out["eliteAt"] = record.eliteAt;
-  }
+  Summarise(scene, o.seed, frame, end, out);
   if (bot) {
-    out["result"] = !end.decided ? "running" : end.won ? "victory" : "defeat";
-    // What the settlement paid ("none" when the run ended without one) and the stored coins
-    // after it.
-    out["payout"] = {{"taken", Payout::Taken()}, {"coins", Payout::Coins()}};
-    out["coinsStored"] = SetInfo::Coin_Count();
     Json taken = Json::array();
     for (const AutoBot::Taken& t : player.taken())
       taken.push_back({{"id", t.id}, {"level", t.level}});
     out["skills"] = taken;
+  } else {
+    // A scripted thumb plays for a time, not to an end.
+    for (const char* key : {"result", "payout", "coinsStored"}) out.erase(key);
   }
-  out["hash"] = hash;
+  if (record != nullptr) {
+    // What the bot or the thumb queued after the last frame was never applied.
+    record->frames = frame;
+    while (!record->events.empty() && record->events.back().frame >= frame) record->events.pop_back();
+  }
+  scene.ApplicationQuit();
+  return true;
+}
+
+bool PlayReplay(const InputRecording& replay, Json& out, std::string& error,
+                SimServices* services) {
+  ResetRun(replay.seed);
+  Screen::SetResolution(replay.screenWidth, replay.screenHeight);
+  InputPlayback playback(replay);
+  Scene scene("Game");
+  GameScene::Build(scene, {});
+  int frame = 0;
+  RunEnd end;
+  for (; frame < replay.frames; ++frame) {
+    playback.Queue(frame);
+    // The review prompt is answered by pressing its button, not by input: the same hand
+    // answers it again here (a recording never has --ads, so that is all it does).
+    if (services && frame > 0) services->Step(scene);
+    if (services) services->Frame(replay.frameTime);
+    scene.Tick(replay.frameTime);
+    if (frame > 0) {
+      end.Watch(*GameManager::instance);
+      continue;
+    }
+    // As PlayRun chose the level: after the first frame, before any input.
+    if (GameManager::instance == nullptr) {
+      error = "the scene has no run controller";
+      return false;
+    }
+    GameManager::instance->levelIndex = replay.level;
+  }
+  Summarise(scene, replay.seed, frame, end, out);
   scene.ApplicationQuit();
   return true;
 }
@@ -259,13 +326,24 @@ int RunScriptedRun(const SimOptions& o) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 2;
     }
+    if (!o.record.empty() && !o.ads.empty()) {
+      std::fprintf(stderr, "swarmblade-sim run: --record does not keep the outcomes of --ads; "
+                           "record without --ads\n");
+      return 2;
+    }
     if (!UseSimStore(o.store, error)) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 1;
     }
     if (!o.locale.empty()) Locale::Override(o.locale);
     Json out;
-    if (!PlayRun(o, o.level, out, error, &services)) {
+    InputRecording record;
+    if (!o.record.empty()) record.CaptureStore();
+    if (!PlayRun(o, o.level, out, error, o.record.empty() ? nullptr : &record, &services)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 1;
+    }
+    if (!o.record.empty() && !record.Save(o.record, error)) {
       std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
       return 1;
     }
@@ -274,7 +352,7 @@ int RunScriptedRun(const SimOptions& o) {
     if (o.json) {
       std::printf("%s\n", out.dump().c_str());
     } else {
-      PrintText(out);
+      PrintRun(out);
     }
   } catch (const SettingsError& e) {
     std::fprintf(stderr, "swarmblade-sim run: %s\n", e.what());

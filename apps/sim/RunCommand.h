@@ -7,6 +7,10 @@
 
 #include "engine/math/Vector2.h"
 
+namespace swarm {
+struct InputRecording;
+}
+
 namespace swarm::sim {
 
 struct SimOptions;
@@ -49,9 +53,21 @@ using Json = nlohmann::ordered_json;
 // One run as `run` plays it, on the platform services and store the caller has set up: resets
 // the clock, input and random state from the options, builds a fresh game scene, plays level
 // index `level` and fills `out` with the summary. False with `error` when the run cannot start.
-// With `services`, their clock follows the frames and they answer the ads and prompts before the
-// bot's own step. DataError from the tables passes through.
+// DataError from the tables passes through.
+// With `record`, every input event of the run (the start button, the bot's or the thumb's) goes
+// into it with its frame, and its seed, level, frame time, screen and frame count are set (the
+// store's values are the caller's to capture, before this).
+// With `services`, they tick with the frames and their hand answers the platform's prompts.
 bool PlayRun(const SimOptions& options, int level, Json& out, std::string& error,
-             SimServices* services = nullptr);
+             InputRecording* record = nullptr, SimServices* services = nullptr);
+
+// Prints a run's summary as `run` does without --json.
+void PrintRun(const Json& out);
+
+// Plays `replay` back as PlayRun played it, from its seed, level and frame time, queuing its
+// events at their frames and nobody else's, and fills `out` like PlayRun (without the bot's
+// skill list). The store must hold the replay's values already.
+bool PlayReplay(const InputRecording& replay, Json& out, std::string& error,
+                SimServices* services = nullptr);
 
 }  // namespace swarm::sim

@@ -6,6 +6,21 @@
 #include "engine/data/NumberText.h"
 
 namespace swarm::sim {
+namespace {
+
+
+// "A-B" or "A": level indices, A no more than B.
+bool LevelRange(const std::string& v, int& first, int& last, std::string& why) {
+  const std::size_t dash = v.find('-', 1);
+  if (!CliNumber::Int(v.substr(0, dash), 0, 100000, first, why)) return false;
+  last = first;
+  if (dash != std::string::npos &&
+      !CliNumber::Int(v.substr(dash + 1), first, 100000, last, why))
+    return false;
+  return true;
+}
+
+}  // namespace
 
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -56,6 +71,20 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       if (!value() || !CliNumber::Real(v, SimOptions::kMinFrameTime, SimOptions::kMaxFrameTime,
                                        o.frameTime, why))
         return bad("");
+    } else if (a == "--record") {
+      if (!value() || v.empty()) return bad("not a file");
+      o.record = v;
+    } else if (a == "--levels") {
+      if (!value() || !LevelRange(v, o.firstLevel, o.lastLevel, why)) return bad("");
+    } else if (a == "--seeds") {
+      if (!value() || !CliNumber::Int(v, 1, 100000, o.seeds, why)) return bad("");
+    } else if (a == "--jobs") {
+      if (!value() || !CliNumber::Int(v, 0, 1024, o.jobs, why)) return bad("");
+    } else if (a == "--out") {
+      if (!value() || v.empty()) return bad("not a folder");
+      o.outDir = v;
+    } else if (o.command == "replay" && i == 1 && !a.empty() && a[0] != '-') {
+      o.replayFile = a;
     } else if (a == "--ads") {
       if (!value() || v.empty()) return bad("not an ad outcome (watch, skip, fail, none)");
       o.ads = v;
@@ -70,6 +99,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       error = "unknown option: " + a;
       return false;
     }
+  }
+  if (o.command == "replay" && o.replayFile.empty()) {
+    error = "replay needs the replay file: swarmblade-sim replay FILE";
+    return false;
   }
   if (o.frames < 0 && static_cast<double>(o.seconds) / o.frameTime > SimOptions::kMaxFrames) {
     error = "--seconds: " + NumberText::Float(o.seconds) + " seconds at a frame time of " +

@@ -28,17 +28,27 @@ struct SimOptions {
   std::string bot;
   // --seconds or --frames was given.
   bool lengthGiven = false;
+  // run: print a line to stdout for every frame whose store writes are about to be committed
+  // and for every frame whose commit is done (see RunCommand.h).
+  bool traceStore = false;
+  // run: write a replay of the run to this file. replay: the replay file to play back.
+  std::string record;
+  std::string replayFile;
+  // balance: the level indices (first to last), seeds per level from `seed` on, worker
+  // processes (0: one per core) and the folder for the CSV and SVG.
+  int firstLevel = 0;
+  int lastLevel = 19;
+  int seeds = 20;
+  int jobs = 0;
+  std::string outDir = "balance";
+  // soak: simulated hours to play.
+  double hours = 1.0;
   // run: the outcome of every ad (watch, skip, fail, none; empty: the stand-in's settings) and
   // the file the event log is appended to (empty: kept in memory).
   std::string ads;
   std::string events;
   // events: the event log to summarise.
   std::string file;
-  // run: print a line to stdout for every frame whose store writes are about to be committed
-  // and for every frame whose commit is done (see TraceStore in SimStore.h).
-  bool traceStore = false;
-  // soak: simulated hours to play.
-  double hours = 1.0;
 
   static constexpr float kBotSeconds = 1200.0f;
   // Beyond this a request is a mistake, not a run: about 46 hours at 60 frames a second.

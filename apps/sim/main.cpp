@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/sim/BalanceCommand.h"
 #include "apps/sim/BootCommand.h"
 #include "apps/sim/CampaignCommand.h"
 #include "apps/sim/DemoScene.h"
 #include "apps/sim/EventsCommand.h"
+#include "apps/sim/ReplayCommand.h"
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
 #include "apps/sim/SoakCommand.h"
@@ -54,8 +56,11 @@ int main(int argc, char** argv) {
         "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
         "[--locale L] [--seed K] [--frame-time T] [--json]\n"
         "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
-        "[--frame-time T] [--store memory|default|FILE] [--trace-store] "
-        "[--ads watch|skip|fail|none] [--events FILE] [--json]\n"
+        "[--frame-time T] [--store memory|default|FILE] [--trace-store] [--record FILE]\n"
+        "                          [--ads watch|skip|fail|none] [--events FILE] [--json]\n"
+        "       swarmblade-sim replay FILE [--json]\n"
+        "       swarmblade-sim balance [--levels A-B] [--seeds N] [--seed K] [--jobs J] "
+        "[--out DIR]\n"
         "       swarmblade-sim soak [--hours H] [--seed K] [--store memory|default|FILE] "
         "[--frame-time T] [--json]\n"
         "       swarmblade-sim events FILE [--json]\n"
@@ -65,8 +70,10 @@ int main(int argc, char** argv) {
   }
   if (o.command == "boot") return sim::RunBoot(o);
   if (o.command == "run") return sim::RunScriptedRun(o);
-  if (o.command == "events") return sim::RunEvents(o);
   if (o.command == "soak") return sim::RunSoak(o);
+  if (o.command == "replay") return sim::RunReplay(o);
+  if (o.command == "balance") return sim::RunBalance(o);
+  if (o.command == "events") return sim::RunEvents(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;

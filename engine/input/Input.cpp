@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/time/Time.h"
@@ -328,7 +330,35 @@ bool Input::TryGetPointer(int id, InputPointer& out) {
   return false;
 }
 
+namespace {
+
+std::function<void(const InputEvent&)>& observer() {
+  static std::function<void(const InputEvent&)> o;
+  return o;
+}
+
+}  // namespace
+
+void Input::ObserveQueue(std::function<void(const InputEvent&)> o) {
+  observer() = std::move(o);
+}
+
+void Input::Queue(const InputEvent& e) {
+  if (e.isKey)
+    QueueKey(e.key, e.keyDown);
+  else
+    QueuePointer(e.action, e.x, e.y, e.fingerId);
+}
+
 void Input::QueuePointer(PointerAction action, float x, float y, int fingerId) {
+  if (observer()) {
+    InputEvent e;
+    e.action = action;
+    e.x = x;
+    e.y = y;
+    e.fingerId = fingerId;
+    observer()(e);
+  }
   state().queue.push_back({false, action, false, fingerId, Vector2(x, y)});
 }
 
@@ -347,6 +377,13 @@ void Input::QueuePointerUp(float x, float y, int fingerId) {
 void Input::QueueKey(KeyCode key, bool down) {
   const int k = KeyIndex(key);
   if (k < 0 || key == KeyCode::Mouse0) return;  // the mouse button comes as a pointer event
+  if (observer()) {
+    InputEvent e;
+    e.isKey = true;
+    e.key = key;
+    e.keyDown = down;
+    observer()(e);
+  }
   state().queue.push_back({true, PointerAction::Move, down, k, Vector2()});
 }
 

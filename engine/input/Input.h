@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/InputPointer.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -9,6 +11,18 @@
 namespace swarm {
 
 enum class PointerAction { Down, Move, Up, Cancel };
+
+// One raw event as a front end or a test queued it: a pointer event (action, position, id) or a
+// key going down or up.
+struct InputEvent {
+  bool isKey = false;
+  PointerAction action = PointerAction::Move;
+  float x = 0.0f;
+  float y = 0.0f;
+  int fingerId = 0;
+  KeyCode key = KeyCode::None;
+  bool keyDown = false;
+};
 
 // The frame's pointer and key state. Front ends and tests queue raw events at any time;
 // BeginFrame (run by the frame loop at its Input phase) applies the queue, so every query
@@ -62,6 +76,12 @@ class Input {
   static void QueuePointerUp(float x, float y, int fingerId = 0);
   static void QueueKey(KeyCode key, bool down);
   static bool hasQueuedEvents();
+  // Queues `event` as the Queue call it stands for would.
+  static void Queue(const InputEvent& event);
+  // Called with every event as it is queued, before anything else sees it (a recorder); an
+  // empty function stops it. Reset leaves it in place, so a run may reset input after a
+  // recorder started.
+  static void ObserveQueue(std::function<void(const InputEvent&)> observer);
 
   // Applies the queue for a new frame. Runs at most once per Time::frameCount(), so the frame
   // loop and a front end may both call it.

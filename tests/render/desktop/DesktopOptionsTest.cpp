@@ -64,6 +64,11 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--pref", "k=1.5"}, "k=1.5"},
       {{"--tap", ""}, "--tap needs a scene path"},
       {{"--swipe", "40"}, "--swipe: not DX,DY in pixels: 40"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
+      {{"--replay", "b", "--level", "2"}, "--replay plays the level, seed and language"},
+      {{"--record", "a", "--level", "2", "--level-up"}, "--level-up cannot be recorded"},
+      {{"--record", "a", "--level", "2", "--show", "boss"}, "--show cannot be recorded"},
+      {{"--record", "a", "--seed", "x"}, "--seed: not a whole number: x"},
   };
   for (const Case& c : cases) {
     DesktopOptions o;
