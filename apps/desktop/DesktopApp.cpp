@@ -251,19 +251,6 @@ void DesktopApp::DrawFrame() {
   sceneRenderer_->Draw(*scene_, window_.viewport());
 }
 
-int DesktopApp::FingerSlot(long long fingerId, bool create) {
-  for (std::size_t i = 0; i < fingers_.size(); ++i)
-    if (fingers_[i] == fingerId) return static_cast<int>(i);
-  if (!create) return -1;
-  for (std::size_t i = 0; i < fingers_.size(); ++i)
-    if (fingers_[i] == -1) {
-      fingers_[i] = fingerId;
-      return static_cast<int>(i);
-    }
-  fingers_.push_back(fingerId);
-  return static_cast<int>(fingers_.size()) - 1;
-}
-
 void DesktopApp::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
@@ -286,7 +273,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const long long id = static_cast<long long>(e.tfinger.fingerId);
-      const int slot = FingerSlot(id, e.type == SDL_FINGERDOWN);
+      const int slot = fingers_.Find(id, e.type == SDL_FINGERDOWN);
       if (slot < 0) break;
       float x = 0, y = 0;
       window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
@@ -294,7 +281,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
                                    : e.type == SDL_FINGERUP ? PointerAction::Up
                                                             : PointerAction::Move;
       Input::QueuePointer(action, x, y, slot);
-      if (e.type == SDL_FINGERUP) fingers_[slot] = -1;
+      if (e.type == SDL_FINGERUP) fingers_.Release(slot);
       break;
     }
     case SDL_KEYDOWN:

@@ -7,6 +7,7 @@
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/SdlAudioMixer.h"
+#include "engine/input/FingerSlots.h"
 #include "render/RenderContext.h"
 
 union SDL_Event;
@@ -37,7 +38,6 @@ class DesktopApp {
   void Resized();
   void DrawFrame();
   int RunBenchmark();
-  int FingerSlot(long long fingerId, bool create);
 
   DesktopOptions options_;
   DesktopWindow window_;
@@ -50,7 +50,7 @@ class DesktopApp {
   bool focused_ = true;
   bool keepAwake_ = false;  // the screen saver is held off (Screen::sleepTimeout NeverSleep)
   float lastFrameSeconds_ = 1.0f / 60.0f;
-  std::vector<long long> fingers_;  // SDL finger ids by engine finger id; -1 when free
+  FingerSlots fingers_;  // SDL finger ids to engine finger ids
   bool sdlStarted_ = false;
 };
 

@@ -21,7 +21,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/enemies/EnemySpwan.h"
+#include "game/devtools/StateReport.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
@@ -38,15 +38,6 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kStartButton = "Canvas/HomePanel(Clone)/button_Start";
 // The battle start sequence needs a few frames; the thumb goes down after it.
 constexpr float kStartSeconds = 0.25f;
-
-std::string TopPanelName() {
-  UIManager& ui = UIManager::Instance();
-  BasePanel* top = ui.TopPanel();
-  if (top == nullptr) return "";
-  for (const auto& [type, panel] : ui.panelDict)
-    if (panel.get() == top) return PanelTypeName(type);
-  return top->gameObject()->name();
-}
 
 void PrintText(const Json& out) {
   std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n",
@@ -148,37 +139,18 @@ int RunScriptedRun(const SimOptions& o) {
         }
       }
 
-      const PlayerController* hero = PlayerController::instance;
-      const Vector3 at = hero != nullptr ? hero->transform()->position() : Vector3::zero();
-      char hash[17];
-      std::snprintf(hash, sizeof hash, "%016llx",
-                    static_cast<unsigned long long>(scene.StateHash()));
       out["command"] = "run";
       out["level"] = gm->levelIndex;
       out["seed"] = o.seed;
       out["frames"] = frame;
-      out["gameSeconds"] = static_cast<double>(Time::time());
-      out["status"] = GameStatusName(gm->mStatus);
-      out["topPanel"] = TopPanelName();
-      out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
-      out["experience"] = gm->Experience;
-      out["runLevel"] = gm->level;
-      // The wave spawner's record: kills, the most monsters alive at once, and when (seconds
-      // of the level clock) the boss (null before it came) and each elite appeared.
-      if (const EnemySpwan* spawner = EnemySpwan::instance) {
-        const SpawnRecord& record = spawner->record;
-        out["kills"] = record.kills;
-        out["mostAlive"] = record.mostAlive;
-        out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
-        out["eliteAt"] = record.eliteAt;
-      }
+      StateReport::AddRun(out);
       if (bot) {
         out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
         Json taken = Json::array();
         for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
         out["skills"] = taken;
       }
-      out["hash"] = hash;
+      out["hash"] = StateReport::Hash(scene);
       scene.ApplicationQuit();
     }
     if (o.json) {
