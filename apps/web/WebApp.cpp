@@ -85,7 +85,7 @@ double Percentile(std::vector<double> v, double q) {
 
 struct WebApp::BenchTimes {
   std::vector<double> interval;  // from one animation frame to the next
-  std::vector<double> work;      // tick, draw and the wait for the GL to finish
+  std::vector<double> work;      // one frame's tick and draw, waited for to its end
   double last = 0.0;
 };
 
@@ -258,15 +258,23 @@ void WebApp::ContextRestored() {
 }
 
 void WebApp::BenchFrame() {
+  // Two passes over the same moving scene, as the desktop's: first as the game runs, where the
+  // browser draws one frame while the next is made and the interval between animation frames is
+  // what the player sees; then each frame waited for to its end (a browser's finish() returns
+  // before the drawing is done; reading a pixel back waits for it).
   BenchTimes& b = *bench_;
   const double start = NowMs();
-  if (benchFrame_ > kBenchWarmup) b.interval.push_back(start - b.last);
+  const bool waited = benchFrame_ >= kBenchWarmup + kBenchFrames;
+  if (benchFrame_ > kBenchWarmup && !waited) b.interval.push_back(start - b.last);
   b.last = start;
   Step(kFixedFrame);
   Draw();
-  gl::Finish();
-  if (benchFrame_ >= kBenchWarmup) b.work.push_back(NowMs() - start);
-  if (++benchFrame_ < kBenchWarmup + kBenchFrames) return;
+  if (waited) {
+    unsigned char pixel[4];
+    gl::ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    b.work.push_back(NowMs() - start);
+  }
+  if (++benchFrame_ < kBenchWarmup + 2 * kBenchFrames) return;
   const SceneRenderer::Counts& c = sceneRenderer_->counts();
   const RenderContext::Stats& s = renderer_->stats();
   nlohmann::ordered_json out;
@@ -274,18 +282,19 @@ void WebApp::BenchFrame() {
   out["width"] = canvas_.viewport().width;
   out["height"] = canvas_.viewport().height;
   out["gl"] = canvas_.glDescription();
-  out["frames"] = b.work.size();
+  out["frames"] = b.interval.size();
   out["renderers"] = c.renderers;
   out["particles"] = c.particles;
   out["texts"] = c.texts;
   out["mesh_instances"] = s.meshInstances;
   out["billboards"] = s.billboards;
   out["draw_calls"] = s.drawCalls;
-  // The time a frame takes to make and draw to the end, and the browser's frame interval
-  // (which its display rate bounds from below).
-  out["frame_median_ms"] = Percentile(b.work, 0.5);
-  out["frame_p99_ms"] = Percentile(b.work, 0.99);
-  out["interval_median_ms"] = Percentile(b.interval, 0.5);
+  // The browser's frame interval (its display rate bounds it from below), and the time one
+  // frame takes on its own, made and drawn to the end.
+  out["frame_median_ms"] = Percentile(b.interval, 0.5);
+  out["frame_p99_ms"] = Percentile(b.interval, 0.99);
+  out["render_median_ms"] = Percentile(b.work, 0.5);
+  out["render_p99_ms"] = Percentile(b.work, 0.99);
   benchResult_ = out.dump();
   std::printf("%s\n", benchResult_.c_str());
   bench_.reset();

@@ -109,6 +109,29 @@ async function play(browser) {
   check("time runs", moved.gameSeconds > t0.gameSeconds && moved.frames > t0.frames,
     `${t0.gameSeconds.toFixed(2)} s -> ${moved.gameSeconds.toFixed(2)} s`);
   check("the run counts as played", moved.setInfo.PlayCount === before.setInfo.PlayCount + 1);
+  check("sound runs after the first touch", before.audio === "none" && moved.audio === "running",
+    `${before.audio} -> ${moved.audio}`);
+
+  // Another tab in front: the game pauses; back in front, it waits for a tap on the battle screen.
+  const visible = (shown) => page.evaluate((shown) => {
+    for (const [name, value] of [["hidden", !shown], ["visibilityState", shown ? "visible" : "hidden"]])
+      Object.defineProperty(document, name, { value, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, shown);
+  await visible(false);
+  const hidden = await state(page);
+  await new Promise((r) => setTimeout(r, 300));
+  await visible(true);
+  await new Promise((r) => setTimeout(r, 300));
+  const back = await state(page);
+  await page.touchscreen.tap(202, 400);
+  const resumed = await until("play to resume", async () => {
+    const s = await state(page);
+    return s.gameSeconds > back.gameSeconds ? s : null;
+  });
+  check("a hidden page pauses and the battle screen's tap resumes it",
+    hidden.paused && hidden.audio === "suspended" && !back.paused && back.gameSeconds === hidden.gameSeconds && !!resumed,
+    `${hidden.gameSeconds.toFixed(2)} s while hidden and back, then ${resumed.gameSeconds.toFixed(2)} s`);
 
   // The rest at the check's own pace: the clock held and stepped in whole seconds.
   await page.evaluate(() => window.swarmblade.hold(true));
