@@ -9,6 +9,10 @@ std::optional<LocaleTag>& OverrideSlot() {
   static std::optional<LocaleTag> tag;
   return tag;
 }
+std::optional<SystemLanguage>& SystemLanguageSlot() {
+  static std::optional<SystemLanguage> language;
+  return language;
+}
 
 bool AllAlpha(const std::string& s) {
   for (char c : s)
@@ -114,6 +118,16 @@ LocaleTag Locale::tag() const {
   return forced ? *forced : HostTag();
 }
 
+SystemLanguage Locale::systemLanguage() const {
+  if (const auto& forced = SystemLanguageSlot()) return *forced;
+  // An overridden locale stands for the whole device, so its system language comes with it.
+  return OverrideSlot() ? LanguageOf(*OverrideSlot()) : HostSystemLanguage();
+}
+
+void Locale::OverrideSystemLanguage(std::optional<SystemLanguage> language) {
+  SystemLanguageSlot() = language;
+}
+
 void Locale::Override(const std::string& localeText) {
   OverrideSlot() = Parse(localeText);
 }
@@ -177,6 +191,14 @@ const char* Locale::LanguageName(SystemLanguage language) {
   const int i = static_cast<int>(language);
   if (i < 0 || i >= static_cast<int>(sizeof kNames / sizeof kNames[0])) return "Unknown";
   return kNames[i];
+}
+
+std::optional<SystemLanguage> Locale::LanguageNamed(const std::string& name) {
+  const std::string wanted = Lower(name);
+  const int count = static_cast<int>(sizeof kNames / sizeof kNames[0]);
+  for (int i = 0; i < count; ++i)
+    if (Lower(kNames[i]) == wanted) return static_cast<SystemLanguage>(i);
+  return std::nullopt;
 }
 
 }  // namespace swarm

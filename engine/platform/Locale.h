@@ -61,8 +61,11 @@ struct LocaleTag {
   std::string country;
 };
 
-// The user's language. Subclasses say what the host reports; a test or a command-line switch can
-// override it for every Locale with Override. Main thread only.
+// The user's language, as two values a phone reports separately: the locale (its language code
+// is what the host activity gives) and the system language (what the engine reports). They
+// usually agree, but not always: a phone in Malay may report an unlisted system language with
+// the code "ms". Subclasses say what the host reports; a test or a command-line switch can
+// override either for every Locale. Main thread only.
 class Locale {
  public:
   virtual ~Locale() = default;
@@ -72,12 +75,16 @@ class Locale {
   // Lower-case ISO 639 code: "zh", "en", "ms"; never empty.
   std::string languageCode() const { return tag().language; }
   std::string countryCode() const { return tag().country; }
-  SystemLanguage systemLanguage() const { return LanguageOf(tag()); }
+  // The system-language override if set, else the host's system language.
+  SystemLanguage systemLanguage() const;
 
   // Makes every Locale report `localeText` (any form Parse accepts: "zh_TW", "ja-JP", "ms").
-  // An empty text removes the override.
+  // An empty text removes the override. The system language follows the overridden locale
+  // unless it is overridden itself.
   static void Override(const std::string& localeText);
   static bool overridden();
+  // Makes every Locale report `language` as its system language; nullopt removes the override.
+  static void OverrideSystemLanguage(std::optional<SystemLanguage> language);
 
   // Reads "ll[_CC][.codeset][@modifier]" and the BCP 47 form "ll[-Ssss][-CC]". "C" and "POSIX"
   // (with any codeset) mean English. Empty or blank text gives nullopt; text whose language part
@@ -91,9 +98,13 @@ class Locale {
   static SystemLanguage LanguageOf(const LocaleTag& tag);
   // The member's name: "English", "ChineseSimplified", ...
   static const char* LanguageName(SystemLanguage language);
+  // The member named `name` (as LanguageName gives it, any letter case); nullopt for none.
+  static std::optional<SystemLanguage> LanguageNamed(const std::string& name);
 
  protected:
   virtual LocaleTag HostTag() const = 0;
+  // What the host reports as its system language; by default the one its locale tag names.
+  virtual SystemLanguage HostSystemLanguage() const { return LanguageOf(HostTag()); }
 };
 
 }  // namespace swarm

@@ -9,7 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/TestManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/skills/SkillMessage.h"
 #include "game/skills/SkillMsg2.h"

@@ -16,11 +16,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/LevelPercentBar.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
-#include "game/frame/TestManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
 

@@ -9,9 +9,9 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "game/enemies/LevelData.h"
+#include "game/enemies/MonsterGroup.h"
 #include "game/enemies/SpawnRecord.h"
-#include "game/frame/LevelData.h"
-#include "game/frame/MonsterGroup.h"
 
 namespace swarm {
 

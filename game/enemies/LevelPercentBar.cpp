@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/TestManager.h"
+#include "game/devtools/TestManager.h"
 
 namespace swarm {
 namespace {

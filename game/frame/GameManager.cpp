@@ -24,17 +24,17 @@
 #include "engine/ui/Text.h"
 #include "game/arena/MapManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/enemies/EnemySpwan.h"
-#include "game/frame/GameData.h"
+#include "game/enemies/GameData.h"
 #include "game/frame/ObjectPool.h"
-#include "game/frame/TestManager.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
-#include "game/frame/panels/HomePanel.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
+#include "game/scene/HomePanel.h"
 
 namespace swarm {
 
@@ -363,8 +363,9 @@ void GameManager::ToHome() {
   // of a fade) it would cover the home screen.
   if (mask != nullptr) mask->gameObject()->SetActive(false);
   if (SoundManager::_instance) SoundManager::_instance->Boss(false);
-  // The hero's CleanThunder(); MagicAttack: StopAttack();
-  // BuffManager: its object's scale 0 — each once that class exists.
+  if (PlayerController* player = PlayerController::instance) player->CleanThunder();
+  // waits for MagicAttack (StopAttack: the elemental missiles stop)
+  // waits for BuffManager (its object is hidden at scale 0)
 }
 
 void GameManager::NextGroup(std::function<void()> action) {

@@ -10,8 +10,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "game/enemies/LevelData.h"
 #include "game/frame/GameStatus.h"
-#include "game/frame/LevelData.h"
 
 namespace swarm {
 

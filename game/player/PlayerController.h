@@ -144,6 +144,8 @@ class PlayerController : public Component {
   int swordCount() const { return swct; }
   void swordCount(int value) { swct = value; }
 
+  // ---- The hero's skills (PlayerControllerSkills.cpp) ----
+
   // One more level of a catalogue skill (the record stays owned by the caller: the run
   // catalogue, or the overload below).
   void AddMagic(SkillMsg2* skill);
@@ -175,6 +177,8 @@ class PlayerController : public Component {
   void CleanAllSkill();
   // tempName of the highest-level owned skills joined by "/", for analytics.
   std::string highest_skill() const;
+
+  // ---- The hero: movement, life, death and revive (PlayerController.cpp) ----
 
   void Awake() override;
   void Start() override;

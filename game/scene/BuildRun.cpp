@@ -6,8 +6,9 @@
 #include "engine/data/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/MonsterInfo.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/panels/PanelWidgets.h"
+#include "game/scene/PanelWidgets.h"
 
 namespace swarm {
 
@@ -21,6 +22,10 @@ GameManager* BuildRun::Build(Transform* canvas) { return Build(canvas, LoadValue
 GameManager* BuildRun::Build(Transform* canvas, const Values& values) {
   GameObject* go = GameObject::Create("GameManager");
   auto* manager = go->AddComponent<GameManager>();
+  // Ordinary monsters grow with the level being played.
+  MonsterInfo::levelIndexSource = [] {
+    return GameManager::instance ? GameManager::instance->levelIndex : 0;
+  };
   const ManagerValues& v = values.GameManager;
   manager->offset = v.offset;
   manager->offdis = v.offdis;

@@ -4,7 +4,7 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/data/Json.h"
 #include "engine/data/TextAsset.h"
-#include "game/frame/MonsterInfo.h"
+#include "game/enemies/MonsterInfo.h"
 #include "game/skills/PlayerMessage.h"
 #include "game/skills/SkillManager.h"
 

@@ -17,7 +17,7 @@
 #include "game/enemies/EnemySpwan.h"
 #include "game/enemies/LevelPercentBar.h"
 #include "game/enemies/WarningBanner.h"
-#include "game/frame/panels/PanelWidgets.h"
+#include "game/scene/PanelWidgets.h"
 
 namespace swarm {
 namespace {

@@ -20,14 +20,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "game/frame/GameData.h"
+#include "game/devtools/TestManager.h"
+#include "game/devtools/TuningPanel.h"
+#include "game/enemies/GameData.h"
+#include "game/enemies/MonsterInfo.h"
+#include "game/frame/BackKey.h"
 #include "game/frame/GameRoot.h"
-#include "game/frame/MonsterInfo.h"
 #include "game/frame/ObjectPool.h"
-#include "game/frame/TestManager.h"
-#include "game/frame/TuningPanel.h"
 #include "game/frame/UIManager.h"
-#include "game/frame/panels/PanelTemplates.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/Joystick.h"
@@ -41,6 +41,7 @@
 #include "game/scene/BuildSound.h"
 #include "game/scene/BuildSpawner.h"
 #include "game/scene/BuildSwords.h"
+#include "game/scene/PanelTemplates.h"
 #include "game/scene/SceneValues.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
@@ -154,6 +155,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
   BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
+  rootObject->AddComponent<BackKey>();   // after the run controller, which updates first
   BuildSound::Build();
   TuningPanel::Build(canvas->transform());
   root->shadow = BuildShadow(values.shadow);

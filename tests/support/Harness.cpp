@@ -53,6 +53,7 @@ Harness::~Harness() {
   scene_.reset();
   ResetProcessState();
   Locale::Override("");
+  Locale::OverrideSystemLanguage(std::nullopt);
   Platform::Reset();
   AssetFiles::SetRoot("");
   WallClock::Use(previousClock_);
@@ -70,6 +71,7 @@ void Harness::Boot(int frames) {
   Random::InitState(options_.seed);
   AssetFiles::SetRoot(options_.assetRoot);
   Locale::Override(options_.locale);
+  Locale::OverrideSystemLanguage(options_.systemLanguage);
   Platform::Reset();
   Platform::eventLog(EventLog::InMemory());
   Platform::Configure(Settings());

@@ -3,11 +3,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "engine/platform/Locale.h"
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Locale.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "game/scene/GameSceneOptions.h"
@@ -29,6 +32,8 @@ struct HarnessOptions {
   int seed = 1;
   // What every Locale reports ("de_DE", "zh_TW", "ms"); empty keeps the environment's.
   std::string locale = "en_US";
+  // What every Locale reports as its system language; unset follows `locale`.
+  std::optional<SystemLanguage> systemLanguage;
   // The wall clock's start, local time in `utcOffset`.
   DateTime now{2024, 1, 1, 12, 0, 0, DateTimeKind::Local};
   TimeSpan utcOffset = TimeSpan::Zero();

@@ -75,7 +75,7 @@ TEST(LocaleParse, NamesAreTheEnumerationMembers) {
 class EnvironmentLocaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "SWARM_SYSTEM_LANGUAGE"}) {
       const char* v = std::getenv(name);
       saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
       unsetenv(name);
@@ -83,6 +83,7 @@ class EnvironmentLocaleTest : public ::testing::Test {
   }
   void TearDown() override {
     Locale::Override("");
+    Locale::OverrideSystemLanguage(std::nullopt);
     for (const auto& [name, value] : saved_) {
       if (value)
         setenv(name.c_str(), value->c_str(), 1);
@@ -109,6 +110,34 @@ TEST_F(EnvironmentLocaleTest, ReadsTheProcessEnvironmentAndHonoursTheOverride) {
   Locale::Override("");
   EXPECT_FALSE(Locale::overridden());
   EXPECT_EQ(locale.languageCode(), "ko");
+}
+
+// A phone reports its system language apart from the locale's code; the desktop reads both from
+// the environment, and each can be overridden on its own.
+TEST_F(EnvironmentLocaleTest, TheSystemLanguageIsASecondReading) {
+  EnvironmentLocale locale;
+  setenv("LANG", "pt_BR.UTF-8", 1);
+  EXPECT_EQ(locale.systemLanguage(), SystemLanguage::Portuguese);  // follows the locale
+  setenv("SWARM_SYSTEM_LANGUAGE", "German", 1);
+  EXPECT_EQ(locale.systemLanguage(), SystemLanguage::German);
+  EXPECT_EQ(locale.languageCode(), "pt");
+  setenv("SWARM_SYSTEM_LANGUAGE", "unknown", 1);
+  EXPECT_EQ(locale.systemLanguage(), SystemLanguage::Unknown);
+  setenv("SWARM_SYSTEM_LANGUAGE", "Klingon", 1);  // no such member: the locale's language
+  EXPECT_EQ(locale.systemLanguage(), SystemLanguage::Portuguese);
+
+  Locale::Override("km_KH");  // an overridden locale brings its own system language...
+  EXPECT_EQ(locale.systemLanguage(), SystemLanguage::Unknown);
+  Locale::OverrideSystemLanguage(SystemLanguage::Thai);  // ...unless that is overridden too
+  EXPECT_EQ(locale.systemLanguage(), SystemLanguage::Thai);
+  EXPECT_EQ(locale.languageCode(), "km");
+}
+
+TEST(LocaleNames, NamesReadBackToTheirMembers) {
+  EXPECT_EQ(Locale::LanguageNamed("ChineseTraditional"), SystemLanguage::ChineseTraditional);
+  EXPECT_EQ(Locale::LanguageNamed("german"), SystemLanguage::German);
+  EXPECT_EQ(Locale::LanguageNamed(""), std::nullopt);
+  EXPECT_EQ(Locale::LanguageNamed("Germanic"), std::nullopt);
 }
 
 }  // namespace

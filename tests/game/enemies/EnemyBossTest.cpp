@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -13,8 +14,7 @@
 #include "game/enemies/EnemyShootAttack.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/enemies/ModelMaterials.h"
-#include "engine/anim/SkinnedMeshRenderer.h"
-#include "game/frame/MonsterInfo.h"
+#include "game/enemies/MonsterInfo.h"
 #include "game/persist/SetInfo.h"
 #include "tests/game/enemies/EnemyFixture.h"
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/panels/PanelWidgets.h"
 #include "game/player/Joystick.h"
+#include "game/scene/PanelWidgets.h"
 #include "tests/support/harness.h"
 
 namespace swarm {

@@ -8,6 +8,7 @@
 #include "engine/anim/Screen.h"
 #include "engine/resources/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/frame/GameManager.h"
@@ -21,6 +22,7 @@
 #include "game/skills/SkillMsg2.h"
 #include "game/skills/SkillReleaser.h"
 #include "game/skills/SwordsAttack.h"
+#include "game/skills/ThunderSwords.h"
 #include "tests/support/harness.h"
 
 namespace swarm {
@@ -147,6 +149,31 @@ TEST_F(PlayerSkills, InvincibilityShortensItsPauseDownToFive) {
   hero->CleanThunder();
   EXPECT_FALSE(hero->isInvincible);
   EXPECT_FALSE(hero->invincibleing);
+}
+
+int ThunderSwordsInScene(test::Harness& h) {
+  int n = 0;
+  for (GameObject* go : h.scene().objects())
+    if (go->GetComponent<ThunderSwords>() != nullptr) ++n;
+  return n;
+}
+
+// Thunder swords belong to one run: going home or starting the hero afresh removes them.
+TEST_F(PlayerSkills, ThunderSwordsEndWithTheRun) {
+  hero->AddThunder();
+  hero->AddThunder();
+  h.Frames(1);
+  ASSERT_EQ(ThunderSwordsInScene(h), 2);
+  gm->ToHome();
+  h.Frames(2);
+  EXPECT_EQ(ThunderSwordsInScene(h), 0);
+  EXPECT_TRUE(hero->ThunderSwordsList.empty());
+
+  hero->AddThunder();
+  h.Frames(1);
+  hero->Init();  // a run that starts without the home screen in between
+  h.Frames(1);
+  EXPECT_EQ(ThunderSwordsInScene(h), 0);
 }
 
 TEST_F(PlayerSkills, RageOnAndOffWithoutOwningItRestoresTheNormalSwords) {

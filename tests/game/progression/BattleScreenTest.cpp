@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
-#include "game/frame/TestManager.h"
-#include "game/frame/panels/PanelTemplates.h"
+#include "game/devtools/TestManager.h"
 #include "game/progression/SkillButton.h"
 #include "game/progression/SkillMsgUI.h"
+#include "game/scene/PanelTemplates.h"
 #include "game/skills/SkillFX.h"
 #include "tests/game/progression/BattleFixture.h"
 

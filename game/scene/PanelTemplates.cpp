@@ -1,0 +1,429 @@
+#include "game/scene/PanelTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/data/DataError.h"
+#include "engine/data/Json.h"
+#include "engine/data/NumberText.h"
+#include "engine/data/TextAsset.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle_ui/GamePanel.h"
+#include "game/devtools/TestPanelReveal.h"
+#include "game/progression/CombinePanel.h"
+#include "game/progression/NewLevelUpPanel.h"
+#include "game/progression/SkillButton.h"
+#include "game/progression/SkillMsgUI.h"
+#include "game/scene/AdPanle.h"
+#include "game/scene/BuffPanel.h"
+#include "game/scene/BuffPanelGem.h"
+#include "game/scene/DropSkillPanel.h"
+#include "game/scene/EquPanel.h"
+#include "game/scene/HomePanel.h"
+#include "game/scene/LevelUpPanel.h"
+#include "game/scene/LostPanel.h"
+#include "game/scene/OffLinePanel.h"
+#include "game/scene/PanelWidgets.h"
+#include "game/scene/PausePanel.h"
+#include "game/scene/PetPanel.h"
+#include "game/scene/RandomBoxGuide.h"
+#include "game/scene/RandomBoxPanel.h"
+#include "game/scene/RemoveADPanel.h"
+#include "game/scene/RevivePanel.h"
+#include "game/scene/ShopPanel.h"
+#include "game/scene/ShowBuffGuide.h"
+#include "game/scene/ShowBuffPanel.h"
+#include "game/scene/SkillPanel.h"
+#include "game/scene/WinPanel.h"
+#include "game/skills/SkillItem.h"
+
+namespace swarm {
+namespace {
+
+enum class Backdrop { Clear, Opaque, Dim };
+
+Backdrop BackdropOf(UIPanelType type) {
+  switch (type) {
+    case UIPanelType::GamePanel:
+      return Backdrop::Clear;
+    case UIPanelType::HomePanel:
+    case UIPanelType::SkillPanel:
+    case UIPanelType::EquPanel:
+    case UIPanelType::PetPanel:
+    case UIPanelType::ShopPanel:
+      return Backdrop::Opaque;
+    default:
+      return Backdrop::Dim;
+  }
+}
+
+void BuildHome(GameObject* go) {
+  BuildPanelFrame(go, UIPanelType::HomePanel);
+  auto* panel = go->AddComponent<HomePanel>();
+  Transform* root = go->transform();
+  panel->button_Start = PanelWidgets::AddButton(root, "button_Start", "Start", Vector2(0.5f, 0.0f),
+                                                Vector2(360.0f, 120.0f), Vector2(0.0f, 260.0f));
+  panel->testskill = PanelWidgets::AddButton(root, "testskill", "Test", Vector2(1.0f, 1.0f),
+                                             Vector2(140.0f, 70.0f), Vector2(-90.0f, -180.0f),
+                                             Color(0.55f, 0.3f, 0.3f, 1.0f));
+  // The title is the hidden hotspot that reveals the test button.
+  GameObject* title = root->Find("title")->gameObject();
+  title->GetComponent<Text>()->raycastTarget(true);
+  auto* reveal = go->AddComponent<TestPanelReveal>();
+  reveal->trigger = title->AddComponent<Button>();
+  reveal->trigger->transition(Selectable::Transition::None);
+  reveal->target = panel->testskill->gameObject();
+}
+
+// Scene-set values of the level-up panel and the battle screen's skill strip and special-skill
+// button, read from assets/data/levelup_scene.json.
+struct LevelUpSceneValues {
+  struct StripValues {
+    Color itemA{0.1f, 0.1f, 0.15f, 0.85f};
+    Color itemB{0.1f, 0.1f, 0.15f, 0.0f};
+    Color textA{1.0f, 0.92f, 0.4f, 1.0f};
+    Color textB{1.0f, 0.92f, 0.4f, 0.0f};
+
+    template <class V>
+    void Fields(V& v) {
+      v("itemA", itemA);
+      v("itemB", itemB);
+      v("textA", textA);
+      v("textB", textB);
+    }
+  };
+  struct ButtonValues {
+    float CoolTime = 30.0f;
+    bool test = false;
+
+    template <class V>
+    void Fields(V& v) {
+      v("CoolTime", CoolTime);
+      v("test", test);
+    }
+  };
+
+  StripValues SkillMsgUI;
+  ButtonValues SkillButton;
+
+  template <class V>
+  void Fields(V& v) {
+    v("SkillMsgUI", SkillMsgUI);
+    v("SkillButton", SkillButton);
+  }
+};
+
+constexpr const char* kLevelUpValuesPath = "data/levelup_scene.json";
+
+LevelUpSceneValues LoadLevelUpValues() {
+  const TextAsset asset = AssetFiles::Load(kLevelUpValuesPath);
+  auto values = ReadJson<LevelUpSceneValues>(asset.text, kLevelUpValuesPath);
+  if (!(values.SkillButton.CoolTime > 0.0f))
+    throw DataError(kLevelUpValuesPath, "SkillButton", "CoolTime",
+                    "must be above 0 seconds, found " + NumberText::Float(values.SkillButton.CoolTime));
+  return values;
+}
+
+const Vector2 kCentre(0.5f, 0.5f);
+
+Image* AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
+                const Vector2& size, const Vector2& position, const Color& color,
+                const std::string& sprite = "") {
+  GameObject* go = PanelWidgets::Element(parent, name, anchor, size, position);
+  Image* image = go->AddComponent<Image>();
+  image->color(color);
+  image->sprite(sprite);
+  image->raycastTarget(false);
+  return image;
+}
+
+// One combine hint under a card: this skill's icon + the other ingredient's = the combined one.
+void AddCombineHint(Transform* card, SkillItem* item, int k) {
+  GameObject* hint = PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre,
+                                           Vector2(190.0f, 44.0f),
+                                           Vector2(0.0f, -175.0f - 50.0f * static_cast<float>(k)));
+  Transform* h = hint->transform();
+  const Color icon(1.0f, 1.0f, 1.0f, 1.0f);
+  item->image_a.push_back(AddImage(h, "image_a", kCentre, Vector2(36, 36), Vector2(-70, 0), icon));
+  item->image_t.push_back(AddImage(h, "image_t", kCentre, Vector2(36, 36), Vector2(-10, 0), icon));
+  item->image_c.push_back(AddImage(h, "image_c", kCentre, Vector2(36, 36), Vector2(70, 0), icon));
+  item->text_Lv0.push_back(PanelWidgets::AddLabel(h, "text_Lv0", "", 16, kCentre, Vector2(50, 20),
+                                                  Vector2(-70, -26)));
+  item->text_Lv1.push_back(PanelWidgets::AddLabel(h, "text_Lv1", "", 16, kCentre, Vector2(50, 20),
+                                                  Vector2(-10, -26)));
+  GameObject* lock =
+      AddImage(h, "lockIcon", kCentre, Vector2(30, 30), Vector2(-10, 0), Color(0, 0, 0, 0.7f),
+               "UI/lock")->gameObject();
+  item->lockIcon.emplace_back(lock);
+  item->panel.emplace_back(hint);
+  hint->SetActive(false);
+}
+
+// A skill card: its own object is the click area (the card component re-enables that button
+// when it is filled).
+SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
+  GameObject* card = PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre,
+                                           Vector2(200.0f, 300.0f),
+                                           Vector2(-220.0f + 220.0f * static_cast<float>(i), 40.0f));
+  Image* back = card->AddComponent<Image>();
+  back->color(Color(0.18f, 0.22f, 0.36f, 1.0f));
+  Button* b = card->AddComponent<Button>();
+  b->targetGraphic(back);
+  *button = b;
+  auto* item = card->AddComponent<SkillItem>();
+  Transform* c = card->transform();
+  item->image = AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 70), Color::white());
+  item->text_Name = PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(190, 44),
+                                           Vector2(0, -20));
+  item->text_title = PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 30),
+                                            Vector2(0, -60));
+  item->text_msg = PanelWidgets::AddLabel(c, "text_msg", "", 30, kCentre, Vector2(190, 44),
+                                          Vector2(0, -105));
+  GameObject* point = AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28), Vector2(-18, -18),
+                               Color(1.0f, 0.3f, 0.3f, 1.0f))->gameObject();
+  point->SetActive(false);
+  item->point = point;
+  item->showIcon = true;
+  for (int k = 0; k < 2; ++k) AddCombineHint(c, item, k);
+  return item;
+}
+
+// A rewarded-video button: the caption plus a small video badge in its corner.
+Button* AddVideoButton(Transform* parent, const std::string& name, const std::string& caption,
+                       const Vector2& position) {
+  Button* b = PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f),
+                                      Vector2(300.0f, 100.0f), position,
+                                      Color(0.85f, 0.55f, 0.15f, 1.0f));
+  AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32), Vector2(-26, -18),
+           Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
+  return b;
+}
+
+void BuildNewLevelUp(GameObject* go) {
+  BuildPanelFrame(go, UIPanelType::NewLevelUpPanel);
+  auto* panel = go->AddComponent<NewLevelUpPanel>();
+  Transform* root = go->transform();
+  GameObject* skills = PanelWidgets::Element(root, "skillPanel", kCentre, Vector2(700.0f, 560.0f),
+                                             Vector2(0.0f, 60.0f));
+  panel->skillPanel = skills;
+  for (int i = 0; i < 3; ++i) {
+    Button* b = nullptr;
+    panel->items.push_back(AddSkillCard(skills->transform(), i, &b));
+    panel->buttons.push_back(b);
+  }
+  panel->button_All = AddVideoButton(root, "button_All", "Take all", Vector2(-165.0f, 300.0f));
+  panel->button_ReLoad =
+      AddVideoButton(root, "button_ReLoad", "New cards", Vector2(165.0f, 300.0f));
+  panel->text_Gem = PanelWidgets::AddLabel(root, "text_Gem", "0", 32, Vector2(1.0f, 1.0f),
+                                           Vector2(180.0f, 60.0f), Vector2(-110.0f, -60.0f));
+  // Never shown by the choice itself; kept as the panel's second page.
+  GameObject* doubled = PanelWidgets::Element(root, "doublePanel", kCentre,
+                                              Vector2(700.0f, 560.0f), Vector2(0.0f, 60.0f));
+  doubled->SetActive(false);
+  panel->doublePanel = doubled;
+}
+
+SkillMsgUI* AddSkillStrip(Transform* root, const LevelUpSceneValues::StripValues& v) {
+  GameObject* strip = PanelWidgets::Element(root, "SkillMsgUI", kCentre, Vector2(420.0f, 320.0f),
+                                            Vector2(0.0f, 160.0f));
+  Transform* s = strip->transform();
+  Image* item = AddImage(s, "item", kCentre, Vector2(400.0f, 60.0f), Vector2::zero(), v.itemB);
+  Text* itemText = PanelWidgets::AddLabel(item->transform(), "item_text", "", 28, kCentre,
+                                          Vector2(390.0f, 56.0f), Vector2::zero());
+  Image* icons = AddImage(s, "icons", kCentre, Vector2(90.0f, 90.0f), Vector2(0.0f, -100.0f),
+                          v.textB);
+  Text* iconText = PanelWidgets::AddLabel(icons->transform(), "icon_text", "", 24, kCentre,
+                                          Vector2(200.0f, 36.0f), Vector2(0.0f, -60.0f));
+  GameObject* fail =
+      AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f), Vector2(0.0f, 60.0f),
+               Color(0.1f, 0.1f, 0.1f, 0.9f))->gameObject();
+  PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30, kCentre,
+                         Vector2(400.0f, 80.0f), Vector2::zero());
+  auto* ui = strip->AddComponent<SkillMsgUI>();
+  ui->item = item;
+  ui->item_trans = item->transform();
+  ui->item_text = itemText;
+  ui->icons = icons;
+  ui->icon_text = iconText;
+  ui->itemA = v.itemA;
+  ui->itemB = v.itemB;
+  ui->textA = v.textA;
+  ui->textB = v.textB;
+  ui->videofail = fail;
+  return ui;
+}
+
+SkillButton* AddSkillButton(Transform* root, const LevelUpSceneValues::ButtonValues& v) {
+  Button* b = PanelWidgets::AddButton(root, "skillButton", "", Vector2(1.0f, 0.0f),
+                                      Vector2(150.0f, 150.0f), Vector2(-110.0f, 330.0f),
+                                      Color(0.35f, 0.2f, 0.55f, 1.0f));
+  // A round button: the charge sweeps round it as a gold ring behind the skill's badge.
+  if (auto* face = b->GetComponent<Image>()) face->sprite("ui/round_skill_button");
+  Image* mask = AddImage(b->transform(), "mask", kCentre, Vector2(150.0f, 150.0f),
+                         Vector2::zero(), Color(1.0f, 0.85f, 0.3f, 0.8f));
+  mask->sprite("ui/round_skill_charge");
+  mask->raycastTarget(false);
+  Image* icon = AddImage(b->transform(), "icon", kCentre, Vector2(96.0f, 96.0f), Vector2::zero(),
+                         Color::white());
+  icon->sprite("Skill/ultimate_skill");
+  icon->raycastTarget(false);
+  mask->type(Image::Type::Filled);
+  mask->fillMethod(Image::FillMethod::Radial360);
+  mask->fillOrigin(static_cast<int>(Image::Origin360::Top));
+  mask->fillAmount(0.0f);
+  auto* button = b->gameObject()->AddComponent<SkillButton>();
+  button->button_skill = b;
+  button->mask = mask;
+  button->CoolTime = v.CoolTime;
+  button->test = v.test;
+  return button;
+}
+
+// The combine animation, over everything else on the battle screen and hidden until a
+// combination is shown. Result images stay narrower than CombinePanel::kSpread so spread-out
+// results never touch.
+void AddCombinePanel(Transform* root) {
+  GameObject* go = PanelWidgets::Element(root, "CombinePanel", kCentre, Vector2::zero(),
+                                         Vector2::zero());
+  PanelWidgets::Stretch(go);
+  // The dim backdrop keeps presses off the battle controls while the animation is up.
+  go->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.55f));
+  Transform* c = go->transform();
+  auto* panel = go->AddComponent<CombinePanel>();
+  const Color icon = Color::white();
+  const Vector2 size(120.0f, 120.0f);
+  panel->term_0 = AddImage(c, "term_0", kCentre, size, Vector2(-200.0f, 60.0f), icon);
+  panel->term_1 = AddImage(c, "term_1", kCentre, size, Vector2(200.0f, 60.0f), icon);
+  for (int i = 0; i < 2; ++i)
+    panel->Combine.push_back(
+        AddImage(c, "Combine_" + std::to_string(i), kCentre, size, Vector2(0.0f, 60.0f), icon));
+  panel->button = PanelWidgets::AddButton(c, "button", "OK", Vector2(0.5f, 0.0f),
+                                          Vector2(240.0f, 90.0f), Vector2(0.0f, 260.0f));
+  go->SetActive(false);
+}
+
+void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
+  BuildPanelFrame(go, UIPanelType::GamePanel);
+  // The battle screen shows no page title.
+  go->transform()->Find("title")->gameObject()->SetActive(false);
+  auto* panel = go->AddComponent<GamePanel>();
+  Transform* root = go->transform();
+  GameObject* hint = PanelWidgets::AddLabel(root, "go", "Tap to continue", 44, kCentre,
+                                            Vector2(600.0f, 80.0f), Vector2(0.0f, -220.0f))
+                         ->gameObject();
+  panel->go = hint;
+  panel->button_Push = PanelWidgets::AddButton(root, "button_Push", "II", Vector2(0.0f, 1.0f),
+                                               Vector2(90.0f, 90.0f), Vector2(70.0f, -150.0f));
+  panel->button_Help = PanelWidgets::AddButton(root, "button_Help", "?", Vector2(0.0f, 1.0f),
+                                               Vector2(90.0f, 90.0f), Vector2(170.0f, -150.0f));
+  GameObject* help = PanelWidgets::Element(root, "help_Panel", kCentre, Vector2(640.0f, 900.0f),
+                                           Vector2::zero());
+  help->AddComponent<Image>()->color(Color(0.05f, 0.07f, 0.12f, 0.95f));
+  PanelWidgets::AddLabel(help->transform(), "text", "Drag anywhere to move.\nSwords fly on their own.",
+                         32, kCentre, Vector2(600.0f, 400.0f), Vector2(0.0f, 100.0f));
+  panel->button_Help_Close =
+      PanelWidgets::AddButton(help->transform(), "button_Help_Close", "OK", Vector2(0.5f, 0.0f),
+                              Vector2(240.0f, 90.0f), Vector2(0.0f, 110.0f));
+  panel->help_Panel = help;
+  AddSkillStrip(root, values.SkillMsgUI);
+  panel->skillButton = AddSkillButton(root, values.SkillButton);
+  AddCombinePanel(root);
+}
+
+template <class P>
+Prefab PlainTemplate(UIPanelType type) {
+  return Prefab{PanelTypeName(type), [type](GameObject* go) {
+                  BuildPanelFrame(go, type);
+                  go->AddComponent<P>();
+                }};
+}
+
+}  // namespace
+
+void BuildPanelFrame(GameObject* go, UIPanelType type) {
+  go->layer(5);  // UI
+  PanelWidgets::Stretch(go);
+  go->AddComponent<CanvasGroup>();
+  Image* back = go->AddComponent<Image>();
+  switch (BackdropOf(type)) {
+    case Backdrop::Clear:
+      back->color(Color::clear());
+      back->raycastTarget(false);
+      break;
+    case Backdrop::Opaque:
+      back->color(Color(0.11f, 0.13f, 0.2f, 1.0f));
+      break;
+    case Backdrop::Dim:
+      back->color(Color(0.0f, 0.0f, 0.0f, 0.6f));
+      break;
+  }
+  PanelWidgets::AddLabel(go->transform(), "title", PanelTypeName(type), 48, Vector2(0.5f, 1.0f),
+                         Vector2(640.0f, 100.0f), Vector2(0.0f, -110.0f));
+}
+
+Prefab PanelTemplate(UIPanelType type) {
+  switch (type) {
+    case UIPanelType::GamePanel: {
+      const LevelUpSceneValues values = LoadLevelUpValues();
+      return Prefab{PanelTypeName(type), [values](GameObject* go) { BuildGame(go, values); }};
+    }
+    case UIPanelType::HomePanel:
+      return Prefab{PanelTypeName(type), BuildHome};
+    case UIPanelType::LevelUpPanel:
+      return PlainTemplate<LevelUpPanel>(type);
+    case UIPanelType::WinPanel:
+      return PlainTemplate<WinPanel>(type);
+    case UIPanelType::LostPanel:
+      return PlainTemplate<LostPanel>(type);
+    case UIPanelType::RevivePanel:
+      return PlainTemplate<RevivePanel>(type);
+    case UIPanelType::PausePanel:
+      return PlainTemplate<PausePanel>(type);
+    case UIPanelType::BuffPanel:
+      return PlainTemplate<BuffPanel>(type);
+    case UIPanelType::RemoveADPanel:
+      return PlainTemplate<RemoveADPanel>(type);
+    case UIPanelType::SkillPanel:
+      return PlainTemplate<SkillPanel>(type);
+    case UIPanelType::EquPanel:
+      return PlainTemplate<EquPanel>(type);
+    case UIPanelType::PetPanel:
+      return PlainTemplate<PetPanel>(type);
+    case UIPanelType::ShopPanel:
+      return PlainTemplate<ShopPanel>(type);
+    case UIPanelType::OffLinePanel:
+      return PlainTemplate<OffLinePanel>(type);
+    case UIPanelType::AdPanle:
+      return PlainTemplate<AdPanle>(type);
+    case UIPanelType::BuffPanelGem:
+      return PlainTemplate<BuffPanelGem>(type);
+    case UIPanelType::NewLevelUpPanel:
+      return Prefab{PanelTypeName(type), BuildNewLevelUp};
+    case UIPanelType::DropSkillPanel:
+      return PlainTemplate<DropSkillPanel>(type);
+    case UIPanelType::RandomBoxPanel:
+      return PlainTemplate<RandomBoxPanel>(type);
+    case UIPanelType::ShowBuffPanel:
+      return PlainTemplate<ShowBuffPanel>(type);
+    case UIPanelType::RandomBoxGuide:
+      return PlainTemplate<RandomBoxGuide>(type);
+    case UIPanelType::ShowBuffGuide:
+      return PlainTemplate<ShowBuffGuide>(type);
+    case UIPanelType::End:
+      break;
+  }
+  return Prefab{};
+}
+
+void RegisterPanelTemplates() {
+  for (int i = 0; i < static_cast<int>(UIPanelType::End); ++i) {
+    const auto type = static_cast<UIPanelType>(i);
+    Resources::Register(PanelTypePath(type), PanelTemplate(type));
+  }
+}
+
+}  // namespace swarm
