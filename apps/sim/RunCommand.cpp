@@ -40,9 +40,8 @@ constexpr const char* kStartButton = "Canvas/HomePanel(Clone)/button_Start";
 constexpr float kStartSeconds = 0.25f;
 
 void PrintText(const Json& out) {
-  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n",
-              out["level"].get<int>(), out["seed"].get<int>(), out["frames"].get<int>(),
-              out["gameSeconds"].get<double>());
+  std::printf("run of level %d, seed %d: %d frames, %.3f game seconds\n", out["level"].get<int>(),
+              out["seed"].get<int>(), out["frames"].get<int>(), out["gameSeconds"].get<double>());
   std::printf("status %s, top panel %s, hero at (%.3f, %.3f, %.3f)\n",
               out["status"].get<std::string>().c_str(), out["topPanel"].get<std::string>().c_str(),
               out["hero"]["x"].get<double>(), out["hero"]["y"].get<double>(),
@@ -83,7 +82,7 @@ int RunScriptedRun(const SimOptions& o) {
     Random::InitState(o.seed);
     // The catalogue's shuffles follow the seed too (the game seeds them from the clock), so one
     // seed always plays the same run.
-    SkillManager::seedSource = [next = o.seed * 7919] () mutable { return next += 104729; };
+    SkillManager::seedSource = [next = o.seed * 7919]() mutable { return next += 104729; };
 
     Json out;
     {
@@ -147,7 +146,8 @@ int RunScriptedRun(const SimOptions& o) {
       if (bot) {
         out["result"] = !gm->gameOver ? "running" : gm->isWin ? "victory" : "defeat";
         Json taken = Json::array();
-        for (const AutoBot::Taken& t : player.taken()) taken.push_back({{"id", t.id}, {"level", t.level}});
+        for (const AutoBot::Taken& t : player.taken())
+          taken.push_back({{"id", t.id}, {"level", t.level}});
         out["skills"] = taken;
       }
       out["hash"] = StateReport::Hash(scene);

@@ -46,7 +46,7 @@ TEST_F(SoftwareMixerTest, PlaysAtVolumeAndEndsAtTheClipEnd) {
   mixer.Start(v);
   EXPECT_NEAR(Peak(2400), 0.25f, 1e-4f);
   EXPECT_NEAR(Peak(2399), 0.25f, 1e-4f);
-  EXPECT_EQ(Peak(480), 0.0f);  // ran off its end: silence, not a wrap
+  EXPECT_EQ(Peak(480), 0.0f);        // ran off its end: silence, not a wrap
   EXPECT_EQ(mixer.voiceCount(), 1);  // until the engine says it stopped
   mixer.Stop(1);
   EXPECT_EQ(mixer.voiceCount(), 0);
@@ -74,7 +74,7 @@ TEST_F(SoftwareMixerTest, LoopsPausesFollowsPitchAndTheMasterVolume) {
   fast.pitch = 2.0f;
   mixer.Start(fast);
   EXPECT_GT(Peak(2398), 0.49f);
-  Peak(2);  // the last two frames of the clip
+  Peak(2);                     // the last two frames of the clip
   EXPECT_EQ(Peak(100), 0.0f);  // at pitch 1 it would still sound for another 2400 frames
 }
 
