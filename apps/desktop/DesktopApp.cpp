@@ -16,12 +16,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SettingsError.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/time/Time.h"
 #include "render/Gl.h"
 #include "render/Palette.h"
 #include "render/SceneRenderer.h"
@@ -158,12 +156,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
     std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     return false;
   }
-  GraphicsDeviceDescription gpu;
-  const char* vendor = reinterpret_cast<const char*>(gl::GetString(GL_VENDOR));
-  const char* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
-  gpu.vendor = vendor ? vendor : "unknown";
-  gpu.name = name ? name : "unknown";
-  Platform::deviceInfo().ReportGraphicsDevice(gpu);
+  gl::ReportDevice();
 
   // Checks and benchmarks never touch the player's stored preferences.
   if (offscreen)
@@ -177,12 +170,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   AudioMixer::Install(&audio_);
 
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);
-  Time::Reset();
-  scene_ = std::make_unique<Scene>("Swarmblade");
-  scene_->MakeCurrent();
-  // The frame loop applies the input queue first; then the platform services, before any update.
-  scene_->AddHook(
-      FramePhase::Input, [this] { Platform::Tick(lastFrameSeconds_); }, -1900);
+  scene_ = MakeFrontEndScene(lastFrameSeconds_);
   sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
   if (o.benchRender)
     BuildBenchScene(*scene_);

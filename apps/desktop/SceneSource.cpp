@@ -5,12 +5,23 @@
 #include "engine/anim/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/scene/GameScene.h"
 
 namespace swarm {
+
+std::unique_ptr<Scene> MakeFrontEndScene(const float& realFrameSeconds) {
+  Time::Reset();
+  auto scene = std::make_unique<Scene>("Swarmblade");
+  scene->MakeCurrent();
+  scene->AddHook(
+      FramePhase::Input, [&realFrameSeconds] { Platform::Tick(realFrameSeconds); }, -1900);
+  return scene;
+}
 
 void BuildStartScene(Scene& scene, int level) {
   GameSceneOptions options;

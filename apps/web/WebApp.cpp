@@ -17,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SettingsError.h"
@@ -125,12 +124,7 @@ bool WebApp::Start(const WebOptions& o) {
     swarm_page_failed(e.what());
     return false;
   }
-  GraphicsDeviceDescription gpu;
-  const char* vendor = reinterpret_cast<const char*>(gl::GetString(GL_VENDOR));
-  const char* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
-  gpu.vendor = vendor ? vendor : "unknown";
-  gpu.name = name ? name : "unknown";
-  Platform::deviceInfo().ReportGraphicsDevice(gpu);
+  gl::ReportDevice();
 
   // Benchmarks never touch the player's stored preferences; a check may ask for the same.
   if (bench || o.memoryStore)
@@ -147,12 +141,7 @@ bool WebApp::Start(const WebOptions& o) {
   emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, OnContextRestored);
 
   Screen::SetResolution(canvas_.viewport().width, canvas_.viewport().height);
-  Time::Reset();
-  scene_ = std::make_unique<Scene>("Swarmblade");
-  scene_->MakeCurrent();
-  // The frame loop applies the input queue first; then the platform services, before any update.
-  scene_->AddHook(
-      FramePhase::Input, [this] { Platform::Tick(lastFrameSeconds_); }, -1900);
+  scene_ = MakeFrontEndScene(lastFrameSeconds_);
   try {
     if (bench) {
       BuildBenchScene(*scene_);
