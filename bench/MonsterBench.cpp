@@ -20,8 +20,8 @@
 #include "engine/time/Time.h"
 #include "game/devtools/TestManager.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/enemyStatus.h"
 #include "game/enemies/MonsterInfo.h"
+#include "game/enemies/enemyStatus.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
@@ -136,8 +136,8 @@ void RunFrames(benchmark::State& state, bool withHero) {
   for (int i = 0; i < kWarmFrames; ++i) world.scene->Tick(kFrame);
   bench::AllocScope allocs;
   for (auto _ : state) world.scene->Tick(kFrame);
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs.count()), benchmark::Counter::kAvgIterations);
   state.counters["attacking"] = world.Attacking();
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -146,12 +146,24 @@ void RunFrames(benchmark::State& state, bool withHero) {
 // destination and speed, the attack check with the on-screen test, the attack clock), the
 // physics step (the off-screen test and relocation clock, the bodies' sync), the navigation
 // step with mutual avoidance and the mesh-animation players.
-void BM_MonsterFrame(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_MonsterFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(bench::FixedIterationsFromEnv);
+void BM_MonsterFrame(benchmark::State& state) {
+  RunFrames(state, false);
+}
+BENCHMARK(BM_MonsterFrame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::FixedIterationsFromEnv);
 
 // The same frame with the hero's Update as well: its targeting queries the crowd every frame.
-void BM_MonsterFrameWithHero(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_MonsterFrameWithHero)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(bench::FixedIterationsFromEnv);
+void BM_MonsterFrameWithHero(benchmark::State& state) {
+  RunFrames(state, true);
+}
+BENCHMARK(BM_MonsterFrameWithHero)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::FixedIterationsFromEnv);
 
 }  // namespace
 }  // namespace swarm

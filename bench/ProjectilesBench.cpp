@@ -90,8 +90,8 @@ struct ProjectileScene {
     const Prefab* monster = Resources::LoadPrefab("Enemy/10000");
     for (int i = 0; i < kMonsters; ++i) {
       const Vector2 p = rng.insideUnitCircle() * radius;
-      GameObject* go = ObjectPool::Instance()->CreateObject(monster->name, monster, Vector3(p.x, 0.0f, p.y),
-                                                            Quaternion::identity());
+      GameObject* go = ObjectPool::Instance()->CreateObject(
+          monster->name, monster, Vector3(p.x, 0.0f, p.y), Quaternion::identity());
       auto* enemy = go->GetComponent<Enemy>();
       enemy->InitEnemy(3, false, false);
       enemy->hp = enemy->curryHP = 2000000000;
@@ -113,13 +113,14 @@ struct ProjectileScene {
     const char* kinds[] = {"FireBall", "IceBall", "Tornado"};
     for (int i = 0; i < n; ++i) {
       const Vector2 p = rng.insideUnitCircle() * radius;
-      GameObject* go = Instantiate(Resources::LoadPrefab(std::string("Skill/Bullets/") + kinds[i % 3]),
-                                   Vector3(p.x, 1.0f, p.y),
-                                   Quaternion::Euler(0.0f, rng.Range(0.0f, 360.0f), 0.0f));
+      GameObject* go = Instantiate(
+          Resources::LoadPrefab(std::string("Skill/Bullets/") + kinds[i % 3]),
+          Vector3(p.x, 1.0f, p.y), Quaternion::Euler(0.0f, rng.Range(0.0f, 360.0f), 0.0f));
       auto* b = go->GetComponent<Bulltes>();
       if (!full) {
         b->fx = nullptr;
-        for (auto* ps : go->GetComponentsInChildren<ParticleSystem>()) ps->gameObject()->SetActive(false);
+        for (auto* ps : go->GetComponentsInChildren<ParticleSystem>())
+          ps->gameObject()->SetActive(false);
         if (auto* trail = go->GetComponent<TrailRenderer>()) trail->enabled(false);
       }
       b->Init(&record);
@@ -173,8 +174,8 @@ void Run(benchmark::State& state, bool full) {
   for (int i = 0; i < kWarmFrames; ++i) world.Frame();
   bench::AllocScope allocs;
   for (auto _ : state) world.Frame();
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs.count()), benchmark::Counter::kAvgIterations);
   state.counters["hitFx"] = world.hitEffects();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -182,14 +183,22 @@ void Run(benchmark::State& state, bool full) {
 // One frame of N skill projectiles among 1,000 monsters: their paths, the trigger contacts of
 // the physics steps, the hits (with the monsters' freeze and knock-back) and their hit effects,
 // trails and particles.
-void BM_Projectiles(benchmark::State& state) { Run(state, true); }
-BENCHMARK(BM_Projectiles)->Arg(2000)->Unit(benchmark::kMillisecond)
+void BM_Projectiles(benchmark::State& state) {
+  Run(state, true);
+}
+BENCHMARK(BM_Projectiles)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::Fastest)
     ->Apply(bench::FixedIterationsFromEnv);
 
 // The same without the looks: what the projectiles' own code and the physics cost.
-void BM_ProjectileFlight(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_ProjectileFlight)->Arg(2000)->Unit(benchmark::kMillisecond)
+void BM_ProjectileFlight(benchmark::State& state) {
+  Run(state, false);
+}
+BENCHMARK(BM_ProjectileFlight)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::Fastest)
     ->Apply(bench::FixedIterationsFromEnv);
 

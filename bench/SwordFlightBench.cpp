@@ -84,8 +84,9 @@ struct SwordScene {
     RandomGenerator& rng = Random::generator();
     for (int i = 0; i < kMonsters; ++i) {
       const Vector2 p = rng.insideUnitCircle() * radius;
-      GameObject* go = pool->CreateObject(monster->name, monster, Vector3(p.x, 0.0f, p.y),
-                                          Quaternion::Euler(0.0f, rng.Range(-180.0f, 180.0f), 0.0f));
+      GameObject* go =
+          pool->CreateObject(monster->name, monster, Vector3(p.x, 0.0f, p.y),
+                             Quaternion::Euler(0.0f, rng.Range(-180.0f, 180.0f), 0.0f));
       auto* enemy = go->GetComponent<Enemy>();
       enemy->InitEnemy(3, false, false);
       enemy->InitBar(false);
@@ -149,8 +150,8 @@ void RunFrames(benchmark::State& state, bool withHitEffects) {
   const long long throwsBefore = world.throws;
   bench::AllocScope allocs;
   for (auto _ : state) world.Frame();
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs.count()),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs.count()), benchmark::Counter::kAvgIterations);
   state.counters["throws"] = benchmark::Counter(static_cast<double>(world.throws - throwsBefore),
                                                 benchmark::Counter::kAvgIterations);
   int effects = 0;
@@ -162,14 +163,23 @@ void RunFrames(benchmark::State& state, bool withHitEffects) {
 
 // One frame of N swords in flight among the standing crowd, every strike with its hit effect
 // (each held by the pool for 3 s: about ten thousand effect copies at N = 2000).
-void BM_SwordFlight(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_SwordFlight)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond)
+void BM_SwordFlight(benchmark::State& state) {
+  RunFrames(state, true);
+}
+BENCHMARK(BM_SwordFlight)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", bench::Fastest)
     ->Apply(bench::FixedIterationsFromEnv);
 
 // The same frame with swords that show no hit effect: the flight, strikes and bounces alone.
-void BM_SwordFlightWithoutHitEffects(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_SwordFlightWithoutHitEffects)->Arg(2000)->Unit(benchmark::kMicrosecond)
+void BM_SwordFlightWithoutHitEffects(benchmark::State& state) {
+  RunFrames(state, false);
+}
+BENCHMARK(BM_SwordFlightWithoutHitEffects)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", bench::Fastest)
     ->Apply(bench::FixedIterationsFromEnv);
 

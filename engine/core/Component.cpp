@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <cassert>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SlabPool.h"
@@ -28,14 +30,24 @@ void Component::operator delete(void* p, std::size_t, std::align_val_t align) no
 }
 
 Component::~Component() {
+  // Only a component that is not due its calls can be on its way out, so no list still holds it.
+  assert(!listed_);
   if ((phases_ & kTriggerExit) && gameObject_ && gameObject_->scene())
     --gameObject_->scene()->triggerExitReceivers_;
 }
 
-const std::string& Component::name() const { return gameObject_->name(); }
-void Component::name(const std::string& value) { gameObject_->name(value); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
+void Component::name(const std::string& value) {
+  gameObject_->name(value);
+}
+const std::string& Component::tag() const {
+  return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+  return gameObject_->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_->activeInHierarchy() && !destroying_;
@@ -44,7 +56,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (gameObject_) gameObject_->scene()->RefreshDispatch(this);
+  if (gameObject_) gameObject_->scene()->Relist(this);
   if (gameObject_ && gameObject_->activeInHierarchy() && awakened_) SetActiveState(value);
 }
 
@@ -77,7 +89,9 @@ void Component::StopCoroutine(Coroutine routine) {
   gameObject_->scene()->routines().Stop(routine.id);
 }
 
-void Component::StopAllCoroutines() { gameObject_->scene()->routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+  gameObject_->scene()->routines().StopAll(this);
+}
 
 void Component::Invoke(const std::string& method, float delay) {
   invoked_ = true;
@@ -96,17 +110,22 @@ void Component::InvokeRepeating(const std::string& method, float delay, float pe
   invoked_ = true;
   gameObject_->scene()->invokes().Add(this, method, delay, period, true, std::move(fn));
 }
-void Component::CancelInvoke() { gameObject_->scene()->invokes().Cancel(this); }
+void Component::CancelInvoke() {
+  gameObject_->scene()->invokes().Cancel(this);
+}
 void Component::CancelInvoke(const std::string& method) {
   gameObject_->scene()->invokes().Cancel(this, method);
 }
-bool Component::IsInvoking() const { return gameObject_->scene()->invokes().IsInvoking(this); }
+bool Component::IsInvoking() const {
+  return gameObject_->scene()->invokes().IsInvoking(this);
+}
 bool Component::IsInvoking(const std::string& method) const {
   return gameObject_->scene()->invokes().IsInvoking(this, method);
 }
 
 void Component::Method(const std::string& methodName, std::function<void()> fn) {
-  if (!methods_) methods_ = std::make_unique<std::vector<std::pair<std::string, std::function<void()>>>>();
+  if (!methods_)
+    methods_ = std::make_unique<std::vector<std::pair<std::string, std::function<void()>>>>();
   for (auto& m : *methods_)
     if (m.first == methodName) {
       m.second = std::move(fn);

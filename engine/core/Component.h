@@ -18,10 +18,11 @@ class Transform;
 class Collider;
 struct ControllerColliderHit;
 
-// Identifies a started routine so it can be stopped on its own. Null when the start failed.
+// Identifies a started routine so it can be stopped on its own. Null when the start failed or
+// the routine ended at once.
 struct Coroutine {
-  std::uint32_t id = 0;
-  explicit operator bool() const { return id != 0; }
+  RoutineId id;
+  explicit operator bool() const { return static_cast<bool>(id); }
 };
 
 // A behaviour attached to a GameObject. Lifecycle callbacks are public virtuals; a class that
@@ -125,7 +126,7 @@ class Component : public Object {
   void SetActiveState(bool activeAndEnabled);
 
   GameObject* gameObject_ = nullptr;
-  Transform* transform_ = nullptr;  // the object's, kept here so a lookup stays on this line
+  Transform* transform_ = nullptr;  // the object's, so transform() needs no trip through it
   const std::type_info* madeAs_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
@@ -134,9 +135,12 @@ class Component : public Object {
   bool destroying_ = false;
   bool startQueued_ = false;
   bool invoked_ = false;  // Invoke or InvokeRepeating was called at least once
-  bool routined_ = false;  // a routine was started for it at least once (nothing to stop if not)
   std::uint8_t phases_ = 0;
-  std::uint32_t dispatchIndex_[3] = {0, 0, 0};  // place in the scene's per-phase lists
+  // In the scene's dispatch lists of its phases, which holds while it is due its calls.
+  bool listed_ = false;
+  std::uint64_t order_ = 0;  // creation number in its scene: the order of the dispatch lists
+  std::uint32_t dispatchPlace_[3] = {0, 0, 0};  // where it was last listed, per phase
+  RoutineList routines_;  // the routines it owns, kept by the scene's scheduler
   std::unique_ptr<std::vector<std::pair<std::string, std::function<void()>>>> methods_;
 };
 

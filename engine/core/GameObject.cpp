@@ -21,12 +21,18 @@ SlabPool& Pool() {
 }
 }  // namespace
 
-void* GameObject::operator new(std::size_t size) { return Pool().Allocate(size); }
-void GameObject::operator delete(void* p, std::size_t size) noexcept { Pool().Free(p, size); }
+void* GameObject::operator new(std::size_t size) {
+  return Pool().Allocate(size);
+}
+void GameObject::operator delete(void* p, std::size_t size) noexcept {
+  Pool().Free(p, size);
+}
 
 GameObject::GameObject(Scene* scene, const std::string& name) : scene_(scene), name_(name) {}
 
-GameObject::~GameObject() { DestroyComponents(); }
+GameObject::~GameObject() {
+  DestroyComponents();
+}
 
 void GameObject::DestroyComponents() {
   // Reverse order so the Transform, added first, is the last to go.
@@ -50,7 +56,9 @@ void GameObject::DropReceiverBit(std::size_t index) {
   }
 }
 
-void GameObject::tag(const std::string& value) { tag_ = value; }
+void GameObject::tag(const std::string& value) {
+  tag_ = value;
+}
 
 void GameObject::layer(const std::string& layerName) {
   const int l = LayerMask::NameToLayer(layerName);
@@ -86,7 +94,7 @@ void GameObject::RefreshActive() {
 void GameObject::PropagateActive(bool active) {
   if (activeInHierarchy_ == active) return;
   activeInHierarchy_ = active;
-  for (std::size_t i = 0; i < components_.size(); ++i) scene_->RefreshDispatch(components_[i].get());
+  for (std::size_t i = 0; i < components_.size(); ++i) scene_->Relist(components_[i].get());
   if (active) {
     // By index: Awake may add components, which then wake inside AddComponent.
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -98,7 +106,7 @@ void GameObject::PropagateActive(bool active) {
       if (!activeInHierarchy_) return;
     }
   } else {
-    if (routined_) scene_->routines().StopAllOf(this);
+    if (!routines_.empty()) scene_->routines().StopAllOf(this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
       components_[i]->SetActiveState(false);
       if (activeInHierarchy_) return;
@@ -140,7 +148,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t phases,
   components_.push_back(std::move(c));
   if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
   raw->transform_ = transform_;
-  scene_->Register(raw);
+  raw->order_ = scene_->nextComponentOrder_++;
   if (activeInHierarchy_) {
     raw->RunAwake();
     if (raw->enabled_ && activeInHierarchy_ && !raw->destroying_) raw->SetActiveState(true);

@@ -97,13 +97,14 @@ class GameObject final : public Object {
   bool ParentActive() const;
   // Deletes every component, last added first; the list keeps its storage.
   void DestroyComponents();
+  // Takes the component at `index` out of the receiver bits (the ones after it move down).
+  void DropReceiverBit(std::size_t index);
 
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
-  bool routined_ = false;  // a routine was started for one of its components at least once
   bool activeInHierarchy_ = false;
   bool dormant_ = false;  // created in a construction batch that has not ended yet
   bool destroyPending_ = false;
@@ -113,15 +114,13 @@ class GameObject final : public Object {
   int exitReceivers_ = 0;
   std::uint64_t enterBits_ = 0;
   std::uint64_t exitBits_ = 0;
+  RoutineList routines_;  // the routines of its components, kept by the scene's scheduler
   std::vector<std::unique_ptr<Component>> components_;
-
-  // Takes the component at `index` out of the receiver bits (the ones after it move down).
-  void DropReceiverBit(std::size_t index);
 };
 
 namespace detail {
-// Which per-frame phases (and contact callbacks) a class declares. `&T::Update` names the most derived declaration,
-// so its type names Component only when no class below Component declared one.
+// Which per-frame phases (and contact callbacks) a class declares. `&T::Update` names the most
+// derived declaration, so its type names Component only when no class below Component declared one.
 template <class T>
 constexpr std::uint8_t PhasesOf() {
   std::uint8_t p = 0;

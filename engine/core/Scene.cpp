@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -29,7 +28,8 @@ Scene::Scene(std::string name)
       invokes_(std::make_unique<InvokeScheduler>()) {
   if (!gCurrent) gCurrent = this;
   // Writes to the store of this frame are committed once the frame is over.
-  AddHook(FramePhase::EndOfFrame, [] { PlayerPrefs::EndFrame(); }, 1000);
+  AddHook(
+      FramePhase::EndOfFrame, [] { PlayerPrefs::EndFrame(); }, 1000);
 }
 
 int detail::NextSystemSlot() {
@@ -58,7 +58,9 @@ Scene* Scene::current() {
   return gCurrent;
 }
 
-void Scene::MakeCurrent() { gCurrent = this; }
+void Scene::MakeCurrent() {
+  gCurrent = this;
+}
 
 GameObject* Scene::CreateObject(const std::string& name) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
@@ -84,7 +86,9 @@ GameObject* Scene::CreateObject(const std::string& name) {
   return go;
 }
 
-void Scene::BeginConstruction() { ++constructionDepth_; }
+void Scene::BeginConstruction() {
+  ++constructionDepth_;
+}
 
 void Scene::EndConstruction() {
   if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
@@ -102,23 +106,18 @@ void Scene::EndConstruction() {
   objectScratch_.resize(begin);
 }
 
-void Scene::Register(Component* c) {
-  for (int l = 0; l < 3; ++l) {
-    if (!(c->phases_ & kListOf[l])) continue;
-    c->dispatchIndex_[l] = static_cast<std::uint32_t>(dispatch_[l].size());
-    dispatch_[l].push_back(c);
-    dispatchReady_[l].push_back(0);  // not started yet
-  }
-}
-
-void Scene::RefreshDispatch(const Component* c) {
+void Scene::Relist(Component* c) {
   if (!(c->phases_ & (kListOf[0] | kListOf[1] | kListOf[2]))) return;
-  const std::uint8_t ready = c->started_ && c->enabled_ && !c->destroying_ &&
-                             c->gameObject_->activeInHierarchy_;
+  const bool due =
+      c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_;
+  if (due == c->listed_) return;
+  c->listed_ = due;
   for (int l = 0; l < 3; ++l) {
     if (!(c->phases_ & kListOf[l])) continue;
-    const std::uint32_t at = c->dispatchIndex_[l];
-    if (at < dispatch_[l].size() && dispatch_[l][at] == c) dispatchReady_[l][at] = ready;
+    if (due)
+      dispatch_[l].Enter(c, c->order_, c->dispatchPlace_[l]);
+    else
+      dispatch_[l].Leave(c, c->order_, c->dispatchPlace_[l]);
   }
 }
 
@@ -173,23 +172,6 @@ void Scene::RunHooks(FramePhase phase) {
   pendingHooks_.clear();
 }
 
-void Scene::Dispatch(int l) {
-  auto& list = dispatch_[l];
-  const auto& ready = dispatchReady_[l];
-  // Components added during the pass have not started, so they would be skipped anyway.
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // Kept up to date by every change of what it stands for, calls made in this pass included.
-    if (!ready[i]) continue;
-    Component* c = list[i];
-    switch (l) {
-      case 0: c->FixedUpdate(); break;
-      case 1: c->Update(); break;
-      default: c->LateUpdate(); break;
-    }
-  }
-}
-
 void Scene::RunFixedSteps() {
   fixedAccumulator_ += Time::deltaTime();
   const float step = Time::fixedDeltaTime();
@@ -197,7 +179,7 @@ void Scene::RunFixedSteps() {
   while (fixedAccumulator_ >= step - 1e-6f) {
     fixedAccumulator_ -= step;
     Time::BeginFixedStep();
-    Dispatch(0);
+    dispatch_[0].Run([](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::Physics);
     RunHooks(FramePhase::Contacts);
     Time::EndFixedStep();
@@ -214,7 +196,7 @@ void Scene::RunStarts() {
       // One that was disabled before its first frame starts when it is enabled again.
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
-      RefreshDispatch(c);
+      Relist(c);
       c->Start();
     }
     startBatch_.clear();
@@ -229,13 +211,13 @@ void Scene::Tick(float realDeltaSeconds) {
   RunHooks(FramePhase::Input);
   RunFixedSteps();
   RunStarts();
-  Dispatch(1);
+  dispatch_[1].Run([](Component* c) { c->Update(); });
   RunHooks(FramePhase::AfterUpdate);
   invokes_->RunDue();
   RunDelayedDestroys();
   routines_->Resume();
   RunHooks(FramePhase::Tweens);
-  Dispatch(2);
+  dispatch_[2].Run([](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::AfterLateUpdate);
   FlushDestroyed();
   RunHooks(FramePhase::EndOfFrame);
@@ -269,31 +251,8 @@ void Scene::ApplicationQuit() {
 void Scene::Destroy(Object* target, float delay) {
   if (!target) return;
   if (delay > 0.0f) {
-    const Delayed d{Handle<Object>(target), Time::time() + delay, delayedSeq_++};
-    Lane* lane = nullptr;
-    Lane* idle = nullptr;
-    for (Lane& l : lanes_) {
-      if (l.delay == delay) lane = &l;
-      if (l.head == l.items.size()) idle = &l;
-    }
-    if (!lane && lanes_.size() < kLanes) {
-      lanes_.emplace_back();
-      idle = &lanes_.back();
-    }
-    // A delay without a lane takes one that has run empty, if any.
-    if (!lane && idle) {
-      lane = idle;
-      lane->delay = delay;
-      lane->items.clear();
-      lane->head = 0;
-    }
-    // Not earlier than the last one of its lane (and asked later): it keeps the lane in order.
-    if (lane && (lane->head == lane->items.size() || !LaterDue(lane->items.back(), d))) {
-      lane->items.push_back(d);
-    } else {
-      delayed_.push_back(d);
-      std::push_heap(delayed_.begin(), delayed_.end(), LaterDue);
-    }
+    delayed_.push_back(Delayed{Handle<Object>(target), Time::time() + delay, delayedSeq_++});
+    std::push_heap(delayed_.begin(), delayed_.end(), LaterDue);
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(target)) {
@@ -310,7 +269,7 @@ void Scene::Destroy(Object* target, float delay) {
     return;
   }
   c->destroying_ = true;
-  RefreshDispatch(c);
+  Relist(c);
   destroyQueue_.push_back(Handle<Object>(c));
 }
 
@@ -330,31 +289,17 @@ bool Scene::LaterDue(const Delayed& a, const Delayed& b) {
 
 void Scene::RunDelayedDestroys() {
   const float now = Time::time();
-  bool due = !delayed_.empty() && delayed_.front().due <= now;
-  for (const Lane& l : lanes_) due = due || (l.head < l.items.size() && l.items[l.head].due <= now);
-  if (!due) return;
+  if (delayed_.empty() || delayed_.front().due > now) return;
   dueDelayed_.clear();
   while (!delayed_.empty() && delayed_.front().due <= now) {
     std::pop_heap(delayed_.begin(), delayed_.end(), LaterDue);
     dueDelayed_.push_back(delayed_.back());
     delayed_.pop_back();
   }
-  for (Lane& l : lanes_) {
-    while (l.head < l.items.size() && l.items[l.head].due <= now)
-      dueDelayed_.push_back(l.items[l.head++]);
-    // A lane's front is given back once it is the larger part, so the lane neither grows for
-    // ever nor moves its entries often.
-    if (l.head == l.items.size()) {
-      l.items.clear();
-      l.head = 0;
-    } else if (l.head >= 1024 && 2 * l.head >= l.items.size()) {
-      l.items.erase(l.items.begin(), l.items.begin() + static_cast<std::ptrdiff_t>(l.head));
-      l.head = 0;
-    }
-  }
+  // In the order they were asked; Destroy only queues, so nothing here can free a later target
+  // before it is looked up.
   std::sort(dueDelayed_.begin(), dueDelayed_.end(),
             [](const Delayed& a, const Delayed& b) { return a.seq < b.seq; });
-  // Destroy only queues, so nothing here can free a later target before it is looked up.
   for (const Delayed& d : dueDelayed_)
     if (Object* o = d.target.get()) Destroy(o, 0.0f);
   dueDelayed_.clear();
@@ -412,14 +357,8 @@ void Scene::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
   c->SetActiveState(false);
   if (c->awakened_) c->OnDestroy();
-  if (c->routined_) routines_->StopAll(c);
+  if (!c->routines_.empty()) routines_->StopAll(c);
   if (c->invoked_) invokes_->Cancel(c);
-  for (int l = 0; l < 3; ++l)
-    if (c->phases_ & kListOf[l]) {
-      dispatch_[l][c->dispatchIndex_[l]] = nullptr;
-      dispatchReady_[l][c->dispatchIndex_[l]] = 0;
-      ++dispatchHoles_[l];
-    }
   auto& comps = go->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == c) {
@@ -428,8 +367,7 @@ void Scene::DestroyComponentNow(Component* c) {
       comps.erase(it);
       if (c->phases_ & Component::kTriggerEnter) --go->enterReceivers_;
       if (c->phases_ & Component::kTriggerExit) --go->exitReceivers_;
-      if (c->startQueued_)
-        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+      ForgetStart(c);
       break;
     }
 }
@@ -454,7 +392,7 @@ void Scene::DestroyObjectNow(GameObject* root) {
     for (std::size_t k = 0; k < go->components_.size(); ++k) {
       Component* c = go->components_[k].get();
       c->destroying_ = true;
-      RefreshDispatch(c);
+      Relist(c);
       if (c->awakened_) {
         c->awakened_ = false;  // once
         c->OnDestroy();
@@ -474,17 +412,10 @@ void Scene::DestroyObjectNow(GameObject* root) {
     if (!go) continue;
     for (auto& owned : go->components_) {
       Component* c = owned.get();
-      if (c->routined_) routines_->StopAll(c);
+      if (!c->routines_.empty()) routines_->StopAll(c);
       // Cancelling scans every pending call; most components never made one.
       if (c->invoked_) invokes_->Cancel(c);
-      for (int l = 0; l < 3; ++l)
-        if (c->phases_ & kListOf[l]) {
-          dispatch_[l][c->dispatchIndex_[l]] = nullptr;
-          dispatchReady_[l][c->dispatchIndex_[l]] = 0;
-          ++dispatchHoles_[l];
-        }
-      if (c->startQueued_)
-        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+      ForgetStart(c);
     }
   }
   for (std::size_t i = begin; i < end; ++i) {
@@ -501,32 +432,18 @@ void Scene::DestroyObjectNow(GameObject* root) {
   objectScratch_.resize(begin);
 }
 
+void Scene::ForgetStart(Component* c) {
+  if (c->startQueued_)
+    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+}
+
 void Scene::MaybeCompact() {
   // The start queue must never hold a null when Start runs; it is short, so always.
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
                       pendingStart_.end());
-  // A hole costs one skipped entry per pass, a compaction moves every entry: waiting until
-  // holes are a quarter of a list keeps both small, whatever the churn.
-  for (int l = 0; l < 3; ++l)
-    if (dispatchHoles_[l] > 0 && dispatchHoles_[l] * 4 >= dispatch_[l].size()) CompactDispatch(l);
+  // A hole costs one skipped entry per walk, a compaction moves every entry: waiting until holes
+  // are a quarter of the list keeps both small, whatever the churn.
   if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) Compact();
-}
-
-void Scene::CompactDispatch(int l) {
-  auto& list = dispatch_[l];
-  auto& ready = dispatchReady_[l];
-  // Entries before the first hole keep their places.
-  auto first = std::find(list.begin(), list.end(), nullptr);
-  std::size_t w = static_cast<std::size_t>(first - list.begin());
-  for (std::size_t r = w; r < list.size(); ++r)
-    if (Component* c = list[r]) {
-      c->dispatchIndex_[l] = static_cast<std::uint32_t>(w);
-      ready[w] = ready[r];
-      list[w++] = c;
-    }
-  list.resize(w);
-  ready.resize(w);
-  dispatchHoles_[l] = 0;
 }
 
 void Scene::Compact() {
@@ -561,8 +478,7 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
     return nullptr;
   }
   for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == nameOrPath)
-      return o.get();
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == nameOrPath) return o.get();
   return nullptr;
 }
 
@@ -575,8 +491,7 @@ GameObject* Scene::FindWithTag(const std::string& tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->tag_ == tag)
-      out.push_back(o.get());
+    if (o && o->activeInHierarchy_ && !o->destroyPending_ && o->tag_ == tag) out.push_back(o.get());
   return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/DispatchList.h"
 #include "engine/core/FrameOrder.h"
 #include "engine/core/Handle.h"
 
@@ -114,74 +116,59 @@ class Scene {
   friend class Component;
   friend class Transform;
 
-  GameObject* CreateObject(const std::string& name);
-  void Register(Component* c);
-  // Brings c's entries in the dispatch lists up to date with its state.
-  void RefreshDispatch(const Component* c);
-  void QueueStart(Component* c);
-  void RunHooks(FramePhase phase);
-  void RunFixedSteps();
-  void RunStarts();
-  void Dispatch(int list);
-  void RunDelayedDestroys();
-  void DestroyObjectNow(GameObject* go);
-  void DestroyComponentNow(Component* c);
-  void CompactDispatch(int list);
-  void Compact();
-
   struct Hook {
     int id;
     int order;
     std::function<void()> fn;
   };
-  void InsertHook(FramePhase phase, Hook hook);
-  // A min-heap on (due, seq): the frame looks at the earliest only, and `seq` gives back the
-  // order the destroys were asked in when several fall due together.
+  // A delayed destroy. They wait on a min-heap on (due, seq): the frame looks at the earliest
+  // only, and `seq` gives back the order the destroys were asked in when several fall due
+  // together.
   struct Delayed {
     Handle<Object> target;
     float due;
     std::uint64_t seq;
   };
   static bool LaterDue(const Delayed& a, const Delayed& b);
-  // Holes in the lists are skipped, so compacting waits until they are a fair share.
+
+  GameObject* CreateObject(const std::string& name);
+  // Puts c on the dispatch lists of its phases, or takes it off, as it has become due its calls
+  // or stopped being so: started, enabled, not being destroyed and its object active.
+  void Relist(Component* c);
+  void QueueStart(Component* c);
+  void InsertHook(FramePhase phase, Hook hook);
+  void RunHooks(FramePhase phase);
+  void RunFixedSteps();
+  void RunStarts();
+  void RunDelayedDestroys();
+  void DestroyObjectNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void ForgetStart(Component* c);
+  // Holes in the object list are skipped, so compacting waits until they are a fair share.
   void MaybeCompact();
+  void Compact();
   void CompactRoots() const;
   void RemoveRoot(Transform* t);
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null holes until Compact
+  std::size_t objectHoles_ = 0;
   std::size_t liveObjects_ = 0;
   int triggerExitReceivers_ = 0;
   // A destroyed root leaves a null here (destroys come by the hundred a frame and the list is
   // long); the holes are closed before anybody else reads the list, or once they are many.
   mutable std::vector<Transform*> roots_;
   mutable std::size_t rootHoles_ = 0;
-  // Per-phase dispatch lists (FixedUpdate, Update, LateUpdate) in creation order; null holes.
-  std::vector<Component*> dispatch_[3];
-  // Beside each entry: whether it is due its call (started, enabled, not being destroyed, its
-  // object active), kept up to date as those change, so that a pass over a list does not read
-  // the many components that are not (the inactive ones an object pool holds, say).
-  std::vector<std::uint8_t> dispatchReady_[3];
+  // FixedUpdate, Update and LateUpdate: the components due each call, in creation order.
+  DispatchList dispatch_[3];
+  std::uint64_t nextComponentOrder_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
   std::vector<GameObject*> constructed_;
   int constructionDepth_ = 0;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<Delayed> delayed_;
-  // Delayed destroys asked with the same delay (an effect made per hit and destroyed after the
-  // same few seconds) mostly fall due in the order they were asked: each such run queues up in a
-  // lane of its own, in (due, seq) order, and only the others go on the heap, so that thousands
-  // pending cost the frame no heap upkeep.
-  struct Lane {
-    float delay = 0.0f;
-    std::vector<Delayed> items;
-    std::size_t head = 0;  // items[head..] are pending
-  };
-  static constexpr std::size_t kLanes = 8;
-  std::vector<Lane> lanes_;
   std::uint64_t delayedSeq_ = 0;
-  std::size_t objectHoles_ = 0;
-  std::size_t dispatchHoles_[3] = {0, 0, 0};
   // Scratch storage reused by every frame. Calls may nest (a callback instantiates or flushes),
   // so each user appends past what an outer call holds and truncates back to where it began.
   std::vector<Handle<GameObject>> objectScratch_;

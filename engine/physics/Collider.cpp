@@ -18,6 +18,12 @@ void Collider::isTrigger(bool value) {
   ShapeChanged();
 }
 
+void Collider::isStatic(bool value) {
+  if (isStatic_ == value) return;
+  isStatic_ = value;
+  ShapeChanged();
+}
+
 void Collider::center(const Vector3& value) {
   center_ = value;
   ShapeChanged();

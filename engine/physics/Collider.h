@@ -28,6 +28,11 @@ class Collider : public Component {
   // a character controller.
   bool isTrigger() const { return isTrigger_; }
   void isTrigger(bool value);
+  // Static: scenery that nothing moves on its own (it may still be carried along, as trees are
+  // with their ground tile). Two static colliders never pair, so scenery laid over scenery costs
+  // no contacts, however much of it overlaps; a static collider meets every other one as usual.
+  bool isStatic() const { return isStatic_; }
+  void isStatic(bool value);
   const Vector3& center() const { return center_; }
   void center(const Vector3& value);
 
@@ -65,6 +70,7 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   int bodySlot_ = -1;
   bool isTrigger_ = false;
+  bool isStatic_ = false;
   Vector3 center_;
 };
 

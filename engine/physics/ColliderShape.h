@@ -12,10 +12,9 @@ enum class ShapeKind : std::uint8_t { Sphere, Capsule, Box };
 // A collider's shape in world space: a sphere, a capsule (a segment swept by a radius) or an
 // oriented box. This is the geometry every query, contact and controller move works on.
 struct ColliderShape {
-  // What a sphere or a capsule reads comes first, on one cache line with the fields before it.
   ShapeKind kind = ShapeKind::Sphere;
-  Vector3 a;  // sphere and box centre; capsule segment start
-  Vector3 b;  // capsule segment end (equal to a for a sphere or a box)
+  Vector3 a;            // sphere and box centre; capsule segment start
+  Vector3 b;            // capsule segment end (equal to a for a sphere or a box)
   float radius = 0.0f;  // sphere and capsule
   Vector3 axis[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};  // box axes (unit)
   Vector3 half;  // box half size along its axes

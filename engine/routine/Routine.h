@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -9,6 +10,26 @@
 namespace swarm {
 
 struct RoutineTask;
+
+// Names a started routine: the slot of its task and the generation the slot had then. A slot
+// that has ended its routine takes the next generation, so an old id never reaches a routine
+// started later in the same slot.
+struct RoutineId {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0 never names a routine
+  explicit operator bool() const { return generation != 0; }
+  bool operator==(const RoutineId& o) const { return slot == o.slot && generation == o.generation; }
+  bool operator!=(const RoutineId& o) const { return !(*this == o); }
+};
+
+// The running routines of one component or one object in start order, linked through their
+// task slots (RoutineScheduler keeps the links).
+struct RoutineList {
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+  std::uint32_t head = kNone;
+  std::uint32_t tail = kNone;
+  bool empty() const { return head == kNone; }
+};
 
 // A timed routine: a coroutine returning Routine, started with Component::StartCoroutine.
 //

@@ -54,53 +54,37 @@ void SuspendTask(RoutineTask* t, WaitKind kind, float seconds, void* predicate, 
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
-  for (RoutineTask* t : active_)
-    if (t->id && t->root) t->root.destroy();
+  for (RoutineTask& t : tasks_)
+    if (Routine::handle_type root = std::exchange(t.root, {})) root.destroy();
 }
 
-std::uint32_t RoutineScheduler::Start(Component* owner, Routine routine) {
-  if (!routine) return 0;
-  RoutineTask* t;
+RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
+  if (!routine) return {};
+  std::uint32_t slot;
   if (!free_.empty()) {
-    t = free_.back();
+    slot = free_.back();
     free_.pop_back();
   } else {
+    slot = static_cast<std::uint32_t>(tasks_.size());
     tasks_.emplace_back();
-    t = &tasks_.back();
-    t->slot = static_cast<std::uint32_t>(tasks_.size() - 1);
-    holders_.emplace_back();
   }
-  const std::uint32_t slot = t->slot;
-  *t = RoutineTask{};
-  t->slot = slot;
-  // An id is never 0: skip the start numbers whose low half is 0.
-  if (static_cast<std::uint32_t>(nextSeq_) == 0) ++nextSeq_;
-  Holder& holder = holders_[slot];
-  holder.seq = nextSeq_++;
-  holder.owner = owner;
-  holder.object = owner ? owner->gameObject() : nullptr;
-  // Stopping the routines of an owner or object that never had one can then skip the lookup
-  // (most components and objects never start one).
-  if (owner) owner->routined_ = true;
-  if (holder.object) holder.object->routined_ = true;
-  t->id = static_cast<std::uint32_t>(holder.seq);
-  if (slotById_.size() < tasks_.size() * 2) {
-    slotById_.assign(slotById_.empty() ? 256 : slotById_.size() * 2, 0);
-    for (const RoutineTask* a : active_)
-      if (a->id) slotById_[a->id & (slotById_.size() - 1)] = a->slot;
-  }
-  slotById_[t->id & (slotById_.size() - 1)] = slot;
-  t->root = routine.release();
-  t->root.promise().task = t;
-  t->leaf = t->root;
-  active_.push_back(t);
-  owners_.Add(holder.owner, slot);
-  objects_.Add(holder.object, slot);
+  RoutineTask& t = tasks_[slot];
+  const std::uint32_t generation = t.generation;
+  t = RoutineTask{};
+  t.slot = slot;
+  t.generation = generation;
+  t.owner = owner;
+  t.object = owner ? owner->gameObject() : nullptr;
+  if (t.owner) Link(t.owner->routines_, &RoutineTask::ofOwner, slot);
+  if (t.object) Link(t.object->routines_, &RoutineTask::ofObject, slot);
+  t.root = routine.release();
+  t.root.promise().task = &t;
+  t.leaf = t.root;
+  started_.push_back({&t, generation});
   ++live_;
-  const std::uint32_t id = t->id;
-  Run(*t);
-  // An ended task is only recycled by Resume, so the entry still tells whether this one lives.
-  return t->id == id ? id : 0;
+  const RoutineId id{slot, generation};
+  Run(t);
+  return Lookup(id) ? id : RoutineId{};
 }
 
 void RoutineScheduler::Run(RoutineTask& t) {
@@ -112,50 +96,52 @@ void RoutineScheduler::Run(RoutineTask& t) {
 }
 
 void RoutineScheduler::Finish(RoutineTask& t) {
-  if (!t.id) return;
-  Holder& holder = holders_[t.slot];
-  owners_.Remove(holder.owner, t.slot);
-  objects_.Remove(holder.object, t.slot);
-  holder.owner = nullptr;
-  holder.object = nullptr;
-  t.id = 0;
+  if (!t.root) return;
+  if (t.owner) Unlink(t.owner->routines_, &RoutineTask::ofOwner, t.slot);
+  if (t.object) Unlink(t.object->routines_, &RoutineTask::ofObject, t.slot);
+  t.owner = nullptr;
+  t.object = nullptr;
+  if (++t.generation == 0) t.generation = 1;
   --live_;
-  // The entry is recycled once Resume has dropped it from the active list.
-  // Unlisted first: destructors in the frame may stop routines of the same owner. Destroying
-  // the outermost frame destroys the nested ones it holds.
-  if (Routine::handle_type root = std::exchange(t.root, {})) root.destroy();
+  ++stale_;
+  // Unlisted and renamed first: destructors in the frame may stop or start routines, of the same
+  // owner too. Destroying the outermost frame destroys the nested ones it holds. The slot is
+  // free for a new start only once that is over.
+  Routine::handle_type root = std::exchange(t.root, {});
+  t.leaf = {};
+  root.destroy();
+  free_.push_back(t.slot);
 }
 
-RoutineTask* RoutineScheduler::Lookup(std::uint32_t id) const {
-  if (!id) return nullptr;
-  // The latest start number ending in `id`; the active list is in start-number order.
-  const std::uint64_t last = nextSeq_ - 1;
-  const std::uint32_t back = static_cast<std::uint32_t>(last) - id;
-  if (back > last) return nullptr;
-  const std::uint64_t seq = last - back;
-  if (!slotById_.empty()) {
-    const std::uint32_t slot = slotById_[id & (slotById_.size() - 1)];
-    // Start numbers are never reused and a finished task's id is 0, so this is the live task.
-    if (slot < tasks_.size() && holders_[slot].seq == seq && tasks_[slot].id == id)
-      return const_cast<RoutineTask*>(&tasks_[slot]);
-  }
-  // In start-number order: the whole list, or during a pass the entries kept so far and those
-  // not yet visited.
-  auto search = [&](std::size_t from, std::size_t to) -> RoutineTask* {
-    const auto first = active_.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto last = active_.begin() + static_cast<std::ptrdiff_t>(to);
-    auto it = std::lower_bound(first, last, seq, [this](const RoutineTask* t, std::uint64_t s) {
-      return holders_[t->slot].seq < s;
-    });
-    if (it == last || holders_[(*it)->slot].seq != seq || (*it)->id != id) return nullptr;
-    return *it;
-  };
-  if (!compacting_) return search(0, active_.size());
-  if (RoutineTask* t = search(0, passKept_)) return t;
-  return search(passNext_, active_.size());
+RoutineTask* RoutineScheduler::Lookup(RoutineId id) const {
+  if (!id || id.slot >= tasks_.size()) return nullptr;
+  const RoutineTask& t = tasks_[id.slot];
+  return t.root && t.generation == id.generation ? const_cast<RoutineTask*>(&t) : nullptr;
 }
 
-void RoutineScheduler::Stop(std::uint32_t id) {
+void RoutineScheduler::Link(RoutineList& list, LinksOf links, std::uint32_t slot) {
+  tasks_[slot].*links = RoutineTask::Links{list.tail, RoutineList::kNone};
+  if (list.tail != RoutineList::kNone)
+    (tasks_[list.tail].*links).next = slot;
+  else
+    list.head = slot;
+  list.tail = slot;
+}
+
+void RoutineScheduler::Unlink(RoutineList& list, LinksOf links, std::uint32_t slot) {
+  const RoutineTask::Links at = tasks_[slot].*links;
+  if (at.prev != RoutineList::kNone)
+    (tasks_[at.prev].*links).next = at.next;
+  else
+    list.head = at.next;
+  if (at.next != RoutineList::kNone)
+    (tasks_[at.next].*links).prev = at.prev;
+  else
+    list.tail = at.prev;
+  tasks_[slot].*links = RoutineTask::Links{};
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
   RoutineTask* t = Lookup(id);
   if (!t) return;
   if (t->running)
@@ -164,36 +150,36 @@ void RoutineScheduler::Stop(std::uint32_t id) {
     Finish(*t);
 }
 
-void RoutineScheduler::StopListed(const RoutineIndex& index, const void* key) {
+void RoutineScheduler::StopListed(const RoutineList& list, LinksOf links) {
   // From the front each time: ending a routine runs destructors in its frame, which may start
-  // or stop others of the same key. Running ones (on the stack) end once they suspend.
+  // or stop others of the same list. Running ones (on the stack) end once they suspend.
   for (;;) {
-    std::uint32_t slot = index.First(key);
-    while (slot != RoutineIndex::kNone && tasks_[slot].running) {
+    std::uint32_t slot = list.head;
+    while (slot != RoutineList::kNone && tasks_[slot].running) {
       tasks_[slot].stopRequested = true;
-      slot = index.Next(slot);
+      slot = (tasks_[slot].*links).next;
     }
-    if (slot == RoutineIndex::kNone) return;
+    if (slot == RoutineList::kNone) return;
     Finish(tasks_[slot]);
   }
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  StopListed(owners_, owner);
+  if (owner) StopListed(owner->routines_, &RoutineTask::ofOwner);
 }
 
 void RoutineScheduler::StopAllOf(const GameObject* object) {
-  StopListed(objects_, object);
+  if (object) StopListed(object->routines_, &RoutineTask::ofObject);
 }
 
-bool RoutineScheduler::IsRunning(std::uint32_t id) const {
+bool RoutineScheduler::IsRunning(RoutineId id) const {
   return Lookup(id) != nullptr;
 }
 
 namespace {
 // Whether a suspended task's wait is over. A condition is user code, which may start or stop
 // routines.
-[[gnu::always_inline]] inline bool WaitOver(const RoutineTask& t) {
+bool WaitOver(const RoutineTask& t) {
   switch (t.wait) {
     case WaitKind::None:
     case WaitKind::NextFrame:
@@ -211,50 +197,22 @@ namespace {
 
 void RoutineScheduler::Resume() {
   const long long frame = Time::frameCount();
-  if (resumeDepth_ > 0) {
-    // A pass made from inside a routine: the outer pass has already moved the entries between
-    // passKept_ and passNext_ down, and tidies the list itself.
-    ++resumeDepth_;
-    for (std::size_t i = 0; i < active_.size(); ++i) {
-      if (i >= passKept_ && i < passNext_) continue;
-      RoutineTask& t = *active_[i];
-      if (t.id && t.suspendFrame < frame && WaitOver(t)) Run(t);
-    }
-    --resumeDepth_;
-    return;
-  }
-  // The outermost pass also drops the finished entries as it goes, while each task is still in
-  // cache from its own check: a second walk would read every task once more. Lookup knows which
-  // parts of the list are in order meanwhile (see passKept_), as the code a check or a resume
-  // runs may stop routines.
   ++resumeDepth_;
-  std::size_t kept = 0;
-  // Routines started while resuming are appended and wait for a later frame anyway.
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    RoutineTask* const task = active_[i];
-    RoutineTask& t = *task;
-    if (t.id && t.suspendFrame < frame) {
-      // Until the first finished entry the list is as it was, and needs no telling apart.
-      if (kept != i) {
-        passKept_ = kept;
-        passNext_ = i;
-      }
-      if (WaitOver(t)) Run(t);
-    }
-    if (t.id) {
-      if (kept != i) active_[kept] = task;
-      ++kept;
-    } else {
-      dropped_.push_back(task);
-      compacting_ = true;
-    }
+  // By index: routines started meanwhile are appended, and wait for a later frame anyway. One on
+  // the stack (a pass made from inside a routine) is left to its own resume.
+  for (std::size_t i = 0; i < started_.size(); ++i) {
+    RoutineTask& t = *started_[i].task;
+    if (t.generation == started_[i].generation && !t.running && t.suspendFrame < frame &&
+        WaitOver(t))
+      Run(t);
   }
-  active_.resize(kept);
-  compacting_ = false;
-  // Recycled only now, so that no start made during the pass could take a task still listed.
-  free_.insert(free_.end(), dropped_.begin(), dropped_.end());
-  dropped_.clear();
-  --resumeDepth_;
+  // Only the outermost pass drops the ended entries, so that no pass has the list move under it.
+  if (--resumeDepth_ > 0 || stale_ == 0) return;
+  started_.erase(
+      std::remove_if(started_.begin(), started_.end(),
+                     [](const Started& s) { return s.task->generation != s.generation; }),
+      started_.end());
+  stale_ = 0;
 }
 
 }  // namespace swarm

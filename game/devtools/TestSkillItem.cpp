@@ -33,9 +33,8 @@ void TestSkillItem::Awake() {
     options.push_back({"选择技能", ""});
     for (int skillId = kFirstSkill; skillId <= kLastSkill; ++skillId) {
       const SkillMsg2* record = SkillMessage::GetMagicBuyID(skillId);
-      const std::string icon = record && !record->IconName().empty()
-                                   ? "Skill/" + record->IconName()
-                                   : std::string();
+      const std::string icon =
+          record && !record->IconName().empty() ? "Skill/" + record->IconName() : std::string();
       options.push_back({NewLevelUpPanel::GetSkillMsg(skillId, 1), icon});
     }
     d->options(options);

@@ -67,8 +67,8 @@ void BuildSkillRow(GameObject* go) {
   Transform* row = go->transform();
   const Vector2 left(0.0f, 0.5f);
 
-  GameObject* drop =
-      PanelWidgets::Element(row, "dropdown_Nam", left, Vector2(300.0f, 64.0f), Vector2(165.0f, 0.0f));
+  GameObject* drop = PanelWidgets::Element(row, "dropdown_Nam", left, Vector2(300.0f, 64.0f),
+                                           Vector2(165.0f, 0.0f));
   drop->AddComponent<Image>()->color(Color(0.9f, 0.9f, 0.92f, 1.0f));
   GameObject* icon = PanelWidgets::Element(drop->transform(), "Image", left, Vector2(52.0f, 52.0f),
                                            Vector2(32.0f, 0.0f));
@@ -85,8 +85,8 @@ void BuildSkillRow(GameObject* go) {
   item->dropdown_Nam = dropdown;
   item->text_Level = PanelWidgets::AddLabel(row, "text_Level", "等级", 24, left,
                                             Vector2(120.0f, 60.0f), Vector2(390.0f, 0.0f));
-  item->button_Minus = PanelWidgets::AddButton(row, "button_Minus", "-", left, Vector2(60.0f, 60.0f),
-                                               Vector2(485.0f, 0.0f));
+  item->button_Minus = PanelWidgets::AddButton(row, "button_Minus", "-", left,
+                                               Vector2(60.0f, 60.0f), Vector2(485.0f, 0.0f));
   item->button_Add = PanelWidgets::AddButton(row, "button_Add", "+", left, Vector2(60.0f, 60.0f),
                                              Vector2(555.0f, 0.0f));
   item->button_Remove =

@@ -42,9 +42,13 @@ void Enemy::Awake() {
   Subscribe();
 }
 
-void Enemy::OnDestroy() { Unsubscribe(); }
+void Enemy::OnDestroy() {
+  Unsubscribe();
+}
 
-Enemy::~Enemy() { Unsubscribe(); }
+Enemy::~Enemy() {
+  Unsubscribe();
+}
 
 void Enemy::Subscribe() {
   if (subscribed_) return;
@@ -85,7 +89,9 @@ void Enemy::Unsubscribe() {
   if (attackSubscribed_) TestManager::EnemyAttackDistance_Event.RemoveOwner(this);
 }
 
-void Enemy::Update() { UpdateStatus(); }
+void Enemy::Update() {
+  UpdateStatus();
+}
 
 void Enemy::OnDestorys() {
   // The bar manager is not written yet: the life bar is handed back here once it exists.
@@ -436,8 +442,8 @@ void Enemy::PlayDie() {
 void Enemy::ShowDieFx(float seconds) {
   ObjectPool* pool = ObjectPool::Instance();
   if (!dieFx || !pool) return;
-  if (GameObject* fx = pool->CreateObject(dieFx->name, dieFx, transform()->position(),
-                                          Quaternion::identity()))
+  if (GameObject* fx =
+          pool->CreateObject(dieFx->name, dieFx, transform()->position(), Quaternion::identity()))
     pool->CollectObject(fx, seconds);
 }
 
@@ -464,7 +470,9 @@ int Enemy::Truncate(float value) {
   return static_cast<int>(value);
 }
 
-bool Enemy::LuckyDraw() { return Random::Range(0.0f, 10.0f) < 0.2f; }
+bool Enemy::LuckyDraw() {
+  return Random::Range(0.0f, 10.0f) < 0.2f;
+}
 
 void Enemy::StartFreeze(Routine routine) {
   StopCoroutine(freeze_);
@@ -533,7 +541,8 @@ Routine Enemy::FrozenDie() {
 Routine Enemy::Sinking() {
   ShowDieFx(8.0f);
   for (float t = 0.0f; t < 1.5f; t += Time::deltaTime() * 10.0f) {
-    transform()->position(transform()->position() + Vector3(0.0f, -15.0f * Time::deltaTime(), 0.0f));
+    transform()->position(transform()->position() +
+                          Vector3(0.0f, -15.0f * Time::deltaTime(), 0.0f));
     co_await NextFrame();
   }
 }

@@ -197,7 +197,8 @@ void EnemyBoss::AttackStep() {
     SetAnimatorBool("atk", true);
     if (animator) animator->Play("Attack02");
     if (SoundManager::_instance) SoundManager::_instance->PlaySound(clip_attack, false);
-    if (EnemyAttack* weapon = farAttack.get()) weapon->Fire(Attack, nearAttack ? kNearDelay : kFarDelay);
+    if (EnemyAttack* weapon = farAttack.get())
+      weapon->Fire(Attack, nearAttack ? kNearDelay : kFarDelay);
     SetAnimatorBool("atk", false);
   }
   Decide();
@@ -300,7 +301,8 @@ void EnemyBoss::FaceHero() {
 
 float EnemyBoss::HeroDistance() const {
   const Transform* hero = player.get();
-  return hero ? Vector3::Distance(transform()->position(), hero->position()) : track_Distance + 2.0f;
+  return hero ? Vector3::Distance(transform()->position(), hero->position())
+              : track_Distance + 2.0f;
 }
 
 void EnemyBoss::SetAnimatorBool(const char* name, bool value) {
@@ -333,7 +335,8 @@ Routine EnemyBoss::DeathRoutine() {
   ShowDieFx(8.0f);
   co_await WaitForSeconds(1.0f);
   for (float sunk = 0.0f; sunk < kSinkSeconds; sunk += Time::deltaTime()) {
-    transform()->position(transform()->position() + Vector3(0.0f, -kSinkSpeed * Time::deltaTime(), 0.0f));
+    transform()->position(transform()->position() +
+                          Vector3(0.0f, -kSinkSpeed * Time::deltaTime(), 0.0f));
     co_await NextFrame();
   }
 }

@@ -44,15 +44,19 @@ int Wrap10(int value) {
   return r < 0 ? r + 10 : r;
 }
 
-std::string EnemyPath(const char* folder, int name) { return folder + std::to_string(name); }
+std::string EnemyPath(const char* folder, int name) {
+  return folder + std::to_string(name);
+}
 
 }  // namespace
 
-void EnemySpwan::Awake() { instance = this; }
+void EnemySpwan::Awake() {
+  instance = this;
+}
 
 void EnemySpwan::Start() {
   TestManager::EnemyCount_Event.Add([this](int count) { TestCount(count); }, this);
-  // PlayerController (skill half): AddMaxEnemySize subscribes to OnSkillCombined once it exists.
+  // AddMaxEnemySize is not subscribed to the hero's OnSkillCombined yet.
   // AdManager: OnAdComplete subscribes to RewardVideoComplete once the ad wrapper exists.
 }
 
@@ -180,8 +184,8 @@ Routine EnemySpwan::Creat(unsigned generation) {
 
 bool EnemySpwan::Tick() {
   timeDiffer = Time::time() - GameTimer;
-  const int n = Random::Range(2 * curryGroup.Monster_Build_Range_Min,
-                              2 * curryGroup.Monster_Build_Range_Max);
+  const int n =
+      Random::Range(2 * curryGroup.Monster_Build_Range_Min, 2 * curryGroup.Monster_Build_Range_Max);
   ComputeCap();
   CurrySize = buildIndex - killCount;
   // The whole batch, even when it passes the cap.
@@ -270,8 +274,8 @@ void EnemySpwan::SendBoss() {
   PlaceAtView();
   const Vector3 spawner = transform()->position();
   const PlayerController* hero = PlayerController::instance;
-  Vector3 at = (hero != nullptr ? hero->transform()->position() : spawner) +
-               Vector3(0.0f, 0.0f, kBossAhead);
+  Vector3 at =
+      (hero != nullptr ? hero->transform()->position() : spawner) + Vector3(0.0f, 0.0f, kBossAhead);
   at.y = spawner.y;
   Enemy* boss = Take(EnemyPath("Boss/", GetEnemyName(LevelIndex() + 1, true)), at);
   if (boss != nullptr) {
@@ -365,7 +369,9 @@ void EnemySpwan::AddMaxEnemySize() {
   temp += 15;
 }
 
-void EnemySpwan::TestCount(int count) { testCount = count; }
+void EnemySpwan::TestCount(int count) {
+  testCount = count;
+}
 
 void EnemySpwan::EnemyCount(bool alive, bool isBoss) {
   if (!alive) record.Died();
@@ -523,8 +529,8 @@ void EnemySpwan::DropBuff(const Vector3& position) {
   int n = 0;
   candidates[n++] = kBuffLife;
   for (int i = 0; i < kUniqueCount; ++i) {
-    // PlayerController (skill half): a unique skill kFirstUniqueSkill + i the hero owns
-    // (GetSkillLevel >= 0) is left out here once the hero's skill list exists.
+    // Leaving out a unique skill kFirstUniqueSkill + i the hero already owns (GetSkillLevel >= 0)
+    // belongs here; it is not done yet.
     candidates[n++] = kFirstUniqueBuff + i;
   }
   const PlayerController* hero = PlayerController::instance;
@@ -562,7 +568,9 @@ void EnemySpwan::AddCoins(int coins) {
     hero->Coin_Count(hero->Coin_Count() + coins);
 }
 
-void EnemySpwan::BossDie() { Trigger("Win"); }
+void EnemySpwan::BossDie() {
+  Trigger("Win");
+}
 
 void EnemySpwan::Trigger(const char* name) {
   if (warring != nullptr) warring->SetTrigger(name);
@@ -572,7 +580,9 @@ int EnemySpwan::time_remaining() const {
   return std::max(0, static_cast<int>(levelTimeLength - timeDiffer));
 }
 
-float EnemySpwan::GetGameTimeLength() const { return Time::time() - GameTimer; }
+float EnemySpwan::GetGameTimeLength() const {
+  return Time::time() - GameTimer;
+}
 
 int EnemySpwan::LevelIndex() const {
   return GameManager::instance != nullptr ? GameManager::instance->levelIndex : 0;

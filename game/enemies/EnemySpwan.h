@@ -120,8 +120,8 @@ class EnemySpwan : public Component {
   static constexpr int kBossGroupStep = 6;
 
   void Awake() override;
-  // Subscribes to the tuning switch EnemyCount_Event (and, once they exist, to the hero's skill
-  // combinations and the ad wrapper's completed videos).
+  // Subscribes to the tuning switch EnemyCount_Event. The hero's skill combinations
+  // (OnSkillCombined) and the ad wrapper's completed videos are not subscribed to yet.
   void Start() override;
   void OnDestroy() override;
   ~EnemySpwan() override;

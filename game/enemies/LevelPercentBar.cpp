@@ -49,9 +49,13 @@ void LevelPercentBar::Awake() {
   TestManager::HideUI_Event.Add([this](bool show) { HideUI_Event(show); }, this);
 }
 
-void LevelPercentBar::OnDestroy() { TestManager::HideUI_Event.RemoveOwner(this); }
+void LevelPercentBar::OnDestroy() {
+  TestManager::HideUI_Event.RemoveOwner(this);
+}
 
-LevelPercentBar::~LevelPercentBar() { TestManager::HideUI_Event.RemoveOwner(this); }
+LevelPercentBar::~LevelPercentBar() {
+  TestManager::HideUI_Event.RemoveOwner(this);
+}
 
 void LevelPercentBar::Init(int groups) {
   gameObject()->SetActive(true);
@@ -113,7 +117,9 @@ void LevelPercentBar::SetFill(float a, float b) {
   text_Time->text(NumberText::D2(s / 60 % 60) + ":" + NumberText::D2(s % 60));
 }
 
-void LevelPercentBar::Finish() { gameObject()->SetActive(false); }
+void LevelPercentBar::Finish() {
+  gameObject()->SetActive(false);
+}
 
 void LevelPercentBar::HideUI_Event(bool show) {
   if (iconParent != nullptr) iconParent->gameObject()->SetActive(show);

@@ -20,8 +20,8 @@ class MonsterInfo {
   // Where the special hit points of GetMonsterByID come from. The scene installs
   // `levelIndexSource` (the run controller's levelIndex) and `defaultAttackSource` (the
   // player-stat table's Default_Attack) as it builds them. Without them the level index reads 0
-  // and the attack reads
-  // what the player-stat table derives it from: SetInfo's PlayerAttack + 10 × Skill_Power_Level.
+  // and the attack reads what the player-stat table derives it from: SetInfo's PlayerAttack +
+  // 10 × Skill_Power_Level.
   // An empty function falls back to these defaults.
   static std::function<int()> levelIndexSource;
   static std::function<float()> defaultAttackSource;

@@ -79,7 +79,9 @@ int Wrap(int index, int count) {
 
 }  // namespace
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+  instance = this;
+}
 
 void GameManager::Update() {
   if (!managerStarted_) ManagerStart();
@@ -253,13 +255,15 @@ Routine GameManager::BattleStart() {
 
 void GameManager::EndLoading() {
   ShowJoystick(true);
-  // The hero's AddSpeed(0) belongs here once the skill half of the hero exists. The game never
-  // stores a continuation to run after loading, so there is none to call.
+  // The hero's AddSpeed(0) belongs here; it is not called yet. The game never stores a
+  // continuation to run after loading, so there is none to call.
 }
 
 void GameManager::Push() {}
 
-int GameManager::GetMaxExp() const { return (level / 10) * 200 + level * 80 + 100; }
+int GameManager::GetMaxExp() const {
+  return (level / 10) * 200 + level * 80 + 100;
+}
 
 void GameManager::AddExp(int add) {
   if (PlayerDead() || gameOver || mStatus != GameStatus::playing) return;
@@ -298,8 +302,8 @@ void GameManager::GameEnd(bool win) {
   UIManager::Instance().PopPanel();
   if (win) {
     mStatus = GameStatus::end;
-    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics and
-    // the wave spawner exist.
+    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics exists
+    // (groupIndex from the wave spawner).
     if (levelIndex == SetInfo::Game_Level()) {
       SetInfo::Game_Level(levelIndex + 1);
       // Level 0 won: the tutorial-completed event and OffLineManager's StartOffLine := true
@@ -314,13 +318,15 @@ void GameManager::GameEnd(bool win) {
       UIManager::Instance().PushPanel(UIPanelType::RevivePanel);
       if (mStatus == GameStatus::loading) isloading = true;
     }
-    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics and the
-    // wave spawner exist.
+    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics exists
+    // (groupIndex from the wave spawner).
   }
   mStatus = GameStatus::end;
 }
 
-void GameManager::ShowWinPanel() { UIManager::Instance().PushPanel(UIPanelType::WinPanel); }
+void GameManager::ShowWinPanel() {
+  UIManager::Instance().PushPanel(UIPanelType::WinPanel);
+}
 
 void GameManager::ReLife() {
   gameOver = false;
@@ -415,7 +421,9 @@ Routine GameManager::FadeMask(float from, float to) {
   }
 }
 
-bool GameManager::IsInView(const Vector3& worldPos) const { return InView(Camera::main(), worldPos); }
+bool GameManager::IsInView(const Vector3& worldPos) const {
+  return InView(Camera::main(), worldPos);
+}
 
 GameObject* GameManager::GetEnemy(const Vector3& point, bool isPlayer) {
   if (gameOver) return nullptr;
@@ -462,8 +470,8 @@ void GameManager::Pax(const Vector3& point) {
 GameObject* GameManager::GetAttackEnemy(int ind, bool magic) {
   if (gameOver || enemis.empty()) return nullptr;
   if (magic && Random::Range(0, 2) == 1) {
-    // EnemyBoss: the first entry carrying a boss component is returned here once bosses
-    // exist; until then no entry is a boss and the indexed pick follows.
+    // Returning the first entry that carries an EnemyBoss belongs here; it is not done yet, so
+    // the indexed pick follows (the draw is taken all the same).
   }
   return enemis[static_cast<std::size_t>(Wrap(ind, static_cast<int>(enemis.size())))].get();
 }
@@ -499,12 +507,15 @@ GameObject* GameManager::EnemyTrans(int index) {
 
 GameObject* GameManager::GetRandomEnemy(int size) {
   if (enemis.empty()) return nullptr;
-  if (size <= 0) size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
+  if (size <= 0)
+    size = PlayerController::instance != nullptr ? PlayerController::instance->swct : 0;
   const int count = std::min(size, static_cast<int>(enemis.size()));
   return enemis[static_cast<std::size_t>(Random::Range(0, count))].get();
 }
 
-void GameManager::VibratorOnce() { Platform::vibration().Vibrate(kVibrateMilliseconds); }
+void GameManager::VibratorOnce() {
+  Platform::vibration().Vibrate(kVibrateMilliseconds);
+}
 
 void GameManager::standPlayer(bool value) {
   showStandPlayer = value;

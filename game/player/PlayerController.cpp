@@ -55,7 +55,9 @@ GameStatus RunStatus() {
 void PlayerController::Awake() {
   instance = this;
   // The catalogue asks the hero about its skills through these; they go with the hero.
-  SkillManager::skillLevelSource = [](int id) { return instance ? instance->GetSkillLevel(id) : -1; };
+  SkillManager::skillLevelSource = [](int id) {
+    return instance ? instance->GetSkillLevel(id) : -1;
+  };
   SkillManager::magicSkillsSource = [] {
     return instance ? instance->magicSkills : std::vector<SkillMsg2*>{};
   };
@@ -71,7 +73,9 @@ void PlayerController::Start() {
   const bool standPlayer = GameManager::instance && GameManager::instance->standPlayer();
   StandAnim(SetInfo::Game_Level() <= 0 || !standPlayer);
   skillReleaser.clear();
-  if (animator) animator->BindEvent("AttackAnim", [this](int index) { AttackAnim(index); }, this);
+  if (animator)
+    animator->BindEvent(
+        "AttackAnim", [this](int index) { AttackAnim(index); }, this);
   // BuffManager: AddHealth subscribes to its AddHealth notification here.
   TestManager::PlayerSpeed_Event.Add([this](float f) { TestSpeed(f); }, this);
   TestManager::WUDI_Event.Add([this](bool b) { TestWudi(b); }, this);
@@ -141,7 +145,9 @@ void PlayerController::OnDestroy() {
   Unsubscribe();
 }
 
-PlayerController::~PlayerController() { Unsubscribe(); }
+PlayerController::~PlayerController() {
+  Unsubscribe();
+}
 
 void PlayerController::Init() {
   ShowShield(false);
@@ -300,12 +306,13 @@ void PlayerController::StandAnim(bool show) {
   if (animator) animator->SetBool("Stand", false);
   if (OffLineFx == nullptr) return;
   OffLineFx->gameObject()->SetActive(true);
-  if (OffLineFx->isStopped() && animator &&
-      animator->GetCurrentAnimatorStateInfo(0).IsName("Sit"))
+  if (OffLineFx->isStopped() && animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Sit"))
     OffLineFx->Play();
 }
 
-void PlayerController::ResetSwords() { moving = false; }
+void PlayerController::ResetSwords() {
+  moving = false;
+}
 
 void PlayerController::Review(bool review) {
   if (animator) animator->SetBool("Review", review);
@@ -335,8 +342,8 @@ void PlayerController::OnTouching(const Vector2& dir) {
   movedir = Vector3(dir.x, 0.0f, dir.y).normalized();
   const Vector3 position = t->position();
   // At the edge only a facing that turns back inwards may move.
-  if (cc && (position.magnitude() < maxDistance ||
-             Vector3::Angle(t->forward(), position) > kEdgeAngle))
+  if (cc &&
+      (position.magnitude() < maxDistance || Vector3::Angle(t->forward(), position) > kEdgeAngle))
     cc->SimpleMove(movedir * (moveSpeed + testSpeedAdd));
   if (std::fabs(dir.x) + std::fabs(dir.y) > 0.8f)
     if (EnemySpwan* spawner = EnemySpwan::instance) spawner->SetPlayerForward();
@@ -356,9 +363,13 @@ void PlayerController::OnTouchEnd() {
   }
 }
 
-void PlayerController::TestSpeed(float f) { testSpeedAdd = f; }
+void PlayerController::TestSpeed(float f) {
+  testSpeedAdd = f;
+}
 
-void PlayerController::TestWudi(bool b) { testWudi = b; }
+void PlayerController::TestWudi(bool b) {
+  testWudi = b;
+}
 
 void PlayerController::TestWall(float f) {
   if (agent == nullptr) {
@@ -415,8 +426,8 @@ void PlayerController::ShowShield(bool show) {
 void PlayerController::TurnTowards(Vector3 direction) {
   direction.y = 0.0f;
   if (direction == Vector3::zero()) return;
-  transform()->rotation(Quaternion::Slerp(transform()->rotation(),
-                                          Quaternion::LookRotation(direction), kTurnBlend));
+  transform()->rotation(
+      Quaternion::Slerp(transform()->rotation(), Quaternion::LookRotation(direction), kTurnBlend));
 }
 
 void PlayerController::ProtectFor(float seconds) {

@@ -303,8 +303,8 @@ void PlayerController::AddBuff(int type, float value) {
 void PlayerController::AttackAnim(int index) {
   GameObject* target = targetEnemy.get();
   if (swct <= 0 || target == nullptr || isdie) return;
-  const bool pierce = puncture_Percent < 6.0f &&
-                      std::fmod(puncture_Hurt_Temp, puncture_Percent) == 0.0f;
+  const bool pierce =
+      puncture_Percent < 6.0f && std::fmod(puncture_Hurt_Temp, puncture_Percent) == 0.0f;
   Transform* t = transform();
   const Vector3 position = t->position() + Vector3(0.0f, 2.0f, 0.0f);
   const float yaw = t->eulerAngles().y;
@@ -321,8 +321,8 @@ void PlayerController::AttackAnim(int index) {
       sword->crit = crit;
       sword->huirtCount = bounceSwords;
       sword->PunctureHurt = pierce;
-      GameObject* aim = GameManager::instance ? GameManager::instance->GetAttackEnemy(i, true)
-                                              : nullptr;
+      GameObject* aim =
+          GameManager::instance ? GameManager::instance->GetAttackEnemy(i, true) : nullptr;
       sword->Init(aim, i, position, rotation);
     }
   }
@@ -443,8 +443,9 @@ std::string PlayerController::highest_skill() const {
   for (SkillReleaser* r : GetComponents<SkillReleaser>())
     if (!r->onTrial && r->skilldata2) owned.push_back(r);
   if (owned.empty()) return "";
-  std::stable_sort(owned.begin(), owned.end(),
-                   [](const SkillReleaser* a, const SkillReleaser* b) { return a->level > b->level; });
+  std::stable_sort(owned.begin(), owned.end(), [](const SkillReleaser* a, const SkillReleaser* b) {
+    return a->level > b->level;
+  });
   std::string text = owned[0]->skilldata2->tempName;
   for (std::size_t i = 1; i < owned.size(); ++i)
     if (owned[i]->level == owned[0]->level) text += "/" + owned[i]->skilldata2->tempName;

@@ -20,7 +20,9 @@ SkillMsgUI* SkillMsgUI::instance = nullptr;
 namespace {
 constexpr float kIdleWait = 0.2f;
 
-bool CanShowNext() { return Time::timeScale() > 0.0f; }
+bool CanShowNext() {
+  return Time::timeScale() > 0.0f;
+}
 }  // namespace
 
 void SkillMsgUI::Awake() {
@@ -58,9 +60,13 @@ void SkillMsgUI::Forget() {
   if (instance == this) instance = nullptr;
 }
 
-void SkillMsgUI::OnDestroy() { Forget(); }
+void SkillMsgUI::OnDestroy() {
+  Forget();
+}
 
-SkillMsgUI::~SkillMsgUI() { Forget(); }
+SkillMsgUI::~SkillMsgUI() {
+  Forget();
+}
 
 int SkillMsgUI::SpriteIndex(int skillID) {
   if (skillID == 123) return 26;

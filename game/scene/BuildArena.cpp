@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/arena/Map.h"
 #include "game/arena/MapManager.h"
+#include "game/scene/TemplateParts.h"
 
 namespace swarm {
 namespace {
@@ -28,28 +29,24 @@ GameObject* FindHero() {
   return nullptr;
 }
 
-GameObject* Child(Transform* parent, const std::string& name) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  return go;
-}
-
 void AddScenery(Transform* tile, const BuildArena::Values& v, int tileIndex) {
   // Each tile turns the shared layout by a quarter so neighbouring tiles do not repeat.
   const Quaternion turn = Quaternion::Euler(0.0f, 90.0f * static_cast<float>(tileIndex % 4), 0.0f);
   for (const BuildArena::Scenery& s : v.scenery) {
     const bool tree = s.kind == "tree";
-    BuildPlayer::Look look = tree ? v.tree : v.rock;
+    TemplateLook look = tree ? v.tree : v.rock;
     look.size = s.size;
     look.position = turn * s.position;
     look.eulerAngles = Vector3(0.0f, s.yaw, 0.0f);
-    GameObject* go = Child(tile, tree ? "Tree" : "Rock");
-    BuildPlayer::AddLook(go, look);
+    GameObject* go = TemplateParts::Child(tile, tree ? "Tree" : "Rock");
+    TemplateParts::AddLook(go, look);
     if (!tree) continue;
     go->layer("Tree");
     // A trigger: the follow camera's rays find it, the hero walks through it.
     auto* trunk = go->AddComponent<CapsuleCollider>();
     trunk->isTrigger(true);
+    // Scenery never meets scenery: however many trees stand on a spot, they are not paired.
+    trunk->isStatic(true);
     trunk->radius(v.treeRadius);
     trunk->height(s.size.y);
     trunk->center(Vector3(0.0f, s.size.y / 2.0f, 0.0f));
@@ -57,7 +54,7 @@ void AddScenery(Transform* tile, const BuildArena::Values& v, int tileIndex) {
 }
 
 void AddWalls(Transform* marker, const BuildArena::Values& v) {
-  GameObject* walls = Child(marker, "playColliders");
+  GameObject* walls = TemplateParts::Child(marker, "playColliders");
   const float h = v.wallHalfSize;
   const struct {
     const char* name;
@@ -70,7 +67,7 @@ void AddWalls(Transform* marker, const BuildArena::Values& v) {
       {"west", Vector3(-h, v.wallHeight / 2.0f, 0.0f), Vector3(1.0f, v.wallHeight, 2.0f * h)},
   };
   for (const auto& side : sides) {
-    GameObject* wall = Child(walls->transform(), side.name);
+    GameObject* wall = TemplateParts::Child(walls->transform(), side.name);
     wall->transform()->localPosition(side.position);
     wall->AddComponent<BoxCollider>()->size(side.size);
   }
@@ -78,7 +75,7 @@ void AddWalls(Transform* marker, const BuildArena::Values& v) {
 
 Map* BuildMarker(const BuildArena::Values& v, const BuildArena::Marker& m) {
   GameObject* go = GameObject::Create("TargetLevel_" + std::to_string(m.index));
-  BuildPlayer::AddLook(go, v.marker);
+  TemplateParts::AddLook(go, v.marker);
   go->transform()->position(m.position);
   // Solid, so the hero's controller bumps into it and the marker hears "Hit".
   auto* body = go->AddComponent<CapsuleCollider>();
@@ -89,8 +86,8 @@ Map* BuildMarker(const BuildArena::Values& v, const BuildArena::Marker& m) {
   fly->radius(v.flyRadius);
   fly->height(v.flyHeight);
   fly->center(v.flyCenter);
-  GameObject* lock = Child(go->transform(), "unlock");
-  BuildPlayer::AddLook(lock, v.unlock);
+  GameObject* lock = TemplateParts::Child(go->transform(), "unlock");
+  TemplateParts::AddLook(lock, v.unlock);
   AddWalls(go->transform(), v);
   auto* map = go->AddComponent<Map>();
   map->index = m.index;
@@ -113,15 +110,17 @@ BuildArena::Values BuildArena::Load(const std::string& path) {
       throw DataError(path, "scenery[" + std::to_string(i) + "]", "kind",
                       "unknown scenery kind \"" + kind + "\" (tree or rock)");
   }
-  BuildPlayer::CheckLook(values.tree, path, "tree");
-  BuildPlayer::CheckLook(values.rock, path, "rock");
-  BuildPlayer::CheckLook(values.idle, path, "idle");
-  BuildPlayer::CheckLook(values.marker, path, "marker");
-  BuildPlayer::CheckLook(values.unlock, path, "unlock");
+  TemplateParts::CheckLook(values.tree, path, "tree");
+  TemplateParts::CheckLook(values.rock, path, "rock");
+  TemplateParts::CheckLook(values.idle, path, "idle");
+  TemplateParts::CheckLook(values.marker, path, "marker");
+  TemplateParts::CheckLook(values.unlock, path, "unlock");
   return values;
 }
 
-MapManager* BuildArena::Build(const std::string& path) { return Build(Load(path)); }
+MapManager* BuildArena::Build(const std::string& path) {
+  return Build(Load(path));
+}
 
 MapManager* BuildArena::Build(const Values& values) {
   GameObject* go = GameObject::Create("MapManager");
@@ -132,11 +131,11 @@ MapManager* BuildArena::Build(const Values& values) {
 
   for (std::size_t i = 0; i < values.tiles.offsets.size(); ++i) {
     const Vector2& offset = values.tiles.offsets[i];
-    GameObject* tile = Child(go->transform(), "ground_" + std::to_string(i));
-    BuildPlayer::Look look{"ground_tile", values.tiles.size,
-                           (i % 2 == 0) ? values.tiles.color : values.tiles.colorAlt};
+    GameObject* tile = TemplateParts::Child(go->transform(), "ground_" + std::to_string(i));
+    TemplateLook look{"ground_tile", values.tiles.size,
+                      (i % 2 == 0) ? values.tiles.color : values.tiles.colorAlt};
     look.position = Vector3(offset.x, 0.0f, offset.y);
-    BuildPlayer::AddLook(tile, look);
+    TemplateParts::AddLook(tile, look);
     tile->layer("Ground");
     AddScenery(tile->transform(), values, static_cast<int>(i));
     manager->grounds.emplace_back(tile);
@@ -144,7 +143,7 @@ MapManager* BuildArena::Build(const Values& values) {
   manager->curry = manager->grounds.front();
 
   GameObject* idle = GameObject::Create("idle");
-  BuildPlayer::AddLook(idle, values.idle);
+  TemplateParts::AddLook(idle, values.idle);
   idle->SetActive(false);  // the manager shows it when it starts
   manager->idle = idle;
 

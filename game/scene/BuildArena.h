@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "game/scene/BuildPlayer.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 
@@ -65,14 +66,13 @@ class BuildArena {
     bool forever = true;
     Tiles tiles;
     std::vector<Scenery> scenery;
-    BuildPlayer::Look tree{"tree", Vector3(3.0f, 6.0f, 3.0f), Color(0.2f, 0.5f, 0.25f, 1.0f)};
-    BuildPlayer::Look rock{"rock", Vector3(2.0f, 1.2f, 2.0f), Color(0.5f, 0.5f, 0.52f, 1.0f)};
+    TemplateLook tree{"tree", Vector3(3.0f, 6.0f, 3.0f), Color(0.2f, 0.5f, 0.25f, 1.0f)};
+    TemplateLook rock{"rock", Vector3(2.0f, 1.2f, 2.0f), Color(0.5f, 0.5f, 0.52f, 1.0f)};
     float treeRadius = 1.0f;
-    BuildPlayer::Look idle{"ring", Vector3(2.2f, 1.0f, 2.2f), Color(1.0f, 0.8f, 0.3f, 1.0f)};
+    TemplateLook idle{"ring", Vector3(2.2f, 1.0f, 2.2f), Color(1.0f, 0.8f, 0.3f, 1.0f)};
     std::vector<Marker> markers;
-    BuildPlayer::Look marker{"marker", Vector3(6.0f, 14.0f, 6.0f),
-                             Color(0.55f, 0.45f, 0.8f, 1.0f)};
-    BuildPlayer::Look unlock{"cube", Vector3(2.0f, 2.0f, 2.0f), Color(0.4f, 0.4f, 0.45f, 1.0f)};
+    TemplateLook marker{"marker", Vector3(6.0f, 14.0f, 6.0f), Color(0.55f, 0.45f, 0.8f, 1.0f)};
+    TemplateLook unlock{"cube", Vector3(2.0f, 2.0f, 2.0f), Color(0.4f, 0.4f, 0.45f, 1.0f)};
     float markerRadius = 3.0f;
     float markerHeight = 14.0f;
     float flyRadius = 25.0f;

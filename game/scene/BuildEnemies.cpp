@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/anim/Animator.h"
@@ -9,16 +10,11 @@
 #include "engine/anim/Material.h"
 #include "engine/anim/Mesh.h"
 #include "engine/anim/MeshAnimator.h"
-#include "engine/anim/MeshFilter.h"
-#include "engine/anim/MeshKind.h"
 #include "engine/anim/MeshRenderer.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/anim/TrailRenderer.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/Transform.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Json.h"
@@ -44,21 +40,14 @@
 #include "game/enemies/ModelMaterials.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/DropType.h"
-#include "game/scene/EffectSettings.h"
+#include "game/scene/TemplateParts.h"
 #include "game/skills/Debuff.h"
 #include "game/skills/DebuffType.h"
 
 namespace swarm {
 namespace {
 
-// A clip the sound set-up synthesised, or null for an empty name (the copy stays silent). Copies
-// are made after the scene's sound set-up, so the clip exists by then.
-AudioClip* SoundClip(const std::string& name) {
-  return name.empty() ? nullptr : Resources::Load<AudioClip>("Sound/" + name);
-}
-
 using Values = BuildEnemies::Values;
-using Look = BuildEnemies::Look;
 using Effect = BuildEnemies::Effect;
 
 constexpr int kMonsterFirst = 10000;
@@ -67,55 +56,12 @@ constexpr int kLooks = 10;
 const char* const kWeapons[] = {"Near_5", "Remote_1", "Remote_2", "Remote_4",
                                 "Boss_1", "Boss_2",   "Boss_3",   "Boss_4"};
 
-MeshKind KindOf(const Look& look) {
-  MeshKind kind = MeshKind::None;
-  MeshKindFromName(look.mesh, kind);  // checked by Load
-  return kind;
-}
-
-std::shared_ptr<Material> MakeMaterial(const Look& look, const std::string& name) {
-  auto material = std::make_shared<Material>(look.shader);
-  material->name(name);
-  material->color(look.color);
-  if (!look.texture.empty()) material->mainTexture(look.texture);
-  return material;
-}
-
 std::shared_ptr<Material> Tinted(const std::shared_ptr<Material>& base, const Color& color,
                                  const std::string& name) {
   auto material = std::make_shared<Material>(*base);
   material->name(name);
   material->color(color);
   return material;
-}
-
-GameObject* Child(Transform* parent, const std::string& name, const Vector3& localPosition = {}) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->localPosition(localPosition);
-  return go;
-}
-
-// A drawn model on its own child; the material is shared by every copy.
-MeshRenderer* AddModel(Transform* parent, const std::string& name, const Look& look,
-                       std::shared_ptr<Material> material) {
-  GameObject* go = Child(parent, name, look.position);
-  go->AddComponent<MeshFilter>(Mesh(KindOf(look), look.size, look.mesh));
-  auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->sharedMaterial(std::move(material));
-  return renderer;
-}
-
-ParticleSystem* AddEffect(Transform* parent, const std::string& name, const Effect& e) {
-  GameObject* go = Child(parent, name, e.position);
-  auto* ps = go->AddComponent<ParticleSystem>();
-  ApplyEffectSettings(ps, e);
-  auto material = std::make_shared<Material>(e.shader);
-  material->name(name);
-  material->mainTexture(e.texture);
-  material->color(e.color);
-  ps->sharedMaterial(material);
-  return ps;
 }
 
 NavMeshAgent* AddAgent(GameObject* go, const BuildEnemies::Agent& a) {
@@ -146,10 +92,10 @@ void AddBody(GameObject* go, const BuildEnemies::Body& b) {
 
 // The poison's child object, inactive until a poisoning.
 Debuff* AddDebuff(GameObject* go, const Effect& poisonFX) {
-  GameObject* child = Child(go->transform(), "Debuff");
+  GameObject* child = TemplateParts::Child(go->transform(), "Debuff");
   auto* debuff = child->AddComponent<Debuff>();
   debuff->type = DebuffType::Poison;
-  debuff->poisonFX = AddEffect(child->transform(), "poisonFX", poisonFX);
+  debuff->poisonFX = TemplateParts::AddEffect(child->transform(), "poisonFX", poisonFX);
   child->SetActive(false);
   return debuff;
 }
@@ -173,9 +119,7 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
   AddBody(go, m.body);
   // The model is drawn by the monster's own object: a thousand monsters are a thousand objects
   // to move, not two thousand.
-  go->AddComponent<MeshFilter>(Mesh(KindOf(s.look.model), s.look.model.size, s.look.model.mesh));
-  auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->sharedMaterial(s.body);
+  MeshRenderer* renderer = TemplateParts::AddMesh(go, s.look.model, s.body);
   auto* looks = go->AddComponent<ModelMaterials>();
   looks->mesh = {renderer};
   looks->defMat = s.body;
@@ -191,9 +135,9 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
   enemy->AttackTime = enemy->timer = m.AttackTime;
   enemy->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
   enemy->Poison = AddDebuff(go, m.poisonFX);
-  enemy->clip_attack = SoundClip(m.sounds.attack);
-  enemy->clip_die = SoundClip(m.sounds.die);
-  enemy->clip_hit = SoundClip(m.sounds.hit);
+  enemy->clip_attack = TemplateParts::SoundClip(m.sounds.attack);
+  enemy->clip_die = TemplateParts::SoundClip(m.sounds.die);
+  enemy->clip_hit = TemplateParts::SoundClip(m.sounds.hit);
   if (s.look.textureAnimated) {
     auto* tool = go->AddComponent<AnimatorTool>();
     tool->mesh = renderer;
@@ -216,9 +160,9 @@ struct BossShared {
 void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& s) {
   auto* agent = AddAgent(go, b.agent);
   AddBody(go, b.body);
-  GameObject* model = Child(go->transform(), "Model", s.look.model.position);
+  GameObject* model = TemplateParts::Child(go->transform(), "Model", s.look.model.position);
   auto* skin = model->AddComponent<SkinnedMeshRenderer>(
-      Mesh(KindOf(s.look.model), s.look.model.size, s.look.model.mesh));
+      Mesh(TemplateParts::KindOf(s.look.model), s.look.model.size, s.look.model.mesh));
   skin->sharedMaterial(s.body);
   auto* animator = model->AddComponent<Animator>();
   auto* looks = model->AddComponent<ModelMaterials>();
@@ -236,21 +180,22 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   boss->track_Distance = b.track_Distance;
   boss->dieFx = Resources::LoadPrefab("Effect/EnemyDie");
   boss->Poison = AddDebuff(go, b.poisonFX);
-  boss->clip_attack = SoundClip(b.sounds.attack);
-  boss->clip_die = SoundClip(b.sounds.die);
-  boss->clip_hit = SoundClip(b.sounds.hit);
-  boss->speedFX = AddEffect(go->transform(), "speedFX", b.speedFX);
+  boss->clip_attack = TemplateParts::SoundClip(b.sounds.attack);
+  boss->clip_die = TemplateParts::SoundClip(b.sounds.die);
+  boss->clip_hit = TemplateParts::SoundClip(b.sounds.hit);
+  boss->speedFX = TemplateParts::AddEffect(go->transform(), "speedFX", b.speedFX);
 }
 
 void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
   if (v.kind == "drop") {
     auto* bomb = go->AddComponent<EnemyBulletDrop>();
-    GameObject* ring = AddModel(go->transform(), "Ring", v.ring, MakeMaterial(v.ring, v.name + "Ring"))
+    GameObject* ring = TemplateParts::AddModel(go->transform(), "Ring", v.ring,
+                                               TemplateParts::LookMaterial(v.ring, v.name + "Ring"))
                            ->gameObject();
     ring->SetActive(false);
     bomb->ring = ring;
-    bomb->bullet = AddEffect(go->transform(), "Bomb", v.bullet);
-    bomb->Boom = AddEffect(go->transform(), "Boom", v.boom);
+    bomb->bullet = TemplateParts::AddEffect(go->transform(), "Bomb", v.bullet);
+    bomb->Boom = TemplateParts::AddEffect(go->transform(), "Boom", v.boom);
     bomb->speed = v.speed;
     bomb->HitRange = v.HitRange;
   } else if (v.kind == "laser") {
@@ -260,14 +205,15 @@ void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
     box->center(v.boxCenter);
     auto* laser = go->AddComponent<EnemyBulletLaser>();
     laser->boxCollider = box;
-    laser->firePoint = AddEffect(go->transform(), "FirePoint", v.charge);
-    laser->laser = AddEffect(go->transform(), "Beam", v.bullet);
+    laser->firePoint = TemplateParts::AddEffect(go->transform(), "FirePoint", v.charge);
+    laser->laser = TemplateParts::AddEffect(go->transform(), "Beam", v.bullet);
     laser->lifeTime = v.lifeTime;
   } else {
     auto* trigger = go->AddComponent<SphereCollider>();
     trigger->isTrigger(true);
     trigger->radius(v.radius);
-    AddModel(go->transform(), "Shot", v.look, MakeMaterial(v.look, v.name));
+    TemplateParts::AddModel(go->transform(), "Shot", v.look,
+                            TemplateParts::LookMaterial(v.look, v.name));
     auto* shot = go->AddComponent<EnemyBulletLine>();
     shot->moveSpeed = v.moveSpeed;
     shot->lifeTime = v.lifeTime;
@@ -275,24 +221,27 @@ void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
 }
 
 void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
-  const Prefab* bullet = v.bullet.empty() ? nullptr : Resources::LoadPrefab("Enemy/Bullet/" + v.bullet);
+  const Prefab* bullet =
+      v.bullet.empty() ? nullptr : Resources::LoadPrefab("Enemy/Bullet/" + v.bullet);
   if (v.kind == "near") {
     auto* melee = go->AddComponent<EnemyNearAttack>();
     melee->attackType = static_cast<AttackPattern>(v.attackType);
     melee->curve = CurveOf(v.curve);
     melee->addHeight = v.addHeight;
   } else if (v.kind == "far") {
-    GameObject* mark = AddModel(go->transform(), "Range", v.range, MakeMaterial(v.range, v.name + "Range"))
-                           ->gameObject();
+    GameObject* mark =
+        TemplateParts::AddModel(go->transform(), "Range", v.range,
+                                TemplateParts::LookMaterial(v.range, v.name + "Range"))
+            ->gameObject();
     auto* artillery = go->AddComponent<EnemyFarAttack>();
     artillery->range = mark;
-    artillery->fire = AddEffect(go->transform(), "Fire", v.fire);
-    artillery->bullet = AddEffect(go->transform(), "Shell", v.shell);
-    artillery->Boom = AddEffect(go->transform(), "Boom", v.boom);
+    artillery->fire = TemplateParts::AddEffect(go->transform(), "Fire", v.fire);
+    artillery->bullet = TemplateParts::AddEffect(go->transform(), "Shell", v.shell);
+    artillery->Boom = TemplateParts::AddEffect(go->transform(), "Boom", v.boom);
     artillery->HitRange = v.HitRange;
     artillery->flySpeed = v.flySpeed;
-    artillery->clip_fire = SoundClip(v.sounds.fire);
-    artillery->clip_boom = SoundClip(v.sounds.boom);
+    artillery->clip_fire = TemplateParts::SoundClip(v.sounds.fire);
+    artillery->clip_boom = TemplateParts::SoundClip(v.sounds.boom);
   } else if (v.kind == "drop") {
     auto* drop = go->AddComponent<EnemyAttackDrop>();
     drop->bullet = bullet;
@@ -309,7 +258,7 @@ void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
     laser->minusAngle = v.minusAngle;
     laser->addHeight = v.addHeight;
   } else {
-    GameObject* line = Child(go->transform(), "Line");
+    GameObject* line = TemplateParts::Child(go->transform(), "Line");
     auto* lineTemplate = line->AddComponent<LineRenderer>();
     auto lineMaterial = std::make_shared<Material>("Unlit/Transparent");
     lineMaterial->name(v.name + "Line");
@@ -317,7 +266,8 @@ void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
     lineMaterial->renderQueue(3000);
     lineTemplate->sharedMaterial(lineMaterial);
     lineTemplate->positionCount(0);
-    GameObject* tips = AddModel(go->transform(), "shootTips", v.tips, MakeMaterial(v.tips, v.name + "Tips"))
+    GameObject* tips = TemplateParts::AddModel(go->transform(), "shootTips", v.tips,
+                                               TemplateParts::LookMaterial(v.tips, v.name + "Tips"))
                            ->gameObject();
     auto* shoot = go->AddComponent<EnemyShootAttack>();
     shoot->bullet = bullet;
@@ -336,18 +286,12 @@ void BuildWeapon(GameObject* go, const BuildEnemies::Weapon& v) {
   }
 }
 
-void BuildDrop(GameObject* go, const BuildEnemies::Drop& v, const std::shared_ptr<Material>& material) {
-  GameObject* model = AddModel(go->transform(), "model", v.model, material)->gameObject();
-  auto* trail = go->AddComponent<TrailRenderer>();
-  trail->time(v.trailTime);
-  trail->startWidth(v.trailWidth);
-  trail->endWidth(0.0f);
-  trail->startColor(v.trailColor);
-  trail->endColor(Color(v.trailColor.r, v.trailColor.g, v.trailColor.b, 0.0f));
-  auto trailMaterial = std::make_shared<Material>("Particles/Additive");
-  trailMaterial->name(v.name + "Trail");
-  trailMaterial->color(v.trailColor);
-  trail->sharedMaterial(trailMaterial);
+void BuildDrop(GameObject* go, const BuildEnemies::Drop& v,
+               const std::shared_ptr<Material>& material) {
+  GameObject* model =
+      TemplateParts::AddModel(go->transform(), "model", v.model, material)->gameObject();
+  TrailRenderer* trail =
+      TemplateParts::AddTrail(go, v.trail, TemplateParts::TrailMaterial(v.trail, v.name + "Trail"));
   auto* item = go->AddComponent<DropItem>();
   item->type = static_cast<DropType>(v.type);
   item->moveSpeed = v.moveSpeed;
@@ -358,14 +302,9 @@ void BuildDrop(GameObject* go, const BuildEnemies::Drop& v, const std::shared_pt
 
 void RegisterEffect(const std::string& name, const Effect& effect) {
   Resources::Register("Effect/" + name, Prefab{name, [effect, name](GameObject* go) {
-                                                 AddEffect(go->transform(), name, effect);
+                                                 TemplateParts::AddEffect(go->transform(), name,
+                                                                          effect);
                                                }});
-}
-
-void CheckLook(const Look& look, const std::string& file, const std::string& record) {
-  MeshKind kind;
-  if (!MeshKindFromName(look.mesh, kind))
-    throw DataError(file, record, "mesh", "unknown mesh kind \"" + look.mesh + "\"");
 }
 
 template <class T>
@@ -381,7 +320,8 @@ std::string Indexed(const char* list, std::size_t i) {
 
 void CheckBody(const BuildEnemies::Body& body, const std::string& file, const std::string& record) {
   if (body.shape != "capsule" && body.shape != "sphere")
-    throw DataError(file, record, "shape", "expected \"capsule\" or \"sphere\", found \"" + body.shape + "\"");
+    throw DataError(file, record, "shape",
+                    "expected \"capsule\" or \"sphere\", found \"" + body.shape + "\"");
 }
 
 void CheckValues(const Values& v, const std::string& file) {
@@ -398,19 +338,20 @@ void CheckValues(const Values& v, const std::string& file) {
   for (std::size_t i = 0; i < v.monsters.looks.size(); ++i) {
     const auto& look = v.monsters.looks[i];
     const std::string record = "monsters." + Indexed("looks", i);
-    CheckLook(look.model, file, record + ".model");
+    TemplateParts::CheckLook(look.model, file, record + ".model");
     if (look.textureAnimated && look.toolColors.size() != 5)
       throw DataError(file, record, "toolColors", "a texture-animated look needs 5 colours");
   }
   for (std::size_t i = 0; i < v.bosses.looks.size(); ++i)
-    CheckLook(v.bosses.looks[i].model, file, "bosses." + Indexed("looks", i) + ".model");
+    TemplateParts::CheckLook(v.bosses.looks[i].model, file,
+                             "bosses." + Indexed("looks", i) + ".model");
   for (std::size_t i = 0; i < v.bullets.size(); ++i) {
     const auto& b = v.bullets[i];
     const std::string record = Indexed("bullets", i);
     if (b.kind != "drop" && b.kind != "laser" && b.kind != "line")
       throw DataError(file, record, "kind", "unknown bullet kind \"" + b.kind + "\"");
-    CheckLook(b.look, file, record + ".look");
-    CheckLook(b.ring, file, record + ".ring");
+    TemplateParts::CheckLook(b.look, file, record + ".look");
+    TemplateParts::CheckLook(b.ring, file, record + ".ring");
   }
   const std::set<std::string> kinds{"near", "far", "drop", "laser", "shoot"};
   for (std::size_t i = 0; i < v.weapons.size(); ++i) {
@@ -430,8 +371,8 @@ void CheckValues(const Values& v, const std::string& file) {
     } catch (const std::invalid_argument& e) {
       throw DataError(file, record, "curve", e.what());
     }
-    CheckLook(w.tips, file, record + ".tips");
-    CheckLook(w.range, file, record + ".range");
+    TemplateParts::CheckLook(w.tips, file, record + ".tips");
+    TemplateParts::CheckLook(w.range, file, record + ".range");
   }
   for (const char* name : kWeapons)
     if (!FindNamed(v.weapons, name))
@@ -440,7 +381,7 @@ void CheckValues(const Values& v, const std::string& file) {
     const auto& d = v.drops[i];
     if (d.type < 0 || d.type > 2)
       throw DataError(file, Indexed("drops", i), "type", "expected 0 (coin), 1 (buff) or 2 (exp)");
-    CheckLook(d.model, file, Indexed("drops", i) + ".model");
+    TemplateParts::CheckLook(d.model, file, Indexed("drops", i) + ".model");
   }
   for (const char* name : {"Exp", "Coin"})
     if (!FindNamed(v.drops, name))
@@ -456,7 +397,9 @@ BuildEnemies::Values BuildEnemies::Load(const std::string& path) {
   return values;
 }
 
-void BuildEnemies::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+void BuildEnemies::RegisterTemplates(const std::string& path) {
+  RegisterTemplates(Load(path));
+}
 
 void BuildEnemies::RegisterTemplates(const Values& values) {
   Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Enemy"));
@@ -468,32 +411,32 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
   for (const MonsterLook& look : values.monsters.looks) {
     auto shared = std::make_shared<MonsterShared>();
     shared->look = look;
-    shared->body = MakeMaterial(look.model, "Monster" + look.name);
+    shared->body = TemplateParts::LookMaterial(look.model, "Monster" + look.name);
     shared->ice = Tinted(shared->body, values.monsters.ice, "Monster" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.monsters.poison, "Monster" + look.name + "Poison");
     if (look.textureAnimated) {
       for (std::size_t k = 0; k < look.toolColors.size(); ++k) {
-        auto frame = Tinted(shared->body, look.toolColors[k], "Monster" + look.name + "Anim" + std::to_string(k));
+        auto frame = Tinted(shared->body, look.toolColors[k],
+                            "Monster" + look.name + "Anim" + std::to_string(k));
         frame->mainTexture(values.monsters.atlas);
         shared->tool.push_back(std::move(frame));
       }
     }
-    Resources::Register("Enemy/" + look.name,
-                        Prefab{look.name, [monsters, shared](GameObject* go) {
-                                 BuildMonster(go, *monsters, *shared);
-                               }});
+    Resources::Register("Enemy/" + look.name, Prefab{look.name, [monsters, shared](GameObject* go) {
+                                                       BuildMonster(go, *monsters, *shared);
+                                                     }});
   }
 
   auto bosses = std::make_shared<const Bosses>(values.bosses);
   for (const BossLook& look : values.bosses.looks) {
     auto shared = std::make_shared<BossShared>();
     shared->look = look;
-    shared->body = MakeMaterial(look.model, "Boss" + look.name);
+    shared->body = TemplateParts::LookMaterial(look.model, "Boss" + look.name);
     shared->ice = Tinted(shared->body, values.bosses.ice, "Boss" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.bosses.poison, "Boss" + look.name + "Poison");
     Resources::Register("Boss/" + look.name, Prefab{look.name, [bosses, shared](GameObject* go) {
-                                                     BuildBoss(go, *bosses, *shared);
-                                                   }});
+                                                      BuildBoss(go, *bosses, *shared);
+                                                    }});
   }
 
   for (const Bullet& bullet : values.bullets)
@@ -503,10 +446,10 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     Resources::Register("Enemy/Weapon/" + weapon.name,
                         Prefab{weapon.name, [weapon](GameObject* go) { BuildWeapon(go, weapon); }});
   for (const Drop& drop : values.drops) {
-    auto material = MakeMaterial(drop.model, drop.name);
+    auto material = TemplateParts::LookMaterial(drop.model, drop.name);
     Resources::Register("Drop/" + drop.name, Prefab{drop.name, [drop, material](GameObject* go) {
-                                                     BuildDrop(go, drop, material);
-                                                   }});
+                                                      BuildDrop(go, drop, material);
+                                                    }});
   }
 }
 

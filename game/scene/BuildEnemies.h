@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 
@@ -24,79 +25,10 @@ namespace swarm {
 // and a crowd must not wall the hero in.
 class BuildEnemies {
  public:
-  // A model: a mesh kind by name (see MeshKind), its size and place, and its material.
-  struct Look {
-    std::string mesh = "monster";
-    Vector3 size = Vector3::one();
-    Vector3 position;
-    Color color = Color::white();
-    std::string shader = "Standard";
-    std::string texture;
-
-    template <class V>
-    void Fields(V& v) {
-      v("mesh", mesh);
-      v("size", size);
-      v("position", position);
-      v("color", color);
-      v("shader", shader);
-      v("texture", texture);
-    }
-  };
-
-  // A particle effect.
-  struct Effect {
-    Vector3 position;
-    float duration = 1.0f;
-    bool loop = false;
-    bool playOnAwake = false;
-    float lifetime = 0.6f;
-    float speed = 3.0f;
-    float size = 0.4f;
-    Color color = Color::white();
-    float rateOverTime = 0.0f;
-    int burst = 20;
-    float coneAngle = 25.0f;
-    float gravity = 0.0f;
-    std::string texture = "spark";
-    std::string shader = "Particles/Additive";
-
-    template <class V>
-    void Fields(V& v) {
-      v("position", position);
-      v("duration", duration);
-      v("loop", loop);
-      v("playOnAwake", playOnAwake);
-      v("lifetime", lifetime);
-      v("speed", speed);
-      v("size", size);
-      v("color", color);
-      v("rateOverTime", rateOverTime);
-      v("burst", burst);
-      v("coneAngle", coneAngle);
-      v("gravity", gravity);
-      v("texture", texture);
-      v("shader", shader);
-    }
-  };
-
-  // Sound clips by recipe name (registered as "Sound/<name>" by the sound set-up); empty: none.
-  struct Sounds {
-    std::string attack;
-    std::string die;
-    std::string hit;
-    std::string fire;
-    std::string boom;
-
-    template <class V>
-    void Fields(V& v) {
-      v("attack", attack);
-      v("die", die);
-      v("hit", hit);
-      v("fire", fire);
-      v("boom", boom);
-    }
-  };
+  // The records every template builder shares (TemplateRecords.h).
+  using Look = TemplateLook;
+  using Effect = TemplateEffect;
+  using Sounds = TemplateSounds;
 
   struct Agent {
     float radius = 0.5f;
@@ -264,16 +196,16 @@ class BuildEnemies {
   struct Bullet {
     std::string name;
     std::string kind;
-    Look look;            // line: the shot
-    Look ring;            // drop: the warning ring
-    Effect bullet;        // drop: the falling bomb; laser: the beam
-    Effect charge;        // laser: the charge effect
-    Effect boom;          // drop: the explosion
-    float speed = 1.5f;   // drop
-    float HitRange = 1.5f;  // drop
-    float lifeTime = 1.5f;  // laser, line
-    float moveSpeed = 5.0f;  // line
-    float radius = 0.3f;     // line: trigger radius
+    Look look;                       // line: the shot
+    Look ring;                       // drop: the warning ring
+    Effect bullet;                   // drop: the falling bomb; laser: the beam
+    Effect charge;                   // laser: the charge effect
+    Effect boom;                     // drop: the explosion
+    float speed = 1.5f;              // drop
+    float HitRange = 1.5f;           // drop
+    float lifeTime = 1.5f;           // laser, line
+    float moveSpeed = 5.0f;          // line
+    float radius = 0.3f;             // line: trigger radius
     Vector3 box{0.5f, 1.0f, 10.0f};  // laser: hit box size
     Vector3 boxCenter{0.0f, 0.0f, 5.0f};
 
@@ -321,13 +253,13 @@ class BuildEnemies {
     std::vector<float> timers{0.0f};
     bool Line = false;
     Color lineColor{1.0f, 0.2f, 0.2f, 0.8f};
-    Look tips;                    // shoot: the warning shown while a volley is pending
-    float HitRange = 2.5f;        // far
+    Look tips;              // shoot: the warning shown while a volley is pending
+    float HitRange = 2.5f;  // far
     float flySpeed = 1.0f;
     Effect fire;
     Effect shell;
     Effect boom;
-    Look range;                   // far: the mark on the ground
+    Look range;  // far: the mark on the ground
 
     template <class V>
     void Fields(V& v) {
@@ -368,9 +300,7 @@ class BuildEnemies {
     int type = 2;
     float moveSpeed = 30.0f;
     Look model;
-    float trailTime = 0.25f;
-    float trailWidth = 0.2f;
-    Color trailColor = Color::white();
+    TemplateTrail trail;
     std::string fx;  // coin pick-up effect template ("Effect/<name>"), empty for none
 
     template <class V>
@@ -379,9 +309,7 @@ class BuildEnemies {
       v("type", type);
       v("moveSpeed", moveSpeed);
       v("model", model);
-      v("trailTime", trailTime);
-      v("trailWidth", trailWidth);
-      v("trailColor", trailColor);
+      v("trail", trail);
       v("fx", fx);
     }
   };

@@ -8,7 +8,6 @@
 #include "engine/anim/Material.h"
 #include "engine/anim/Mesh.h"
 #include "engine/anim/MeshFilter.h"
-#include "engine/anim/MeshKind.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
@@ -32,7 +31,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDamage.h"
-#include "game/scene/EffectSettings.h"
+#include "game/scene/TemplateParts.h"
 #include "game/skills/RevolveManager.h"
 
 namespace swarm {
@@ -53,28 +52,15 @@ GameObject* FindRoot(const std::string& name) {
   return nullptr;
 }
 
-GameObject* Child(Transform* parent, const std::string& name, const Vector3& localPosition = {}) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->localPosition(localPosition);
-  return go;
-}
-
 std::shared_ptr<const AnimatorController> MakeController(const BuildPlayer::Animation& a) {
   return std::make_shared<const AnimatorController>(a.name, a.parameters, a.layers);
 }
 
+// The hero's effects are played by the code that needs them.
 ParticleSystem* AddEffect(Transform* parent, const std::string& name,
                           const BuildPlayer::Effect& e) {
-  GameObject* go = Child(parent, name, e.position);
-  auto* ps = go->AddComponent<ParticleSystem>();
-  ApplyEffectSettings(ps, e);
-  ps->main.playOnAwake = false;  // the hero's effects are played by the code that needs them
-  auto material = std::make_shared<Material>(e.shader);
-  material->name(name);
-  material->mainTexture(e.texture);
-  material->color(e.color);
-  ps->sharedMaterial(material);
+  ParticleSystem* ps = TemplateParts::AddEffect(parent, name, e);
+  ps->main.playOnAwake = false;
   return ps;
 }
 
@@ -104,19 +90,6 @@ RectTransform* StretchedChild(Transform* parent, const std::string& name) {
   return rect;
 }
 
-MeshKind KindOf(const BuildPlayer::Look& look) {
-  MeshKind kind = MeshKind::None;
-  MeshKindFromName(look.mesh, kind);  // checked by Load
-  return kind;
-}
-
-std::shared_ptr<Material> MaterialOf(const BuildPlayer::Look& look, const std::string& name) {
-  auto material = std::make_shared<Material>(look.shader);
-  material->name(name);
-  material->color(look.color);
-  return material;
-}
-
 PlayerController* BuildHero(const BuildPlayer::Hero& v) {
   GameObject* go = GameObject::Create("Player");
   go->tag("Player");
@@ -134,15 +107,16 @@ PlayerController* BuildHero(const BuildPlayer::Hero& v) {
   auto* animator = go->AddComponent<Animator>();
   animator->runtimeAnimatorController(MakeController(v.animator));
 
-  auto* body = go->AddComponent<SkinnedMeshRenderer>(Mesh(KindOf(v.body), v.body.size, "hero"));
-  body->material(MaterialOf(v.body, "hero_body"));
+  auto* body = go->AddComponent<SkinnedMeshRenderer>(
+      Mesh(TemplateParts::KindOf(v.body), v.body.size, "hero"));
+  body->material(TemplateParts::LookMaterial(v.body, "hero_body"));
 
-  GameObject* shield = Child(t, "shield");
-  BuildPlayer::AddLook(shield, v.shield);
+  GameObject* shield = TemplateParts::Child(t, "shield");
+  TemplateParts::AddLook(shield, v.shield);
   shield->SetActive(false);
 
-  GameObject* left = Child(t, "leftFoot", v.leftFoot);
-  GameObject* right = Child(t, "rightFoot", v.rightFoot);
+  GameObject* left = TemplateParts::Child(t, "leftFoot", v.leftFoot);
+  GameObject* right = TemplateParts::Child(t, "rightFoot", v.rightFoot);
   auto* ik = go->AddComponent<IK>();
   ik->animator = animator;
   ik->leftFoot = left->transform();
@@ -165,7 +139,7 @@ PlayerController* BuildHero(const BuildPlayer::Hero& v) {
   player->particle_Rage = AddEffect(t, "particle_Rage", v.rage);
   player->bodyRender = body;
   player->body_Def = body->sharedMaterial();
-  player->body_Rage = MaterialOf(v.body, "hero_body_rage");
+  player->body_Rage = TemplateParts::LookMaterial(v.body, "hero_body_rage");
   player->body_Rage->color(v.rageColor);
   player->revolve = go->AddComponent<RevolveManager>();
   for (std::size_t i = 0; i < player->swords.size(); ++i)
@@ -213,10 +187,10 @@ void BuildCameraPieces(const BuildPlayer::Follow& v, GameObject* camera, Transfo
   follow->secondCamera = second;
 
   GameObject* door = GameObject::Create("door");
-  BuildPlayer::AddLook(door, v.door);
+  TemplateParts::AddLook(door, v.door);
   follow->door = door;
 
-  GameObject* effect = Child(camera->transform(), "testImage");
+  GameObject* effect = TemplateParts::Child(camera->transform(), "testImage");
   effect->AddComponent<MeshFilter>();  // drawn by the front end's image-effect pass, not as a model
   auto* renderer = effect->AddComponent<MeshRenderer>();
   auto material = std::make_shared<Material>(v.testImageShader);
@@ -232,8 +206,8 @@ void BuildCanvasPieces(const BuildPlayer::Values& v, GameObject* canvas) {
   const BuildPlayer::Stick& s = v.joystick;
   joystick->joystickRoot =
       StickElement(area->transform(), "joystickRoot", s.root, Vector2(0.5f, 0.0f), s.restPosition);
-  joystick->joystickNode = StickElement(joystick->joystickRoot->transform(), "joystickNode",
-                                        s.node, Vector2(0.5f, 0.5f), Vector2::zero());
+  joystick->joystickNode = StickElement(joystick->joystickRoot->transform(), "joystickNode", s.node,
+                                        Vector2(0.5f, 0.5f), Vector2::zero());
   joystick->joystickDirection =
       StickElement(joystick->joystickRoot->transform(), "joystickDirection", s.direction,
                    Vector2(0.5f, 0.5f), Vector2::zero());
@@ -258,9 +232,9 @@ void BuildCanvasPieces(const BuildPlayer::Values& v, GameObject* canvas) {
 BuildPlayer::Values BuildPlayer::Load(const std::string& path) {
   const TextAsset asset = AssetFiles::Load(path);
   Values values = ReadJson<Values>(asset.text, path);
-  CheckLook(values.hero.body, path, "hero.body");
-  CheckLook(values.hero.shield, path, "hero.shield");
-  CheckLook(values.camera.door, path, "camera.door");
+  TemplateParts::CheckLook(values.hero.body, path, "hero.body");
+  TemplateParts::CheckLook(values.hero.shield, path, "hero.shield");
+  TemplateParts::CheckLook(values.camera.door, path, "camera.door");
   try {
     MakeController(values.hero.animator);
   } catch (const std::invalid_argument& e) {
@@ -269,7 +243,9 @@ BuildPlayer::Values BuildPlayer::Load(const std::string& path) {
   return values;
 }
 
-PlayerController* BuildPlayer::Build(const std::string& path) { return Build(Load(path)); }
+PlayerController* BuildPlayer::Build(const std::string& path) {
+  return Build(Load(path));
+}
 
 PlayerController* BuildPlayer::Build(const Values& values) {
   PlayerController* player = BuildHero(values.hero);
@@ -290,19 +266,6 @@ PlayerController* BuildPlayer::Build(const Values& values) {
     follower->speed = values.camera.shadowSpeed;
   }
   return player;
-}
-
-void BuildPlayer::AddLook(GameObject* go, const Look& look) {
-  go->transform()->localPosition(look.position);
-  go->transform()->localRotation(Quaternion::Euler(look.eulerAngles));
-  go->AddComponent<MeshFilter>(Mesh(KindOf(look), look.size, look.mesh));
-  go->AddComponent<MeshRenderer>()->material(MaterialOf(look, go->name()));
-}
-
-void BuildPlayer::CheckLook(const Look& look, const std::string& file, const std::string& record) {
-  MeshKind kind;
-  if (!MeshKindFromName(look.mesh, kind))
-    throw DataError(file, record, "mesh", "unknown mesh kind \"" + look.mesh + "\"");
 }
 
 }  // namespace swarm

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 
@@ -22,61 +22,10 @@ class Scene;
 // on the blob shadow. Values come from assets/data/player.json.
 class BuildPlayer {
  public:
-  // A model the renderer draws: a mesh kind by name (see MeshKind), its size, and a material.
-  struct Look {
-    Look() = default;
-    Look(std::string meshName, const Vector3& meshSize, const Color& meshColor)
-        : mesh(std::move(meshName)), size(meshSize), color(meshColor) {}
-
-    std::string mesh = "none";
-    Vector3 size = Vector3::one();
-    Color color = Color::white();
-    std::string shader = "Standard";
-    Vector3 position;
-    Vector3 eulerAngles;
-
-    template <class V>
-    void Fields(V& v) {
-      v("mesh", mesh);
-      v("size", size);
-      v("color", color);
-      v("shader", shader);
-      v("position", position);
-      v("eulerAngles", eulerAngles);
-    }
-  };
-
-  // A particle effect child of the hero; it plays only when told.
-  struct Effect {
-    Vector3 position;
-    float duration = 1.0f;
-    bool loop = false;
-    float lifetime = 1.0f;
-    float speed = 3.0f;
-    float size = 0.3f;
-    Color color = Color::white();
-    float rateOverTime = 0.0f;
-    int burst = 20;
-    float gravity = 0.0f;
-    std::string texture = "spark";
-    std::string shader = "Particles/Additive";
-
-    template <class V>
-    void Fields(V& v) {
-      v("position", position);
-      v("duration", duration);
-      v("loop", loop);
-      v("lifetime", lifetime);
-      v("speed", speed);
-      v("size", size);
-      v("color", color);
-      v("rateOverTime", rateOverTime);
-      v("burst", burst);
-      v("gravity", gravity);
-      v("texture", texture);
-      v("shader", shader);
-    }
-  };
+  // The records every template builder shares (TemplateRecords.h). The hero's effects play
+  // only when told.
+  using Look = TemplateLook;
+  using Effect = TemplateEffect;
 
   struct Animation {
     std::string name = "Hero";
@@ -284,13 +233,6 @@ class BuildPlayer {
   // error in the log.
   static PlayerController* Build(const std::string& path = kValuesPath);
   static PlayerController* Build(const Values& values);
-
-  // Gives `go` the model `look` describes (a MeshFilter and a MeshRenderer with its own
-  // material) and places it at the look's local position and rotation. The mesh name has been
-  // checked by Load.
-  static void AddLook(GameObject* go, const Look& look);
-  // Checks a look's mesh name; `file` and `record` name it in the error.
-  static void CheckLook(const Look& look, const std::string& file, const std::string& record);
 
   BuildPlayer() = delete;
 };

@@ -17,7 +17,9 @@ BuildRun::Values BuildRun::LoadValues(const std::string& path) {
   return ReadJson<Values>(asset.text, path);
 }
 
-GameManager* BuildRun::Build(Transform* canvas) { return Build(canvas, LoadValues()); }
+GameManager* BuildRun::Build(Transform* canvas) {
+  return Build(canvas, LoadValues());
+}
 
 GameManager* BuildRun::Build(Transform* canvas, const Values& values) {
   GameObject* go = GameObject::Create("GameManager");

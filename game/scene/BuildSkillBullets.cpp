@@ -4,16 +4,11 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Material.h"
-#include "engine/anim/Mesh.h"
-#include "engine/anim/MeshFilter.h"
-#include "engine/anim/MeshKind.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/anim/TrailRenderer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -24,7 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
-#include "game/scene/EffectSettings.h"
+#include "game/scene/TemplateParts.h"
 #include "game/skills/Bulltes.h"
 #include "game/skills/MoveBase.h"
 #include "game/skills/MoveType.h"
@@ -36,9 +31,7 @@ namespace swarm {
 namespace {
 
 using Values = BuildSkillBullets::Values;
-using Look = BuildSkillBullets::Look;
 using Effect = BuildSkillBullets::Effect;
-using Trail = BuildSkillBullets::Trail;
 
 constexpr const char* kHitPrefix = "Skill/Hit/";
 
@@ -47,7 +40,7 @@ std::optional<Values>& LastValues() {
   return values;
 }
 
-const char* const kMoveTypes[] = {"forward", "traceCurve", "traceLine", "round",
+const char* const kMoveTypes[] = {"forward",     "traceCurve",  "traceLine", "round",
                                   "popupScreen", "popupTarget", "moveCurve"};
 
 bool MoveTypeFromName(const std::string& name, MoveType& out) {
@@ -59,64 +52,10 @@ bool MoveTypeFromName(const std::string& name, MoveType& out) {
   return false;
 }
 
-GameObject* Child(Transform* parent, const std::string& name, const Vector3& localPosition = {}) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->localPosition(localPosition);
-  return go;
-}
-
-std::shared_ptr<Material> MakeMaterial(const Look& look, const std::string& name) {
-  auto material = std::make_shared<Material>(look.shader);
-  material->name(name);
-  material->color(look.color);
-  if (!look.texture.empty()) material->mainTexture(look.texture);
-  return material;
-}
-
-MeshRenderer* AddModel(Transform* parent, const std::string& name, const Look& look,
-                       std::shared_ptr<Material> material) {
-  MeshKind kind = MeshKind::None;
-  MeshKindFromName(look.mesh, kind);  // checked by Load
-  GameObject* go = Child(parent, name, look.position);
-  go->AddComponent<MeshFilter>(Mesh(kind, look.size, look.mesh));
-  auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->sharedMaterial(std::move(material));
-  return renderer;
-}
-
-std::shared_ptr<Material> EffectMaterial(const Effect& e, const std::string& name) {
-  auto material = std::make_shared<Material>(e.shader);
-  material->name(name);
-  material->mainTexture(e.texture);
-  material->color(e.color);
-  return material;
-}
-
-// The effect on `go` itself; `material` null: one of its own.
-ParticleSystem* AddEffectOn(GameObject* go, const std::string& name, const Effect& e,
-                            std::shared_ptr<Material> material = nullptr) {
-  auto* ps = go->AddComponent<ParticleSystem>();
-  ApplyEffectSettings(ps, e);
-  ps->sharedMaterial(material ? std::move(material) : EffectMaterial(e, name));
-  return ps;
-}
-
-// The effect on a child of its own.
-ParticleSystem* AddEffect(Transform* parent, const std::string& name, const Effect& e,
-                          std::shared_ptr<Material> material = nullptr) {
-  return AddEffectOn(Child(parent, name, e.position), name, e, std::move(material));
-}
-
-void AddTrail(GameObject* go, const Trail& t, const std::shared_ptr<Material>& material) {
-  if (t.time <= 0.0f) return;
-  auto* trail = go->AddComponent<TrailRenderer>();
-  trail->time(t.time);
-  trail->startWidth(t.width);
-  trail->endWidth(0.0f);
-  trail->startColor(t.color);
-  trail->endColor(Color(t.color.r, t.color.g, t.color.b, 0.0f));
-  trail->sharedMaterial(material);
+// A trail of time 0 is left out.
+void AddTrail(GameObject* go, const BuildSkillBullets::Trail& t,
+              const std::shared_ptr<Material>& material) {
+  if (t.time > 0.0f) TemplateParts::AddTrail(go, t, material);
 }
 
 void AddTrigger(GameObject* go, float radius) {
@@ -140,14 +79,16 @@ void BuildBullet(GameObject* go, const BulletShared& s) {
   const auto& v = s.values;
   go->layer(s.layer);
   AddTrigger(go, v.radius);
-  AddModel(go->transform(), "model", v.look, s.model);
+  TemplateParts::AddModel(go->transform(), "model", v.look, s.model);
   AddTrail(go, v.trail, s.trail);
-  if (v.hasParticles) AddEffect(go->transform(), "particles", v.particles, s.particles);
+  if (v.hasParticles)
+    TemplateParts::AddEffect(go->transform(), "particles", v.particles, s.particles);
 
   auto* move = go->AddComponent<MoveBase>();
   move->moveType = s.moveType;
   move->angleSpeed = v.angleSpeed;
-  Bulltes* b = v.kind == "swordsRain" ? go->AddComponent<SwordsRain>() : go->AddComponent<Bulltes>();
+  Bulltes* b =
+      v.kind == "swordsRain" ? go->AddComponent<SwordsRain>() : go->AddComponent<Bulltes>();
   b->move = move;
   b->moveType = s.moveType;
   b->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab(kHitPrefix + v.fx);
@@ -170,7 +111,7 @@ void BuildThunderSword(GameObject* go, const SwordShared& s) {
   const auto& v = s.values;
   go->layer(s.layer);
   AddTrigger(go, v.radius);
-  AddModel(go->transform(), "model", v.look, s.model);
+  TemplateParts::AddModel(go->transform(), "model", v.look, s.model);
   AddTrail(go, v.trail, s.trail);
   auto* sword = go->AddComponent<ThunderSwords>();
   sword->movespeed = v.movespeed;
@@ -183,12 +124,6 @@ void BuildThunderSword(GameObject* go, const SwordShared& s) {
 
 std::string Indexed(const char* list, std::size_t i) {
   return std::string(list) + "[" + std::to_string(i) + "]";
-}
-
-void CheckLook(const Look& look, const std::string& file, const std::string& record) {
-  MeshKind kind;
-  if (!MeshKindFromName(look.mesh, kind))
-    throw DataError(file, record, "mesh", "unknown mesh kind \"" + look.mesh + "\"");
 }
 
 void CheckFx(const std::string& fx, const std::set<std::string>& effects, const std::string& file,
@@ -214,7 +149,8 @@ void CheckValues(const Values& v, const std::string& file) {
     if (!names.insert(b.name).second)
       throw DataError(file, record, "name", "a second projectile named \"" + b.name + "\"");
     if (b.kind != "bullet" && b.kind != "swordsRain")
-      throw DataError(file, record, "kind", "expected \"bullet\" or \"swordsRain\", found \"" + b.kind + "\"");
+      throw DataError(file, record, "kind",
+                      "expected \"bullet\" or \"swordsRain\", found \"" + b.kind + "\"");
     MoveType type;
     if (!MoveTypeFromName(b.moveType, type))
       throw DataError(file, record, "moveType", "unknown path \"" + b.moveType + "\"");
@@ -223,21 +159,14 @@ void CheckValues(const Values& v, const std::string& file) {
     if (b.radius < 0.0f) throw DataError(file, record, "radius", "a radius cannot be negative");
     if (b.stand < 0.0f) throw DataError(file, record, "stand", "a stand time cannot be negative");
     CheckFx(b.fx, effects, file, record, "fx");
-    CheckLook(b.look, file, record + ".look");
+    TemplateParts::CheckLook(b.look, file, record + ".look");
   }
   CheckFx(v.thunderSwords.fx2, effects, file, "thunderSwords", "fx2");
-  CheckLook(v.thunderSwords.look, file, "thunderSwords.look");
-  CheckLook(v.skillFX.ring, file, "skillFX.ring");
-  CheckLook(v.skillFX.sword, file, "skillFX.sword");
+  TemplateParts::CheckLook(v.thunderSwords.look, file, "thunderSwords.look");
+  TemplateParts::CheckLook(v.skillFX.ring, file, "skillFX.ring");
+  TemplateParts::CheckLook(v.skillFX.sword, file, "skillFX.sword");
   if (v.skillFX.swordCount < 0)
     throw DataError(file, "skillFX", "swordCount", "a sword count cannot be negative");
-}
-
-std::shared_ptr<Material> TrailMaterial(const Trail& t, const std::string& name) {
-  auto material = std::make_shared<Material>("Particles/Additive");
-  material->name(name + "Trail");
-  material->color(t.color);
-  return material;
 }
 
 }  // namespace
@@ -249,7 +178,9 @@ BuildSkillBullets::Values BuildSkillBullets::Load(const std::string& path) {
   return values;
 }
 
-void BuildSkillBullets::RegisterTemplates(const std::string& path) { RegisterTemplates(Load(path)); }
+void BuildSkillBullets::RegisterTemplates(const std::string& path) {
+  RegisterTemplates(Load(path));
+}
 
 void BuildSkillBullets::RegisterTemplates(const Values& values) {
   LastValues() = values;
@@ -263,10 +194,11 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
   for (const auto& hit : values.effects) {
     const Effect effect = hit.effect;
     const std::string name = hit.name;
-    auto material = EffectMaterial(effect, name);
+    auto material = TemplateParts::EffectMaterial(effect, name);
     Resources::Register(kHitPrefix + name, Prefab{name, [effect, name, material](GameObject* go) {
                                                     // One object per hit: the crowds make many.
-                                                    AddEffectOn(go, name, effect, material);
+                                                    TemplateParts::AddEffectOn(go, name, effect,
+                                                                               material);
                                                   }});
   }
 
@@ -275,20 +207,23 @@ void BuildSkillBullets::RegisterTemplates(const Values& values) {
     shared->values = bullet;
     MoveTypeFromName(bullet.moveType, shared->moveType);
     shared->layer = layer;
-    shared->model = MakeMaterial(bullet.look, "Skill" + bullet.name);
-    shared->trail = TrailMaterial(bullet.trail, "Skill" + bullet.name);
-    shared->particles = EffectMaterial(bullet.particles, "Skill" + bullet.name + "Particles");
-    Resources::Register("Skill/Bullets/" + bullet.name,
-                        Prefab{bullet.name, [shared](GameObject* go) { BuildBullet(go, *shared); }});
+    shared->model = TemplateParts::LookMaterial(bullet.look, "Skill" + bullet.name);
+    shared->trail = TemplateParts::TrailMaterial(bullet.trail, "Skill" + bullet.name + "Trail");
+    shared->particles =
+        TemplateParts::EffectMaterial(bullet.particles, "Skill" + bullet.name + "Particles");
+    Resources::Register(
+        "Skill/Bullets/" + bullet.name,
+        Prefab{bullet.name, [shared](GameObject* go) { BuildBullet(go, *shared); }});
   }
 
   auto sword = std::make_shared<SwordShared>();
   sword->values = values.thunderSwords;
   sword->layer = layer;
-  sword->model = MakeMaterial(values.thunderSwords.look, "ThunderSwords");
-  sword->trail = TrailMaterial(values.thunderSwords.trail, "ThunderSwords");
-  Resources::Register("Skill/ThunderSwords",
-                      Prefab{"ThunderSwords", [sword](GameObject* go) { BuildThunderSword(go, *sword); }});
+  sword->model = TemplateParts::LookMaterial(values.thunderSwords.look, "ThunderSwords");
+  sword->trail = TemplateParts::TrailMaterial(values.thunderSwords.trail, "ThunderSwordsTrail");
+  Resources::Register("Skill/ThunderSwords", Prefab{"ThunderSwords", [sword](GameObject* go) {
+                                                      BuildThunderSword(go, *sword);
+                                                    }});
 }
 
 SkillFX* BuildSkillBullets::BuildSkillFX() {
@@ -302,25 +237,28 @@ SkillFX* BuildSkillBullets::BuildSkillFX(const Values& values) {
   Transform* root = go->transform();
   auto* fx = go->AddComponent<SkillFX>();
   fx->animator = go->AddComponent<Animator>();
-  fx->build = AddEffect(root, "build", v.build);
-  fx->drop = AddEffect(root, "drop", v.drop);
+  fx->build = TemplateParts::AddEffect(root, "build", v.build);
+  fx->drop = TemplateParts::AddEffect(root, "drop", v.drop);
   // The ring mesh has radius 1; the drop's scale (range / 10) makes it the zone's edge.
-  AddModel(fx->drop->transform(), "ring", v.ring, MakeMaterial(v.ring, "SkillFXRing"));
-  fx->down = AddEffect(root, "down", v.down)->gameObject();
-  fx->finish = AddEffect(root, "finish", v.finish)->gameObject();
+  TemplateParts::AddModel(fx->drop->transform(), "ring", v.ring,
+                          TemplateParts::LookMaterial(v.ring, "SkillFXRing"));
+  fx->down = TemplateParts::AddEffect(root, "down", v.down)->gameObject();
+  fx->finish = TemplateParts::AddEffect(root, "finish", v.finish)->gameObject();
 
-  GameObject* swords = Child(root, "swords");
-  fx->material = MakeMaterial(v.sword, "SkillFXSword");
+  GameObject* swords = TemplateParts::Child(root, "swords");
+  fx->material = TemplateParts::LookMaterial(v.sword, "SkillFXSword");
   for (int i = 0; i < v.swordCount; ++i) {
     const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(v.swordCount);
-    MeshRenderer* model = AddModel(swords->transform(), "sword" + std::to_string(i), v.sword, fx->material);
+    MeshRenderer* model = TemplateParts::AddModel(swords->transform(), "sword" + std::to_string(i),
+                                                  v.sword, fx->material);
     Transform* t = model->transform();
-    t->localPosition(Vector3(v.swordRadius * std::cos(angle), v.swordHeight, v.swordRadius * std::sin(angle)));
+    t->localPosition(
+        Vector3(v.swordRadius * std::cos(angle), v.swordHeight, v.swordRadius * std::sin(angle)));
     // Point down, blade first, as they fall.
     t->localRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
   }
   fx->swords = swords;
-  fx->points.push_back(Child(root, "point0")->transform());
+  fx->points.push_back(TemplateParts::Child(root, "point0")->transform());
   fx->color_Light = v.color_Light;
   fx->color_Def = v.color_Def;
   fx->color_Emission = v.color_Emission;

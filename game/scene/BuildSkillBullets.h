@@ -5,7 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/scene/BuildEnemies.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 
@@ -21,21 +21,11 @@ class SkillFX;
 // and builds the scene object "SkillFX" of the ultimate skill. Every value comes from the file.
 class BuildSkillBullets {
  public:
-  using Look = BuildEnemies::Look;
-  using Effect = BuildEnemies::Effect;
-
-  struct Trail {
-    float time = 0.0f;  // 0: no trail
-    float width = 0.2f;
-    Color color = Color::white();
-
-    template <class V>
-    void Fields(V& v) {
-      v("time", time);
-      v("width", width);
-      v("color", color);
-    }
-  };
+  // The records every template builder shares (TemplateRecords.h). A trail of time 0 is left
+  // out.
+  using Look = TemplateLook;
+  using Effect = TemplateEffect;
+  using Trail = TemplateTrail;
 
   struct HitEffect {
     std::string name;

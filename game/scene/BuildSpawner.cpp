@@ -46,11 +46,11 @@ void BuildBanner(Transform* canvas, const BuildSpawner::BannerValues& v, EnemySp
   banner->fadeIn = v.fadeIn;
   banner->fadeOut = v.fadeOut;
   for (const BuildSpawner::Page& page : v.pages) {
-    GameObject* p = PanelWidgets::Element(go->transform(), page.state, kCentre, v.size,
-                                          Vector2(0.0f, 0.0f));
+    GameObject* p =
+        PanelWidgets::Element(go->transform(), page.state, kCentre, v.size, Vector2(0.0f, 0.0f));
     AddImage(p, page.band);
-    Text* label = PanelWidgets::AddLabel(p->transform(), "text", page.text, page.fontSize,
-                                         kCentre, v.size, Vector2(0.0f, 0.0f));
+    Text* label = PanelWidgets::AddLabel(p->transform(), "text", page.text, page.fontSize, kCentre,
+                                         v.size, Vector2(0.0f, 0.0f));
     label->color(page.color);
     p->SetActive(false);
     banner->pages.push_back({page.state, p});
@@ -64,24 +64,24 @@ void BuildBar(Transform* canvas, const BuildSpawner::BarValues& v, EnemySpwan* s
   GameObject* go = PanelWidgets::Element(canvas, "game_Lavel_Bar", kTop, v.size, v.position);
   auto* levelBar = go->AddComponent<LevelPercentBar>();
 
-  GameObject* fills = PanelWidgets::Element(go->transform(), "barParent", kCentre, v.size,
-                                            Vector2(0.0f, 0.0f));
+  GameObject* fills =
+      PanelWidgets::Element(go->transform(), "barParent", kCentre, v.size, Vector2(0.0f, 0.0f));
   AddImage(fills, v.back);
-  GameObject* fill = PanelWidgets::Element(fills->transform(), "bar", kCentre, v.size,
-                                           Vector2(0.0f, 0.0f));
+  GameObject* fill =
+      PanelWidgets::Element(fills->transform(), "bar", kCentre, v.size, Vector2(0.0f, 0.0f));
   Image* fillImage = AddImage(fill, v.fill);
   fillImage->type(Image::Type::Filled);
   fillImage->fillMethod(Image::FillMethod::Horizontal);
   fillImage->fillOrigin(static_cast<int>(Image::OriginHorizontal::Left));
   fillImage->fillAmount(0.0f);
 
-  Text* time = PanelWidgets::AddLabel(go->transform(), "text_Time", "00:00", v.timeFontSize,
-                                      kCentre, Vector2(v.size.x, 1.5f * v.timeFontSize),
-                                      v.timePosition);
+  Text* time =
+      PanelWidgets::AddLabel(go->transform(), "text_Time", "00:00", v.timeFontSize, kCentre,
+                             Vector2(v.size.x, 1.5f * v.timeFontSize), v.timePosition);
   time->color(v.timeColor);
 
-  GameObject* icons = PanelWidgets::Element(go->transform(), "iconParent", kCentre, v.size,
-                                            Vector2(0.0f, 0.0f));
+  GameObject* icons =
+      PanelWidgets::Element(go->transform(), "iconParent", kCentre, v.size, Vector2(0.0f, 0.0f));
   GameObject* icon = PanelWidgets::Element(icons->transform(), "elite_Icon", kCentre, v.iconSize,
                                            Vector2(0.0f, 0.0f));
   AddImage(icon, v.iconColor);
@@ -144,7 +144,9 @@ BuildSpawner::Values BuildSpawner::Load(const std::string& path) {
   return values;
 }
 
-EnemySpwan* BuildSpawner::Build(Transform* canvas) { return Build(canvas, Load()); }
+EnemySpwan* BuildSpawner::Build(Transform* canvas) {
+  return Build(canvas, Load());
+}
 
 EnemySpwan* BuildSpawner::Build(Transform* canvas, const Values& values) {
   GameObject* go = GameObject::Create("EnemySpwan");

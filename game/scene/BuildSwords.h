@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
+#include "game/scene/TemplateRecords.h"
 
 namespace swarm {
 
@@ -17,81 +16,20 @@ namespace swarm {
 // by query, so two thousand of them in flight add nothing to the physics step.
 class BuildSwords {
  public:
-  // The blade: a mesh kind by name (see MeshKind), its size and its material. An emission
-  // alpha of 0 means no glow.
-  struct Look {
-    std::string mesh = "sword";
-    Vector3 size{0.2f, 0.06f, 1.2f};
-    Color color = Color::white();
-    Color emission{0.0f, 0.0f, 0.0f, 0.0f};
-    std::string shader = "Standard";
+  // The records every template builder shares (TemplateRecords.h): the blade's look (drawn on
+  // the sword's own object, so its place is the sword's), its trail and its flame.
+  using Look = TemplateLook;
+  using Trail = TemplateTrail;
+  using Effect = TemplateEffect;
 
-    template <class V>
-    void Fields(V& v) {
-      v("mesh", mesh);
-      v("size", size);
-      v("color", color);
-      v("emission", emission);
-      v("shader", shader);
-    }
-  };
-
-  struct Trail {
-    float time = 0.2f;
-    float startWidth = 0.2f;
-    float endWidth = 0.0f;
-    Color startColor = Color::white();
-    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    float minVertexDistance = 0.1f;
-    std::string shader = "Particles/Additive";
-
-    template <class V>
-    void Fields(V& v) {
-      v("time", time);
-      v("startWidth", startWidth);
-      v("endWidth", endWidth);
-      v("startColor", startColor);
-      v("endColor", endColor);
-      v("minVertexDistance", minVertexDistance);
-      v("shader", shader);
-    }
-  };
-
-  // A particle effect: a hit effect, or a sword's flame.
-  struct Effect {
+  // A hit effect, by the name a sword's `fx` gives.
+  struct HitEffect : TemplateEffect {
     std::string name;
-    Vector3 position;
-    float duration = 1.0f;
-    bool loop = false;
-    bool playOnAwake = true;
-    float lifetime = 0.4f;
-    float speed = 3.0f;
-    float size = 0.3f;
-    Color color = Color::white();
-    float rateOverTime = 0.0f;
-    int burst = 12;
-    float coneAngle = 35.0f;
-    float gravity = 0.0f;
-    std::string texture = "spark";
-    std::string shader = "Particles/Additive";
 
     template <class V>
     void Fields(V& v) {
       v("name", name);
-      v("position", position);
-      v("duration", duration);
-      v("loop", loop);
-      v("playOnAwake", playOnAwake);
-      v("lifetime", lifetime);
-      v("speed", speed);
-      v("size", size);
-      v("color", color);
-      v("rateOverTime", rateOverTime);
-      v("burst", burst);
-      v("coneAngle", coneAngle);
-      v("gravity", gravity);
-      v("texture", texture);
-      v("shader", shader);
+      TemplateEffect::Fields(v);
     }
   };
 
@@ -124,7 +62,7 @@ class BuildSwords {
 
   struct Values {
     std::vector<Sword> swords;
-    std::vector<Effect> effects;
+    std::vector<HitEffect> effects;
 
     template <class V>
     void Fields(V& v) {

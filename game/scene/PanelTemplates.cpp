@@ -123,8 +123,9 @@ LevelUpSceneValues LoadLevelUpValues() {
   const TextAsset asset = AssetFiles::Load(kLevelUpValuesPath);
   auto values = ReadJson<LevelUpSceneValues>(asset.text, kLevelUpValuesPath);
   if (!(values.SkillButton.CoolTime > 0.0f))
-    throw DataError(kLevelUpValuesPath, "SkillButton", "CoolTime",
-                    "must be above 0 seconds, found " + NumberText::Float(values.SkillButton.CoolTime));
+    throw DataError(
+        kLevelUpValuesPath, "SkillButton", "CoolTime",
+        "must be above 0 seconds, found " + NumberText::Float(values.SkillButton.CoolTime));
   return values;
 }
 
@@ -143,21 +144,21 @@ Image* AddImage(Transform* parent, const std::string& name, const Vector2& ancho
 
 // One combine hint under a card: this skill's icon + the other ingredient's = the combined one.
 void AddCombineHint(Transform* card, SkillItem* item, int k) {
-  GameObject* hint = PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre,
-                                           Vector2(190.0f, 44.0f),
-                                           Vector2(0.0f, -175.0f - 50.0f * static_cast<float>(k)));
+  GameObject* hint =
+      PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre, Vector2(190.0f, 44.0f),
+                            Vector2(0.0f, -175.0f - 50.0f * static_cast<float>(k)));
   Transform* h = hint->transform();
   const Color icon(1.0f, 1.0f, 1.0f, 1.0f);
   item->image_a.push_back(AddImage(h, "image_a", kCentre, Vector2(36, 36), Vector2(-70, 0), icon));
   item->image_t.push_back(AddImage(h, "image_t", kCentre, Vector2(36, 36), Vector2(-10, 0), icon));
   item->image_c.push_back(AddImage(h, "image_c", kCentre, Vector2(36, 36), Vector2(70, 0), icon));
-  item->text_Lv0.push_back(PanelWidgets::AddLabel(h, "text_Lv0", "", 16, kCentre, Vector2(50, 20),
-                                                  Vector2(-70, -26)));
-  item->text_Lv1.push_back(PanelWidgets::AddLabel(h, "text_Lv1", "", 16, kCentre, Vector2(50, 20),
-                                                  Vector2(-10, -26)));
-  GameObject* lock =
-      AddImage(h, "lockIcon", kCentre, Vector2(30, 30), Vector2(-10, 0), Color(0, 0, 0, 0.7f),
-               "UI/lock")->gameObject();
+  item->text_Lv0.push_back(
+      PanelWidgets::AddLabel(h, "text_Lv0", "", 16, kCentre, Vector2(50, 20), Vector2(-70, -26)));
+  item->text_Lv1.push_back(
+      PanelWidgets::AddLabel(h, "text_Lv1", "", 16, kCentre, Vector2(50, 20), Vector2(-10, -26)));
+  GameObject* lock = AddImage(h, "lockIcon", kCentre, Vector2(30, 30), Vector2(-10, 0),
+                              Color(0, 0, 0, 0.7f), "UI/lock")
+                         ->gameObject();
   item->lockIcon.emplace_back(lock);
   item->panel.emplace_back(hint);
   hint->SetActive(false);
@@ -166,9 +167,9 @@ void AddCombineHint(Transform* card, SkillItem* item, int k) {
 // A skill card: its own object is the click area (the card component re-enables that button
 // when it is filled).
 SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
-  GameObject* card = PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre,
-                                           Vector2(200.0f, 300.0f),
-                                           Vector2(-220.0f + 220.0f * static_cast<float>(i), 40.0f));
+  GameObject* card =
+      PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre, Vector2(200.0f, 300.0f),
+                            Vector2(-220.0f + 220.0f * static_cast<float>(i), 40.0f));
   Image* back = card->AddComponent<Image>();
   back->color(Color(0.18f, 0.22f, 0.36f, 1.0f));
   Button* b = card->AddComponent<Button>();
@@ -177,14 +178,15 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
   auto* item = card->AddComponent<SkillItem>();
   Transform* c = card->transform();
   item->image = AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 70), Color::white());
-  item->text_Name = PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(190, 44),
-                                           Vector2(0, -20));
-  item->text_title = PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 30),
-                                            Vector2(0, -60));
-  item->text_msg = PanelWidgets::AddLabel(c, "text_msg", "", 30, kCentre, Vector2(190, 44),
-                                          Vector2(0, -105));
+  item->text_Name =
+      PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(190, 44), Vector2(0, -20));
+  item->text_title =
+      PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 30), Vector2(0, -60));
+  item->text_msg =
+      PanelWidgets::AddLabel(c, "text_msg", "", 30, kCentre, Vector2(190, 44), Vector2(0, -105));
   GameObject* point = AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28), Vector2(-18, -18),
-                               Color(1.0f, 0.3f, 0.3f, 1.0f))->gameObject();
+                               Color(1.0f, 0.3f, 0.3f, 1.0f))
+                          ->gameObject();
   point->SetActive(false);
   item->point = point;
   item->showIcon = true;
@@ -195,9 +197,9 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
 // A rewarded-video button: the caption plus a small video badge in its corner.
 Button* AddVideoButton(Transform* parent, const std::string& name, const std::string& caption,
                        const Vector2& position) {
-  Button* b = PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f),
-                                      Vector2(300.0f, 100.0f), position,
-                                      Color(0.85f, 0.55f, 0.15f, 1.0f));
+  Button* b =
+      PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f), Vector2(300.0f, 100.0f),
+                              position, Color(0.85f, 0.55f, 0.15f, 1.0f));
   AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32), Vector2(-26, -18),
            Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
   return b;
@@ -221,8 +223,8 @@ void BuildNewLevelUp(GameObject* go) {
   panel->text_Gem = PanelWidgets::AddLabel(root, "text_Gem", "0", 32, Vector2(1.0f, 1.0f),
                                            Vector2(180.0f, 60.0f), Vector2(-110.0f, -60.0f));
   // Never shown by the choice itself; kept as the panel's second page.
-  GameObject* doubled = PanelWidgets::Element(root, "doublePanel", kCentre,
-                                              Vector2(700.0f, 560.0f), Vector2(0.0f, 60.0f));
+  GameObject* doubled = PanelWidgets::Element(root, "doublePanel", kCentre, Vector2(700.0f, 560.0f),
+                                              Vector2(0.0f, 60.0f));
   doubled->SetActive(false);
   panel->doublePanel = doubled;
 }
@@ -234,13 +236,13 @@ SkillMsgUI* AddSkillStrip(Transform* root, const LevelUpSceneValues::StripValues
   Image* item = AddImage(s, "item", kCentre, Vector2(400.0f, 60.0f), Vector2::zero(), v.itemB);
   Text* itemText = PanelWidgets::AddLabel(item->transform(), "item_text", "", 28, kCentre,
                                           Vector2(390.0f, 56.0f), Vector2::zero());
-  Image* icons = AddImage(s, "icons", kCentre, Vector2(90.0f, 90.0f), Vector2(0.0f, -100.0f),
-                          v.textB);
+  Image* icons =
+      AddImage(s, "icons", kCentre, Vector2(90.0f, 90.0f), Vector2(0.0f, -100.0f), v.textB);
   Text* iconText = PanelWidgets::AddLabel(icons->transform(), "icon_text", "", 24, kCentre,
                                           Vector2(200.0f, 36.0f), Vector2(0.0f, -60.0f));
-  GameObject* fail =
-      AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f), Vector2(0.0f, 60.0f),
-               Color(0.1f, 0.1f, 0.1f, 0.9f))->gameObject();
+  GameObject* fail = AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f), Vector2(0.0f, 60.0f),
+                              Color(0.1f, 0.1f, 0.1f, 0.9f))
+                         ->gameObject();
   PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30, kCentre,
                          Vector2(400.0f, 80.0f), Vector2::zero());
   auto* ui = strip->AddComponent<SkillMsgUI>();
@@ -258,13 +260,13 @@ SkillMsgUI* AddSkillStrip(Transform* root, const LevelUpSceneValues::StripValues
 }
 
 SkillButton* AddSkillButton(Transform* root, const LevelUpSceneValues::ButtonValues& v) {
-  Button* b = PanelWidgets::AddButton(root, "skillButton", "", Vector2(1.0f, 0.0f),
-                                      Vector2(150.0f, 150.0f), Vector2(-110.0f, 330.0f),
-                                      Color(0.35f, 0.2f, 0.55f, 1.0f));
+  Button* b =
+      PanelWidgets::AddButton(root, "skillButton", "", Vector2(1.0f, 0.0f), Vector2(150.0f, 150.0f),
+                              Vector2(-110.0f, 330.0f), Color(0.35f, 0.2f, 0.55f, 1.0f));
   // A round button: the charge sweeps round it as a gold ring behind the skill's badge.
   if (auto* face = b->GetComponent<Image>()) face->sprite("ui/round_skill_button");
-  Image* mask = AddImage(b->transform(), "mask", kCentre, Vector2(150.0f, 150.0f),
-                         Vector2::zero(), Color(1.0f, 0.85f, 0.3f, 0.8f));
+  Image* mask = AddImage(b->transform(), "mask", kCentre, Vector2(150.0f, 150.0f), Vector2::zero(),
+                         Color(1.0f, 0.85f, 0.3f, 0.8f));
   mask->sprite("ui/round_skill_charge");
   mask->raycastTarget(false);
   Image* icon = AddImage(b->transform(), "icon", kCentre, Vector2(96.0f, 96.0f), Vector2::zero(),
@@ -287,8 +289,8 @@ SkillButton* AddSkillButton(Transform* root, const LevelUpSceneValues::ButtonVal
 // combination is shown. Result images stay narrower than CombinePanel::kSpread so spread-out
 // results never touch.
 void AddCombinePanel(Transform* root) {
-  GameObject* go = PanelWidgets::Element(root, "CombinePanel", kCentre, Vector2::zero(),
-                                         Vector2::zero());
+  GameObject* go =
+      PanelWidgets::Element(root, "CombinePanel", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(go);
   // The dim backdrop keeps presses off the battle controls while the animation is up.
   go->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.55f));
@@ -320,11 +322,12 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
                                                Vector2(90.0f, 90.0f), Vector2(70.0f, -150.0f));
   panel->button_Help = PanelWidgets::AddButton(root, "button_Help", "?", Vector2(0.0f, 1.0f),
                                                Vector2(90.0f, 90.0f), Vector2(170.0f, -150.0f));
-  GameObject* help = PanelWidgets::Element(root, "help_Panel", kCentre, Vector2(640.0f, 900.0f),
-                                           Vector2::zero());
+  GameObject* help =
+      PanelWidgets::Element(root, "help_Panel", kCentre, Vector2(640.0f, 900.0f), Vector2::zero());
   help->AddComponent<Image>()->color(Color(0.05f, 0.07f, 0.12f, 0.95f));
-  PanelWidgets::AddLabel(help->transform(), "text", "Drag anywhere to move.\nSwords fly on their own.",
-                         32, kCentre, Vector2(600.0f, 400.0f), Vector2(0.0f, 100.0f));
+  PanelWidgets::AddLabel(help->transform(), "text",
+                         "Drag anywhere to move.\nSwords fly on their own.", 32, kCentre,
+                         Vector2(600.0f, 400.0f), Vector2(0.0f, 100.0f));
   panel->button_Help_Close =
       PanelWidgets::AddButton(help->transform(), "button_Help_Close", "OK", Vector2(0.5f, 0.0f),
                               Vector2(240.0f, 90.0f), Vector2(0.0f, 110.0f));

@@ -21,7 +21,7 @@ namespace swarm {
 // The hero's side it reads: its skill levels (GetSkillLevel: from 1, -1 when not owned), its
 // life (PlayerController curryHp / maxHP; without a hero the life counts as full), its
 // scene-set `magicSkills` list, and AddMagicTemp for trial skills. The hero installs the three
-// sources below once it holds skills; until then the hero owns no skill, its magicSkills list is
+// sources below when it is created; without a hero no skill is owned, the magicSkills list is
 // empty and a trial grant is logged and dropped.
 class SkillManager : public Component {
  public:

@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/Locale.h"
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/platform/Locale.h"
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Locale.h"

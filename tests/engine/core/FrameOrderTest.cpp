@@ -38,6 +38,16 @@ class UpdateOnly : public Component {
   void Update() override { gLog.push_back(name() + ".Update"); }
 };
 
+// Logs its Update, then does whatever the test asks of it in the middle of the pass.
+class Driver : public Component {
+ public:
+  void Update() override {
+    gLog.push_back("Driver.Update");
+    if (act) act();
+  }
+  std::function<void()> act;
+};
+
 class FrameOrderTest : public test::SceneFixture {
  protected:
   void SetUp() override {
@@ -75,17 +85,17 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryPhaseInTheWrittenOrder) {
 
   // Frame 1: a component that has not started gets no FixedUpdate yet.
   scene->Tick(0.02f);
-  EXPECT_EQ(Take(), (V{"input", "physics", "contacts", "A.Start", "A.Update", "afterUpdate",
-                       "invoke", "routine.resumed", "tweens", "A.LateUpdate", "afterLateUpdate",
-                       "endOfFrame"}));
+  EXPECT_EQ(Take(),
+            (V{"input", "physics", "contacts", "A.Start", "A.Update", "afterUpdate", "invoke",
+               "routine.resumed", "tweens", "A.LateUpdate", "afterLateUpdate", "endOfFrame"}));
 
   Destroy(go);
   ASSERT_NE(go->GetComponent<Recorder>(), nullptr);  // still there until the frame ends
   Handle<GameObject> h(go);
   scene->Tick(0.02f);
-  EXPECT_EQ(Take(), (V{"input", "A.FixedUpdate", "physics", "contacts", "A.Update", "afterUpdate",
-                       "tweens", "A.LateUpdate", "afterLateUpdate", "A.OnDisable", "A.OnDestroy",
-                       "endOfFrame"}));
+  EXPECT_EQ(Take(),
+            (V{"input", "A.FixedUpdate", "physics", "contacts", "A.Update", "afterUpdate", "tweens",
+               "A.LateUpdate", "afterLateUpdate", "A.OnDisable", "A.OnDestroy", "endOfFrame"}));
   EXPECT_FALSE(h);
 }
 
@@ -154,13 +164,6 @@ TEST_F(FrameOrderTest, DisabledBeforeItsFirstFrameStartsWhenEnabledAgain) {
 // a later component switched off or deactivated is skipped, one switched back on (already
 // started) is called, and a destroyed one is not called again.
 TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdatePassApplyToTheRestOfThatPass) {
-  struct Driver : Component {
-    std::function<void()> act;
-    void Update() override {
-      gLog.push_back("Driver.Update");
-      if (act) act();
-    }
-  };
   GameObject* early = GameObject::Create("Early");
   auto* earlyUpdate = early->AddComponent<UpdateOnly>();
   auto* driver = GameObject::Create("Driver")->AddComponent<Driver>();
@@ -192,6 +195,42 @@ TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdatePassApplyToTheRestOfThatPass) {
   EXPECT_EQ(Take(), (V{"Early.Update", "Driver.Update", "Back.Update", "Hidden.Update"}));
 }
 
+// Components that leave the lists and come back, in any order and at any moment, are met in
+// creation order, also once most of a list has gone and its old places were cleared away.
+TEST_F(FrameOrderTest, ComponentsThatComeBackKeepCreationOrder) {
+  std::vector<GameObject*> objects;
+  Driver* driver = nullptr;
+  for (int i = 0; i < 10; ++i) {
+    objects.push_back(GameObject::Create("c" + std::to_string(i)));
+    objects.back()->AddComponent<UpdateOnly>();
+    if (i == 5) driver = GameObject::Create("Driver")->AddComponent<Driver>();
+  }
+  Frames(1);
+  for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) objects[static_cast<std::size_t>(i)]->SetActive(false);
+  Frames(1);
+  Take();
+  for (int i : {8, 2, 6, 4}) objects[static_cast<std::size_t>(i)]->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"c0.Update", "c2.Update", "c4.Update", "c5.Update", "Driver.Update",
+                       "c6.Update", "c8.Update"}));
+
+  // During the pass one that comes back before the current place waits for the next frame, one
+  // after it is called in this pass; nobody is called twice.
+  driver->act = [&] {
+    objects[3]->SetActive(true);
+    objects[7]->SetActive(true);
+    objects[9]->SetActive(true);
+    objects[9]->SetActive(false);
+  };
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"c0.Update", "c2.Update", "c4.Update", "c5.Update", "Driver.Update",
+                       "c6.Update", "c7.Update", "c8.Update"}));
+  driver->act = nullptr;
+  Frames(1);
+  EXPECT_EQ(Take(), (V{"c0.Update", "c2.Update", "c3.Update", "c4.Update", "c5.Update",
+                       "Driver.Update", "c6.Update", "c7.Update", "c8.Update"}));
+}
+
 TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWithClampedCatchUp) {
   class Counter : public Component {
    public:
@@ -206,11 +245,11 @@ TEST_F(FrameOrderTest, FixedStepsFollowScaledTimeWithClampedCatchUp) {
     int expected;
   };
   const Case cases[] = {
-      {1.0f, 0.05f, 2},   // 0.04 used, 0.01 carried
-      {1.0f, 0.05f, 3},   // 0.06 accumulated
-      {0.0f, 0.05f, 0},   // frozen
-      {0.5f, 0.08f, 2},   // 0.04 of scaled time
-      {1.0f, 5.0f, 16},   // a stall counts as maximumDeltaTime (1/3 s)
+      {1.0f, 0.05f, 2},  // 0.04 used, 0.01 carried
+      {1.0f, 0.05f, 3},  // 0.06 accumulated
+      {0.0f, 0.05f, 0},  // frozen
+      {0.5f, 0.08f, 2},  // 0.04 of scaled time
+      {1.0f, 5.0f, 16},  // a stall counts as maximumDeltaTime (1/3 s)
   };
   for (const Case& k : cases) {
     Time::timeScale(k.timeScale);
@@ -314,7 +353,8 @@ TEST_F(FrameOrderTest, HooksAddedOrRemovedWhileHooksRunTakeEffectNextTime) {
     for (int i = 0; i < 64; ++i) scene->AddHook(FramePhase::Tweens, [&] { ++added; });
     scene->RemoveHook(removable);
   });
-  removable = scene->AddHook(FramePhase::Tweens, [&] { ++removedCalls; }, 10);
+  removable = scene->AddHook(
+      FramePhase::Tweens, [&] { ++removedCalls; }, 10);
   scene->Tick(0.02f);
   EXPECT_EQ(added, 0);
   EXPECT_EQ(removedCalls, 0);

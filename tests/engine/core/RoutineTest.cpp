@@ -134,10 +134,9 @@ TEST_F(RoutineTest, StopOneStopAllAndStopFromInside) {
 }
 
 // A routine that, while the frame's routines are being resumed, stops one that already ran this
-// frame, one still to come and one that ended earlier in that frame, and starts another. The
-// list is tidied during that very pass: every stop must find its routine, also when later starts
-// have taken its place in the id table (so that it is found by a search), and nothing may run
-// twice or be lost.
+// frame, one still to come and one that ended earlier in that frame, and starts another (which
+// takes the slot just freed). Every stop must find its routine after thousands of starts and
+// ends, a stale id must reach nothing, and nothing may run twice or be lost.
 TEST_F(RoutineTest, StopsAndStartsMadeWhileResumingFindTheirRoutinesAndNothingRunsTwice) {
   constexpr int kCount = 300;
   constexpr int kChurnFrames = 11;

@@ -221,7 +221,8 @@ TEST_F(TriggerContactTest, HundredsOfContactsAreSentInPairOrder) {
   // the order of the pairs' registration numbers, lower collider first.
   constexpr int kSide = 20;
   std::vector<int> order(kSide * kSide);
-  for (int i = 0; i < kSide * kSide; ++i) order[static_cast<std::size_t>(i)] = (i * 7919) % (kSide * kSide);
+  for (int i = 0; i < kSide * kSide; ++i)
+    order[static_cast<std::size_t>(i)] = (i * 7919) % (kSide * kSide);
   std::vector<int> rank(kSide * kSide);  // lattice cell -> creation number
   for (int n = 0; n < kSide * kSide; ++n) {
     const int cell = order[static_cast<std::size_t>(n)];
@@ -299,10 +300,11 @@ TEST_F(TriggerContactTest, ACellMixingLayersAndTriggersPairsOnlyWhatMayMeet) {
   // Every pair with a trigger on layers that meet: shots with enemies and with the enemy
   // trigger, the enemy trigger with every plain body. Shots never meet shots or the player;
   // the two plain enemies never pair.
-  EXPECT_EQ(enters, (Lines{"E1 enter S1", "E1 enter S2", "E1 enter T1", "E2 enter S1", "E2 enter S2",
-                           "E2 enter T1", "P1 enter T1", "S1 enter E1", "S1 enter E2", "S1 enter T1",
-                           "S2 enter E1", "S2 enter E2", "S2 enter T1", "T1 enter E1", "T1 enter E2",
-                           "T1 enter P1", "T1 enter S1", "T1 enter S2"}));
+  EXPECT_EQ(enters,
+            (Lines{"E1 enter S1", "E1 enter S2", "E1 enter T1", "E2 enter S1", "E2 enter S2",
+                   "E2 enter T1", "P1 enter T1", "S1 enter E1", "S1 enter E2", "S1 enter T1",
+                   "S2 enter E1", "S2 enter E2", "S2 enter T1", "T1 enter E1", "T1 enter E2",
+                   "T1 enter P1", "T1 enter S1", "T1 enter S2"}));
 }
 
 struct PairCase {
@@ -465,8 +467,8 @@ TEST_F(TriggerContactTest, ListenersAreFoundWhereverTheySitAmongTheirObjectsComp
       if (line.rfind("Body", 0) == 0 || line.rfind("  by", 0) == 0) out.push_back(line);
     return out;
   };
-  const Lines both{"Body enter T", "  by early", "Body enter T", "  by late", "Body exit T",
-                   "Body exit T"};
+  const Lines both{"Body enter T", "  by early",  "Body enter T",
+                   "  by late",    "Body exit T", "Body exit T"};
   touch();
   EXPECT_EQ(heard(), both);
   // Components before both listeners go; then so many that the late one moves into the first 64.
@@ -474,6 +476,64 @@ TEST_F(TriggerContactTest, ListenersAreFoundWhereverTheySitAmongTheirObjectsComp
   Step();
   touch();
   EXPECT_EQ(heard(), both);
+}
+
+// Scenery laid over scenery: 26 spots with 400 static tree trunks (triggers, as the camera's
+// rays need them) stacked on each. They pair with nothing among themselves, and the step does
+// no shape test for them at all; what moves among them still meets each trunk it touches.
+TEST_F(TriggerContactTest, StaticCollidersStackedOnEachOtherNeverPairButMeetWhatMoves) {
+  constexpr int kSpots = 26, kStack = 400;
+  for (int spot = 0; spot < kSpots; ++spot)
+    for (int k = 0; k < kStack; ++k) {
+      GameObject* go = GameObject::Create("tree");
+      go->transform()->position({static_cast<float>(spot) * 10.0f, 0, 0});
+      go->AddComponent<Recorder>()->log = &log;
+      auto* trunk = go->AddComponent<CapsuleCollider>();
+      trunk->isTrigger(true);
+      trunk->isStatic(true);
+      trunk->radius(0.6f);
+      trunk->height(6.0f);
+      trunk->center({0, 3, 0});
+    }
+  PhysicsWorld& world = scene->System<PhysicsWorld>();
+  Step();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(world.contactCount(), 0u);
+  EXPECT_EQ(world.shapeTestCount(), 0u);
+
+  // A plain collider walking into spot 3, and a trigger into spot 7.
+  Ball("walker", {30.5f, 1, 0}, 0.5f, false);
+  Ball("bullet", {70.5f, 1, 0}, 0.5f, true);
+  Step();
+  const Lines heard = Take();
+  EXPECT_EQ(world.contactCount(), 2u * kStack);
+  EXPECT_EQ(world.shapeTestCount(), 2u * kStack);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "walker enter tree"), kStack);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "bullet enter tree"), kStack);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "tree enter walker"), kStack);
+  EXPECT_EQ(heard.size(), 4u * kStack);
+}
+
+// The flag is read again at the next step, as a layer is; and large static colliders, which
+// the grid keeps apart, follow the same rule.
+TEST_F(TriggerContactTest, TheStaticFlagTakesEffectAtTheNextStepForLargeCollidersToo) {
+  auto* a = Ball("A", {0, 0, 0}, 1.0f, true);
+  auto* b = Ball("B", {0.5f, 0, 0}, 1.0f, true);
+  auto* hill = Ball("hill", {200, 0, 0}, 40.0f, true);
+  auto* lake = Ball("lake", {230, 0, 0}, 40.0f, false);
+  for (Collider* c : {static_cast<Collider*>(a), static_cast<Collider*>(b),
+                      static_cast<Collider*>(hill), static_cast<Collider*>(lake)})
+    c->isStatic(true);
+  Step();
+  EXPECT_TRUE(Take().empty());
+  b->isStatic(false);
+  lake->isStatic(false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A enter B", "B enter A", "hill enter lake", "lake enter hill"}));
+  b->isStatic(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A exit B", "B exit A"}));
+  EXPECT_EQ(scene->System<PhysicsWorld>().contactCount(), 1u);
 }
 
 }  // namespace

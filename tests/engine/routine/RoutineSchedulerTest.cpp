@@ -42,9 +42,11 @@ TEST_F(Scheduler, StopsReachOnlyTheirOwnerOrObjectInStartOrder) {
   Looper* a = Make("A");
   Looper* a2 = a->gameObject()->AddComponent<Looper>();
   Looper* b = Make("B");
+  Looper* b2 = b->gameObject()->AddComponent<Looper>();
   const Coroutine a1 = a->StartCoroutine(a->Loop(&ended, "a1"));
   b->StartCoroutine(b->Loop(&ended, "b1"));
   a2->StartCoroutine(a2->Loop(&ended, "a2"));
+  b2->StartCoroutine(b2->Loop(&ended, "b2.1"));
   a->StartCoroutine(a->Loop(&ended, "a3"));
   b->StartCoroutine(b->Loop(&ended, "b2"));
   Frames(1);
@@ -52,13 +54,13 @@ TEST_F(Scheduler, StopsReachOnlyTheirOwnerOrObjectInStartOrder) {
   a->StopAllCoroutines();
   EXPECT_EQ(ended, (std::vector<std::string>{"a1", "a3"}));
   EXPECT_FALSE(routines().IsRunning(a1.id));
-  EXPECT_EQ(routines().count(), 3u);
+  EXPECT_EQ(routines().count(), 4u);
 
   ended.clear();
   routines().StopAllOf(a->gameObject());
   EXPECT_EQ(ended, (std::vector<std::string>{"a2"}));
   b->gameObject()->SetActive(false);  // deactivation stops the object's routines
-  EXPECT_EQ(ended, (std::vector<std::string>{"a2", "b1", "b2"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"a2", "b1", "b2.1", "b2"}));
   EXPECT_EQ(routines().count(), 0u);
 }
 
@@ -74,14 +76,15 @@ TEST_F(Scheduler, AnOldIdNeverReachesTheRoutineThatReusedItsEntry) {
   a->StopCoroutine(first);
   EXPECT_TRUE(routines().IsRunning(second.id));
   EXPECT_TRUE(ended.empty());
-  EXPECT_FALSE(routines().IsRunning(0));
-  EXPECT_FALSE(routines().IsRunning(second.id + 1));  // not started yet
+  EXPECT_FALSE(routines().IsRunning(RoutineId{}));
+  // The generation its slot takes next: not started yet.
+  EXPECT_FALSE(routines().IsRunning(RoutineId{second.id.slot, second.id.generation + 1}));
   a->StopCoroutine(second);
   EXPECT_FALSE(routines().IsRunning(second.id));
   EXPECT_EQ(ended, std::vector<std::string>{"second"});
 }
 
-TEST_F(Scheduler, AnIdIsFoundAfterThousandsOfLaterStartsTookItsPlaceInTheLookupTable) {
+TEST_F(Scheduler, AnIdStaysValidThroughThousandsOfLaterStartsAndEnds) {
   Looper* a = Make("A");
   const Coroutine first = a->StartCoroutine(a->Loop(&ended, "first"));
   // Short routines a few at a time: the ids run on by thousands while few are alive at once.

@@ -39,8 +39,13 @@ struct CoinCase {
 TEST_F(DropTest, OrdinaryCoinDrawsStayInsideDropcoin) {
   const CoinCase cases[] = {
       {"table lists", {-1, 0, 0, 1, 1}, {0, 0, 0, 10, 20}, 0, 400, 1, 400 * 8 - 1},
-      {"Monster_Coins longer than dropcoin", {1, 1, 1, 1, 1, 1, 1, 1}, {10, 20}, 0, 400,
-       400 * 4 + 1, 400 * 8 - 1},
+      {"Monster_Coins longer than dropcoin",
+       {1, 1, 1, 1, 1, 1, 1, 1},
+       {10, 20},
+       0,
+       400,
+       400 * 4 + 1,
+       400 * 8 - 1},
       {"the level index multiplies", {1, 1}, {10}, 2, 10, 120, 120},
       {"empty Monster_Coins", {}, {0, 0, 0, 10, 20}, 0, 400, 0, 0},
       {"empty dropcoin", {-1, 0, 0, 1, 1}, {}, 0, 400, 0, 0},

@@ -24,7 +24,8 @@ namespace {
 // Every OnLifeChanged of one monster.
 struct LifeLog {
   explicit LifeLog(Enemy* enemy) : enemy_(enemy) {
-    enemy->OnLifeChanged.Add([this](bool alive, bool boss) { calls.emplace_back(alive, boss); }, this);
+    enemy->OnLifeChanged.Add([this](bool alive, bool boss) { calls.emplace_back(alive, boss); },
+                             this);
   }
   ~LifeLog() { enemy_->OnLifeChanged.RemoveOwner(this); }
   LifeLog(const LifeLog&) = delete;
@@ -114,8 +115,10 @@ TEST_P(EnemyHit, RemovesTheTunedAndCriticalDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyHit,
-                         ::testing::Values(HitCase{100, true, 1.0f, 150}, HitCase{100, false, 1.0f, 100},
-                                           HitCase{33, true, 1.0f, 49}, HitCase{100, true, 2.0f, 300},
+                         ::testing::Values(HitCase{100, true, 1.0f, 150},
+                                           HitCase{100, false, 1.0f, 100},
+                                           HitCase{33, true, 1.0f, 49},
+                                           HitCase{100, true, 2.0f, 300},
                                            HitCase{7, false, 0.5f, 3}));
 
 TEST_F(EnemyTest, DeathDropsAnOrbCountsOnceAndGoesBackToThePool) {
@@ -202,8 +205,8 @@ TEST_F(EnemyTest, FreezeHalvesTheSpeedForTwoSeconds) {
   h.Frames(2);
   EXPECT_TRUE(e->isIced);
   EXPECT_FLOAT_EQ(e->iceMinusSpeed, 0.5f);
-  EXPECT_NEAR(e->MoveSpeed, 0.5f * Mathf::Lerp(e->TempSpeed, 0.8f * e->MaxSpeed, 4.0f / e->distance),
-              1e-4f);
+  EXPECT_NEAR(e->MoveSpeed,
+              0.5f * Mathf::Lerp(e->TempSpeed, 0.8f * e->MaxSpeed, 4.0f / e->distance), 1e-4f);
   EXPECT_EQ(renderer->sharedMaterial(), e->modelColor->ice);
   h.Seconds(2.0f);
   EXPECT_FALSE(e->isIced);

@@ -20,7 +20,8 @@ class DeviceClass : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(DeviceClass, FollowsTheRulesInOrder) {
   const DeviceCase c = GetParam();
-  EXPECT_EQ(DevicePerformanceUtil::GetDevicePerformanceLevel(FakeDeviceInfo(c.profile)), c.expected);
+  EXPECT_EQ(DevicePerformanceUtil::GetDevicePerformanceLevel(FakeDeviceInfo(c.profile)),
+            c.expected);
 }
 
 constexpr int kArm = 0x13B5;

@@ -133,8 +133,8 @@ TEST_F(EnemyQueryTest, InViewMeansInFrontAndInsideTheViewport) {
     Vector3 point;
     bool inView;
   } cases[] = {
-      {Vector3(0.0f, 0.0f, 0.0f), true},    {Vector3(4.0f, 0.0f, 8.0f), true},
-      {Vector3(6.0f, 0.0f, 0.0f), false},   {Vector3(0.0f, 0.0f, -10.0f), false},
+      {Vector3(0.0f, 0.0f, 0.0f), true},   {Vector3(4.0f, 0.0f, 8.0f), true},
+      {Vector3(6.0f, 0.0f, 0.0f), false},  {Vector3(0.0f, 0.0f, -10.0f), false},
       {Vector3(0.0f, 40.0f, 0.0f), false},  // behind the camera, though on its axis
   };
   for (const auto& c : cases)

@@ -15,7 +15,8 @@ struct ExpLog {
       calls.push_back("OnlevelUp(" + std::to_string(l) + ") level " + std::to_string(gm->level) +
                       " exp " + std::to_string(gm->Experience));
     });
-    gm->OnExpChanged.Add([this](int e) { calls.push_back("OnExpChanged(" + std::to_string(e) + ")"); });
+    gm->OnExpChanged.Add(
+        [this](int e) { calls.push_back("OnExpChanged(" + std::to_string(e) + ")"); });
   }
   std::vector<std::string> calls;
 };
@@ -70,9 +71,9 @@ TEST_F(ExperienceTest, ExperienceAboveTheNextThresholdWaitsForTheNextCall) {
   EXPECT_EQ(gm->Experience, 20);
   gm->AddExp(0);
   EXPECT_EQ(gm->level, 2);
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"OnlevelUp(2) level 1 exp 200", "OnExpChanged(200)",
-                                                 "OnlevelUp(3) level 2 exp 20", "OnExpChanged(20)",
-                                                 "OnExpChanged(20)"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"OnlevelUp(2) level 1 exp 200",
+                                                 "OnExpChanged(200)", "OnlevelUp(3) level 2 exp 20",
+                                                 "OnExpChanged(20)", "OnExpChanged(20)"}));
   // Both choices are pending; the panel opens once and the stack refuses the second push.
   EXPECT_EQ(gm->needToUpdateLevel, 2);
   h.Seconds(1.0f);

@@ -19,8 +19,9 @@ TEST_F(RunEndTest, DefeatOffersOneReviveThenShowsTheResult) {
   gm->GameEnd(false);  // a second end of the same run changes nothing
   EXPECT_EQ(OnStack(UIPanelType::RevivePanel), 1);
   h.Frames(1);
-  EXPECT_EQ(log.changes, (std::vector<std::pair<GameStatus, GameStatus>>{
-                             {GameStatus::playing, GameStatus::end}}));
+  EXPECT_EQ(
+      log.changes,
+      (std::vector<std::pair<GameStatus, GameStatus>>{{GameStatus::playing, GameStatus::end}}));
 
   UIManager::Instance().PopPanel();  // the revive panel closes itself before reviving
   gm->ReLife();
@@ -95,8 +96,9 @@ TEST_F(RunEndTest, HomeEndsTheRunAndRestoresTime) {
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(TopPanel(), "HomePanel");
   h.Frames(1);
-  EXPECT_EQ(log.changes, (std::vector<std::pair<GameStatus, GameStatus>>{
-                             {GameStatus::playing, GameStatus::idle}}));
+  EXPECT_EQ(
+      log.changes,
+      (std::vector<std::pair<GameStatus, GameStatus>>{{GameStatus::playing, GameStatus::idle}}));
   // The start button still works for the next run.
   ASSERT_NO_FATAL_FAILURE(StartRun());
 }

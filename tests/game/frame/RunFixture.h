@@ -22,7 +22,9 @@
 
 namespace swarm {
 // Readable statuses in failure messages.
-inline void PrintTo(GameStatus status, std::ostream* os) { *os << GameStatusName(status); }
+inline void PrintTo(GameStatus status, std::ostream* os) {
+  *os << GameStatusName(status);
+}
 }  // namespace swarm
 
 namespace swarm::test {

@@ -177,7 +177,8 @@ TEST(LanguageChoice, SubstringTestsOnlyForUnlistedSystemLanguages) {
         << Locale::LanguageName(c.system) << " / \"" << c.code << "\"";
   }
   // Codes the locale parser would not take as a language still reach the substring tests.
-  const MappingCase raw[] = {{SystemLanguage::Unknown, "kmms", 6}, {SystemLanguage::Unknown, "", 0}};
+  const MappingCase raw[] = {{SystemLanguage::Unknown, "kmms", 6},
+                             {SystemLanguage::Unknown, "", 0}};
   for (const MappingCase& c : raw)
     EXPECT_EQ(LanguageManager::ChooseLanguage(c.system, c.code), c.index)
         << Locale::LanguageName(c.system) << " / \"" << c.code << "\"";

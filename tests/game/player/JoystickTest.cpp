@@ -58,9 +58,9 @@ class JoystickRun : public ::testing::Test {
 };
 
 TEST_F(JoystickRun, PressOnAButtonStartsNothing) {
-  Button* button = PanelWidgets::AddButton(h.Find("Canvas")->transform(), "probe", "probe",
-                                           Vector2(0.5f, 0.5f), Vector2(200.0f, 100.0f),
-                                           Vector2(0.0f, 0.0f));
+  Button* button =
+      PanelWidgets::AddButton(h.Find("Canvas")->transform(), "probe", "probe", Vector2(0.5f, 0.5f),
+                              Vector2(200.0f, 100.0f), Vector2(0.0f, 0.0f));
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
   h.Frames(1);

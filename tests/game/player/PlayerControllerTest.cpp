@@ -89,10 +89,10 @@ TEST_P(HitProtection, OnlyHitsOutsideTheOneSecondWindowHurt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitProtection,
-    ::testing::Values(HitCase{"second_hit_half_a_second_later", {0.0f, 0.5f}, {700, 700}},
-                      HitCase{"third_hit_after_1_2_s", {0.0f, 0.5f, 1.2f}, {700, 700, 600}},
-                      HitCase{"protection_not_extended_by_ignored_hits",
-                              {0.0f, 0.9f, 1.05f}, {700, 700, 600}}),
+    ::testing::Values(
+        HitCase{"second_hit_half_a_second_later", {0.0f, 0.5f}, {700, 700}},
+        HitCase{"third_hit_after_1_2_s", {0.0f, 0.5f, 1.2f}, {700, 700, 600}},
+        HitCase{"protection_not_extended_by_ignored_hits", {0.0f, 0.9f, 1.05f}, {700, 700, 600}}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeroRun, ProtectionEndsOneSecondAfterAnAcceptedHit) {

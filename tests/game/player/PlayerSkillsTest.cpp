@@ -6,10 +6,10 @@
 
 #include "engine/anim/Renderer.h"
 #include "engine/anim/Screen.h"
-#include "engine/resources/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Prefab.h"
 #include "engine/time/Time.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
@@ -198,8 +198,10 @@ TEST_F(PlayerSkills, SwordTemplatesFollowTheForms) {
   const struct {
     bool rage, rageTrial, fire, fireTrial;
     int expected;
-  } cases[] = {{false, false, false, false, 0}, {true, false, false, false, 1},
-               {false, true, false, false, 1},  {true, false, true, false, 2},
+  } cases[] = {{false, false, false, false, 0},
+               {true, false, false, false, 1},
+               {false, true, false, false, 1},
+               {true, false, true, false, 2},
                {false, false, false, true, 2}};
   for (const auto& c : cases) {
     hero->skill_117 = c.rage;

@@ -216,8 +216,7 @@ TEST_F(SkillButtonTest, DoesNotChargeWhileTheSpecialSkillPlays) {
 
 // The scene values file: a broken one names the file, record and field.
 TEST(LevelUpValuesTest, BrokenValuesNameTheirField) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "swarm_levelup_values";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "swarm_levelup_values";
   std::filesystem::create_directories(dir / "data");
   const struct {
     const char* text;

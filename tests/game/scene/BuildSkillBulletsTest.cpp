@@ -145,13 +145,16 @@ TEST_P(BrokenBulletsFile, NamesFileRecordAndField) {
 INSTANTIATE_TEST_SUITE_P(
     BuildSkillBullets, BrokenBulletsFile,
     ::testing::Values(
-        Broken{"UnknownPath", "\"moveType\": \"forward\"", "\"moveType\": \"zigzag\"", "bullets[0]", "moveType"},
+        Broken{"UnknownPath", "\"moveType\": \"forward\"", "\"moveType\": \"zigzag\"", "bullets[0]",
+               "moveType"},
         Broken{"UnknownKind", "\"kind\": \"bullet\"", "\"kind\": \"laser\"", "bullets[0]", "kind"},
         Broken{"UnknownEffect", "\"fx\": \"FireHit\"", "\"fx\": \"NoSuchHit\"", "bullets[0]", "fx"},
-        Broken{"UnknownMesh", "\"mesh\": \"orb\"", "\"mesh\": \"teapot\"", "bullets[0].look", "mesh"},
-        Broken{"UnknownLayer", "\"layer\": \"Ignore Raycast\"", "\"layer\": \"Nowhere\"", "", "layer"},
-        Broken{"TwoElements", "\"ice\": true,\n      \"pois\": false", "\"ice\": true,\n      \"pois\": true", "bullets[2]",
-               "thund"},
+        Broken{"UnknownMesh", "\"mesh\": \"orb\"", "\"mesh\": \"teapot\"", "bullets[0].look",
+               "mesh"},
+        Broken{"UnknownLayer", "\"layer\": \"Ignore Raycast\"", "\"layer\": \"Nowhere\"", "",
+               "layer"},
+        Broken{"TwoElements", "\"ice\": true,\n      \"pois\": false",
+               "\"ice\": true,\n      \"pois\": true", "bullets[2]", "thund"},
         Broken{"WrongType", "\"radius\": 0.6", "\"radius\": \"wide\"", "bullets[0]", "radius"}),
     [](const auto& info) { return std::string(info.param.name); });
 

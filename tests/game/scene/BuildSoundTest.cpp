@@ -51,11 +51,10 @@ TEST_F(BuildSoundTest, TheGamesRecipesGiveEveryFieldAnAudibleClipThatReachesTheM
   EXPECT_TRUE(m->bgmPlayer->loop());
   EXPECT_NE(m->mAudio, nullptr);
 
-  std::vector<AudioClip*> all = {m->idleBGM,         m->defaultBGM,      m->bossBGM,
-                                 m->clip_Ready,      m->clip_Button,     m->clip_Coin,
-                                 m->bossBoom,        m->player_Attack_0, m->player_Attack_1,
-                                 m->magicClip,       m->fire_Clip,       m->ice_Clip,
-                                 m->poison_Clip,     m->clips_enemyDie,  m->clips_wind};
+  std::vector<AudioClip*> all = {
+      m->idleBGM,   m->defaultBGM, m->bossBGM,         m->clip_Ready,      m->clip_Button,
+      m->clip_Coin, m->bossBoom,   m->player_Attack_0, m->player_Attack_1, m->magicClip,
+      m->fire_Clip, m->ice_Clip,   m->poison_Clip,     m->clips_enemyDie,  m->clips_wind};
   EXPECT_GE(m->clips_Build.size(), 2u);
   EXPECT_GE(m->clips_Hit.size(), 4u);
   all.insert(all.end(), m->clips_Build.begin(), m->clips_Build.end());
@@ -65,10 +64,9 @@ TEST_F(BuildSoundTest, TheGamesRecipesGiveEveryFieldAnAudibleClipThatReachesTheM
     ASSERT_NE(all[i], nullptr);
     ASSERT_TRUE(all[i]->sampleData());
     EXPECT_GT(Rms(all[i]), 0.01f) << all[i]->name();
-    EXPECT_LT(all[i]->length(), all[i] == m->idleBGM || all[i] == m->defaultBGM ||
-                                        all[i] == m->bossBGM
-                                    ? 20.0f
-                                    : 1.5f);
+    EXPECT_LT(
+        all[i]->length(),
+        all[i] == m->idleBGM || all[i] == m->defaultBGM || all[i] == m->bossBGM ? 20.0f : 1.5f);
   }
   // Three different loops, long enough not to nag.
   EXPECT_GT(m->idleBGM->length(), 5.0f);

@@ -85,7 +85,8 @@ TEST_P(EnemyDataBroken, NamesTheFileRecordAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnemyDataBroken,
     ::testing::Values(
-        BrokenCase{"mesh kind", [](nlohmann::json& j) { j["monsters"]["looks"][2]["model"]["mesh"] = "dragon"; },
+        BrokenCase{"mesh kind",
+                   [](nlohmann::json& j) { j["monsters"]["looks"][2]["model"]["mesh"] = "dragon"; },
                    "monsters.looks[2].model", "mesh"},
         BrokenCase{"missing look", [](nlohmann::json& j) { j["bosses"]["looks"].erase(3); },
                    "bosses", "looks"},

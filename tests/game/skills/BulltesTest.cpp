@@ -192,7 +192,8 @@ TEST_F(Contact, AThunderSwordCirclesTheHeroAndRestsBetweenStrikes) {
   const Vector3 p = go->transform()->position();
   EXPECT_NEAR(std::sqrt(p.x * p.x + p.z * p.z), 3.0f, 1e-3f);
   EXPECT_NEAR(p.y, 1.0f, 1e-4f);
-  EXPECT_NEAR(Vector3::Dot(go->transform()->right(), (p - Vector3(0, 1, 0)).normalized()), 1.0f, 1e-3f);
+  EXPECT_NEAR(Vector3::Dot(go->transform()->right(), (p - Vector3(0, 1, 0)).normalized()), 1.0f,
+              1e-3f);
 
   // Strikes: one per touch, with the cool-down in between.
   hero->tempattack = 100.0f;

@@ -220,7 +220,8 @@ TEST_F(MoveBaseTest, EdgeBounceTurnsAtEachScreenEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MoveBase* move = Projectile(c.start, Quaternion::Euler(0.0f, c.yaw, 0.0f), MoveType::popupScreen);
+    MoveBase* move =
+        Projectile(c.start, Quaternion::Euler(0.0f, c.yaw, 0.0f), MoveType::popupScreen);
     move->StartMove(4.0f, 0.0f, Vector3::zero(), false);
     // Frame 1: still on screen, one unit out. Frame 2: off screen, turned, one unit on.
     Frames(1, kDt);
@@ -234,7 +235,8 @@ TEST_F(MoveBaseTest, EdgeBounceTurnsAtEachScreenEdge) {
     // `pos` is the screen point of the check, beyond the crossed edge.
     const Vector3 screen = Camera::main()->WorldToScreenPoint(outside);
     ExpectNear(move->pos, screen, 1e-2f);
-    const bool beyond = screen.x > 720.0f || screen.x < 0.0f || screen.y > 1280.0f || screen.y < 0.0f;
+    const bool beyond =
+        screen.x > 720.0f || screen.x < 0.0f || screen.y > 1280.0f || screen.y < 0.0f;
     EXPECT_TRUE(beyond);
     Destroy(move->gameObject());
   }

@@ -41,8 +41,8 @@ class PoisonOnMonstersTest : public ::testing::Test {
   Enemy* Monster(const Vector3& position) {
     const Prefab* prefab = Resources::LoadPrefab("Enemy/10000");
     if (!prefab) return nullptr;
-    GameObject* go =
-        ObjectPool::Instance()->CreateObject(prefab->name, prefab, position, Quaternion::identity());
+    GameObject* go = ObjectPool::Instance()->CreateObject(prefab->name, prefab, position,
+                                                          Quaternion::identity());
     auto* enemy = go ? go->GetComponent<Enemy>() : nullptr;
     if (enemy) enemy->InitEnemy(3, false, false);
     return enemy;
@@ -64,8 +64,9 @@ TEST_F(PoisonOnMonstersTest, APoisonedMonsterThatLeavesTheScreenLosesItsPoison) 
   EXPECT_EQ(poison->target.get(), e->gameObject());
   h.Seconds(1.1f);
   // One tick: 5 × playerAttack, truncated, then playerAttack once more in TakeDamage.
-  const int tick = static_cast<int>(TestManager::playerAttack *
-                                    static_cast<float>(static_cast<int>(TestManager::playerAttack * 5.0f)));
+  const int tick =
+      static_cast<int>(TestManager::playerAttack *
+                       static_cast<float>(static_cast<int>(TestManager::playerAttack * 5.0f)));
   EXPECT_EQ(before - e->curryHP, tick);
   EXPECT_TRUE(poison->poisoning);
 

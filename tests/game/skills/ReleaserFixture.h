@@ -86,7 +86,8 @@ class ReleaserTest : public ::testing::Test {
     const Prefab* prefab = Resources::LoadPrefab("Enemy/10000");
     EXPECT_NE(prefab, nullptr);
     if (!prefab) return nullptr;
-    GameObject* go = ObjectPool::Instance()->CreateObject(prefab->name, prefab, position, Quaternion::identity());
+    GameObject* go = ObjectPool::Instance()->CreateObject(prefab->name, prefab, position,
+                                                          Quaternion::identity());
     auto* e = go->GetComponent<Enemy>();
     e->InitEnemy(3, false, false);
     e->hp = e->curryHP = 1000000;

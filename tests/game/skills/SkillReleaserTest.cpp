@@ -12,7 +12,9 @@
 namespace swarm::test {
 namespace {
 
-float Yaw(const GameObject* go) { return go->transform()->eulerAngles().y; }
+float Yaw(const GameObject* go) {
+  return go->transform()->eulerAngles().y;
+}
 
 float AngleGap(float a, float b) {
   const float d = std::fmod(std::fabs(a - b), 360.0f);
@@ -24,8 +26,8 @@ struct VolleyCase {
   int bullets;
   float gap;
   bool parallel;
-  std::vector<float> yaws;     // relative to the hero's yaw
-  std::vector<float> sideways; // along the hero's right axis
+  std::vector<float> yaws;      // relative to the hero's yaw
+  std::vector<float> sideways;  // along the hero's right axis
 };
 
 class Volley : public ReleaserTest, public ::testing::WithParamInterface<VolleyCase> {};
@@ -51,8 +53,9 @@ TEST_P(Volley, PlacesAndAimsEveryProjectileAroundTheHerosFacing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Releaser, Volley,
-    ::testing::Values(VolleyCase{"FanOfFive", 5, 15.0f, false, {-30, -15, 0, 15, 30}, {0, 0, 0, 0, 0}},
-                      VolleyCase{"ParallelThree", 3, 1.0f, true, {0, 0, 0}, {-1, 0, 1}}),
+    ::testing::Values(
+        VolleyCase{"FanOfFive", 5, 15.0f, false, {-30, -15, 0, 15, 30}, {0, 0, 0, 0, 0}},
+        VolleyCase{"ParallelThree", 3, 1.0f, true, {0, 0, 0}, {-1, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReleaserTest, ARandomPointShotWithNoEnemyStartsOnTheRingAroundTheReleaser) {
@@ -167,20 +170,22 @@ TEST_P(FiringHalt, TheRoutineIdlesUntilTheHaltIsOver) {
   Time::timeScale(1.0f);
 }
 
-void SetStatus(GameStatus s) { GameManager::instance->mStatus = s; }
+void SetStatus(GameStatus s) {
+  GameManager::instance->mStatus = s;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Releaser, FiringHalt,
-    ::testing::Values(
-        HaltCase{"Paused", [](SkillReleaser* r) { r->paused = true; }, [](SkillReleaser* r) { r->Recover(); }},
-        HaltCase{"SlowedTime", [](SkillReleaser*) { Time::timeScale(0.5f); },
-                 [](SkillReleaser*) { Time::timeScale(1.0f); }},
-        HaltCase{"RunOver", [](SkillReleaser*) { SetStatus(GameStatus::end); },
-                 [](SkillReleaser*) { SetStatus(GameStatus::playing); }},
-        HaltCase{"Loading", [](SkillReleaser*) { SetStatus(GameStatus::loading); },
-                 [](SkillReleaser*) { SetStatus(GameStatus::playing); }},
-        HaltCase{"Won", [](SkillReleaser*) { SetStatus(GameStatus::win); },
-                 [](SkillReleaser*) { SetStatus(GameStatus::playing); }}),
+    ::testing::Values(HaltCase{"Paused", [](SkillReleaser* r) { r->paused = true; },
+                               [](SkillReleaser* r) { r->Recover(); }},
+                      HaltCase{"SlowedTime", [](SkillReleaser*) { Time::timeScale(0.5f); },
+                               [](SkillReleaser*) { Time::timeScale(1.0f); }},
+                      HaltCase{"RunOver", [](SkillReleaser*) { SetStatus(GameStatus::end); },
+                               [](SkillReleaser*) { SetStatus(GameStatus::playing); }},
+                      HaltCase{"Loading", [](SkillReleaser*) { SetStatus(GameStatus::loading); },
+                               [](SkillReleaser*) { SetStatus(GameStatus::playing); }},
+                      HaltCase{"Won", [](SkillReleaser*) { SetStatus(GameStatus::win); },
+                               [](SkillReleaser*) { SetStatus(GameStatus::playing); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReleaserTest, AStoppedReleaserFiresNoMoreEvenAfterARevive) {

@@ -159,8 +159,8 @@ TEST_F(SwordTest, TheFirstFrameOfAFreshSwordMakesTwoSteps) {
 TEST_F(SwordTest, InitTakesTheStrikeDistanceFromTheSpeedAndFindsATarget) {
   Dummy* a = MakeDummy("A", Vector3(0.0f, 0.0f, 4.0f));
   h.Frames(1);  // the hero's enemy list now holds A
-  SwordsAttack* sword = Throw(nullptr, 10, 1, Vector3(0.0f, 1.0f, 0.0f),
-                              Quaternion::Euler(0.0f, 30.0f, 0.0f));
+  SwordsAttack* sword =
+      Throw(nullptr, 10, 1, Vector3(0.0f, 1.0f, 0.0f), Quaternion::Euler(0.0f, 30.0f, 0.0f));
   EXPECT_EQ(sword->target.get(), a->transform());
   EXPECT_EQ(sword->mStatus, WeaponStatus::attack);
   EXPECT_FALSE(sword->attacked);
