@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 #include "engine/math/Quaternion.h"
 
 namespace swarm {
@@ -63,8 +64,12 @@ void Camera::aspect(float value) {
   aspectSet_ = true;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+  return Screen::width();
+}
+int Camera::pixelHeight() const {
+  return Screen::height();
+}
 
 Vector3 Camera::ToLocal(const Vector3& world) const {
   const Transform* t = transform();
@@ -77,7 +82,8 @@ Vector3 Camera::FromLocal(const Vector3& local) const {
 }
 
 void Camera::HalfExtents(float& halfWidth, float& halfHeight) const {
-  halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
+  halfHeight =
+      orthographic_ ? orthographicSize_ : PortableMath::Tan(fieldOfView_ * 0.5f * kDeg2Rad);
   halfWidth = halfHeight * aspect();
 }
 

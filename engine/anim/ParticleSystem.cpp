@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 
 namespace swarm {
 namespace {
@@ -143,7 +144,8 @@ void ParticleSystem::Settle() {
     time_ = 0.0f;
     // Only running systems hold a buffer; the one given back last is the next one taken, while
     // it is still warm. A system without AnimSystem (never enabled) keeps its own.
-    if (system_ && particles_.capacity() > 0) system_->GiveBackParticleBuffer(std::move(particles_));
+    if (system_ && particles_.capacity() > 0)
+      system_->GiveBackParticleBuffer(std::move(particles_));
     SyncStepping();
   }
 }
@@ -191,7 +193,7 @@ void ParticleSystem::EmitBatch(int count) {
   const float radius = shape.radius;
   if (shaped && type == ParticleSystemShapeType::Cone && shape.angle != spreadAngle_) {
     spreadAngle_ = shape.angle;
-    spread_ = std::tan(shape.angle * kDeg2Rad);
+    spread_ = PortableMath::Tan(shape.angle * kDeg2Rad);
   }
   const float spread = spread_;
   const MinMax lifetime = main.startLifetime;
@@ -209,7 +211,8 @@ void ParticleSystem::EmitBatch(int count) {
       clock_ = 0.0;
     }
     const std::size_t room = cap - static_cast<std::size_t>(particleCount());
-    const std::size_t n = static_cast<std::size_t>(count) < room ? static_cast<std::size_t>(count) : room;
+    const std::size_t n =
+        static_cast<std::size_t>(count) < room ? static_cast<std::size_t>(count) : room;
     Particle p;
     p.startColor = color;
     p.startSize = size.min;

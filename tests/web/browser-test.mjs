@@ -20,7 +20,9 @@ if (!shots) {
 const PHONE = { viewport: { width: 405, height: 720 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const START = "Canvas/HomePanel(Clone)/button_Start";
 const CARD = "Canvas/NewLevelUpPanel(Clone)/skillPanel/items_1";
-const SIM_ARGS = ["run", "--level", "0", "--seconds", "10", "--seed", "1", "--json"];
+// A whole level played by the sim's bot: long enough that any float function rounding apart
+// between the two builds' C libraries shows in the hash.
+const SIM_ARGS = ["run", "--level", "0", "--bot", "auto", "--seed", "1", "--json"];
 
 let passed = 0, failed = 0;
 function check(name, ok, detail = "") {
@@ -177,10 +179,10 @@ async function sameHash(browser) {
   const want = JSON.parse(native.stdout);
   const { context, page } = await open(browser, "?sim=" + encodeURIComponent(SIM_ARGS.join(" ")));
   const line = await until("the sim's result", () => page.evaluate(
-    () => window.Module && window.Module.printed.find((l) => l.includes('"command":"run"'))));
+    () => window.Module && window.Module.printed.find((l) => l.includes('"command":"run"'))), 60000, 100);
   const got = JSON.parse(line);
-  check("the browser's scripted run has swarmblade-sim's state hash", got.hash === want.hash,
-    `browser ${got.hash}, sim ${want.hash}`);
+  check("the browser's bot run has swarmblade-sim's state hash", got.hash === want.hash,
+    `browser ${got.hash}, sim ${want.hash} (${got.result} after ${got.frames} frames)`);
   await context.close();
 }
 
