@@ -39,6 +39,7 @@ bool Font::Load(const std::string& path, int faceIndex, std::string& error) {
     error = "font file " + path + ": face " + std::to_string(faceIndex) + " cannot be read";
     return false;
   }
+  faceIndex_ = faceIndex;
   loaded_ = true;
   return true;
 }

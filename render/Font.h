@@ -20,6 +20,9 @@ class Font {
   // was wrong, and the font stays unloaded.
   bool Load(const std::string& path, int faceIndex, std::string& error);
   bool loaded() const { return loaded_; }
+  // The file's bytes and the face read from them, for a shaper that reads the font's own tables.
+  const std::vector<unsigned char>& data() const { return data_; }
+  int faceIndex() const { return faceIndex_; }
 
   struct LineMetrics {
     float ascent;   // above the baseline, positive
@@ -46,6 +49,7 @@ class Font {
   struct Face;
   std::vector<unsigned char> data_;
   std::unique_ptr<Face> face_;
+  int faceIndex_ = 0;
   bool loaded_ = false;
 };
 

@@ -37,13 +37,16 @@ int GlyphAtlas::BakeSize(float px) {
   return (p + 7) / 8 * 8;
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Get(std::uint32_t codepoint, int bakeSize) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(bakeSize) << 32) | codepoint;
+const GlyphAtlas::Glyph* GlyphAtlas::Get(int face, int index, int bakeSize) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(face) << 48) |
+                            (static_cast<std::uint64_t>(bakeSize) << 32) |
+                            static_cast<std::uint32_t>(index);
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return &it->second;
-  if (!font_.loaded() || overflowed_) return nullptr;
-  const int index = font_.GlyphIndex(codepoint);
-  font_.Rasterize(index, static_cast<float>(bakeSize), scratch_);
+  if (face < 0 || face >= fonts_.count() || overflowed_) return nullptr;
+  const Font& font = fonts_.font(face);
+  if (!font.loaded()) return nullptr;
+  font.Rasterize(index, static_cast<float>(bakeSize), scratch_);
   const int w = scratch_.width, h = scratch_.height;
   if (shelfX_ + w + kPad > size_) {
     shelfX_ = kPad;
@@ -64,7 +67,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(std::uint32_t codepoint, int bakeSize) 
           static_cast<float>(scratch_.top),
           static_cast<float>(w),
           static_cast<float>(h),
-          font_.Advance(index, static_cast<float>(bakeSize)),
+          font.Advance(index, static_cast<float>(bakeSize)),
           index};
   shelfX_ += w + kPad;
   if (h > shelfHeight_) shelfHeight_ = h;

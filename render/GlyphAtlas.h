@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/Font.h"
+#include "render/FontSet.h"
 #include "render/Texture.h"
 
 namespace swarm {
@@ -21,26 +22,27 @@ class GlyphAtlas {
     int index;  // the font's glyph index (for kerning)
   };
 
-  explicit GlyphAtlas(const Font& font) : font_(font) {}
+  explicit GlyphAtlas(const FontSet& fonts) : fonts_(fonts) {}
   void Init(int size = 2048);
 
   // The em size glyphs are baked at for a wanted one: exact when small, coarser steps as it
   // grows, so a tween of a text's scale does not bake a new set every frame.
   static int BakeSize(float emPixels);
-  // The baked glyph, rasterised now if new; null when the atlas is full for this frame.
-  const Glyph* Get(std::uint32_t codepoint, int bakeSize);
+  // Glyph `glyph` of face `face` of the font set, rasterised now if new; null when the face
+  // draws nothing or the atlas is full for this frame.
+  const Glyph* Get(int face, int glyph, int bakeSize);
   // Wipes the atlas if it overflowed during the previous frame.
   void BeginFrame();
 
   const Texture& texture() const { return texture_; }
-  const Font& font() const { return font_; }
+  const FontSet& fonts() const { return fonts_; }
   int glyphCount() const { return static_cast<int>(glyphs_.size()); }
   int resets() const { return resets_; }
 
  private:
   void Reset();
 
-  const Font& font_;
+  const FontSet& fonts_;
   Texture texture_;
   int size_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

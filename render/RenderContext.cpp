@@ -9,14 +9,20 @@ RenderContext::~RenderContext() = default;
 
 bool RenderContext::Init(const std::string& fontPath, int fontFace, std::string& error,
                          std::string& warning) {
-  if (!font_.Load(fontPath, fontFace, warning)) warning += "; text will not be drawn";
-  glyphs_ = std::make_unique<GlyphAtlas>(font_);
+  if (!fonts_.Add(fontPath, fontFace, warning)) warning += "; text will not be drawn";
+  glyphs_ = std::make_unique<GlyphAtlas>(fonts_);
   glyphs_->Init();
-  sprites_ = std::make_unique<SpriteAtlas>(font_.loaded() ? &font_ : nullptr);
+  sprites_ = std::make_unique<SpriteAtlas>(font().loaded() ? &font() : nullptr);
   sprites_->Init();
-  text_ = std::make_unique<TextPainter>(font_, *glyphs_);
+  text_ = std::make_unique<TextPainter>(fonts_, *glyphs_);
   return meshes_.Init(error) && billboards_.Init(error) && ribbons_.Init(error) &&
          canvas_.Init(error);
+}
+
+bool RenderContext::AddFallbackFont(const std::string& path, int face, std::string& warning) {
+  if (fonts_.Add(path, face, warning)) return true;
+  warning += "; its scripts show as missing glyphs";
+  return false;
 }
 
 void RenderContext::Begin(const Viewport& vp, const Color& clear, const Color& letterbox) {
@@ -33,8 +39,8 @@ void RenderContext::Begin(const Viewport& vp, const Color& clear, const Color& l
   gl::DepthMask(GL_TRUE);
   // Dithering is a no-op at 8 bits a channel; off, it cannot cost a software rasteriser anything.
   gl::Disable(GL_DITHER);
-  const bool bars = vp.x > 0 || vp.y > 0 || vp.width < vp.drawableWidth ||
-                    vp.height < vp.drawableHeight;
+  const bool bars =
+      vp.x > 0 || vp.y > 0 || vp.width < vp.drawableWidth || vp.height < vp.drawableHeight;
   const Color& first = bars ? letterbox : clear;
   gl::ClearColor(first.r, first.g, first.b, 1.0f);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

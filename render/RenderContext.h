@@ -6,6 +6,7 @@
 #include "render/BillboardBatcher.h"
 #include "render/CanvasBatcher.h"
 #include "render/Font.h"
+#include "render/FontSet.h"
 #include "render/GlyphAtlas.h"
 #include "render/MeshBatcher.h"
 #include "render/RenderView.h"
@@ -41,6 +42,9 @@ class RenderContext {
   // Needs a current context with GL loaded. A missing or broken font is not fatal: `warning`
   // says why and text is left out.
   bool Init(const std::string& fontPath, int fontFace, std::string& error, std::string& warning);
+  // Adds a font for the scripts the primary one lacks (after Init, before the first frame). A
+  // missing file is not fatal: `warning` says why and those scripts show as missing glyphs.
+  bool AddFallbackFont(const std::string& path, int face, std::string& warning);
 
   void Begin(const Viewport& viewport, const Color& clearColor, const Color& letterboxColor);
   void Draw3D(const RenderView& view);
@@ -55,10 +59,11 @@ class RenderContext {
   SpriteAtlas& sprites() { return *sprites_; }
   TextPainter& text() { return *text_; }
   GlyphAtlas& glyphs() { return *glyphs_; }
-  const Font& font() const { return font_; }
+  const Font& font() const { return fonts_.primary(); }
+  const FontSet& fonts() const { return fonts_; }
 
  private:
-  Font font_;
+  FontSet fonts_;
   std::unique_ptr<GlyphAtlas> glyphs_;
   std::unique_ptr<SpriteAtlas> sprites_;
   std::unique_ptr<TextPainter> text_;

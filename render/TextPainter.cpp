@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "render/CanvasBatcher.h"
-#include "render/Font.h"
+#include "render/FontSet.h"
 #include "render/GlyphAtlas.h"
+#include "render/LineBreaker.h"
+#include "render/TextShaper.h"
 
 namespace swarm {
 namespace {
@@ -56,11 +58,20 @@ bool NoBreakBefore(std::uint32_t cp) {
 
 }  // namespace
 
+TextPainter::TextPainter(FontSet& fonts, GlyphAtlas& atlas)
+    : fonts_(fonts),
+      atlas_(atlas),
+      shaper_(std::make_unique<TextShaper>(fonts)),
+      breaker_(std::make_unique<LineBreaker>()) {}
+
+TextPainter::~TextPainter() = default;
+
 float TextPainter::lineHeightPerEm() {
   if (!metricsReady_) {
     metricsReady_ = true;
-    if (font_.loaded()) {
-      const Font::LineMetrics m = font_.Metrics(1.0f);
+    const Font& font = fonts_.primary();
+    if (font.loaded()) {
+      const Font::LineMetrics m = font.Metrics(1.0f);
       ascent_ = m.ascent;
       lineHeight_ = m.ascent + m.descent + m.lineGap;
       if (lineHeight_ <= 0.0f) lineHeight_ = 1.2f;
@@ -72,34 +83,125 @@ float TextPainter::lineHeightPerEm() {
 const TextPainter::Metric& TextPainter::MetricOf(std::uint32_t cp) {
   auto it = metrics_.find(cp);
   if (it != metrics_.end()) return it->second;
-  Metric m{0, 0.5f};
-  if (font_.loaded()) {
-    m.glyph = font_.GlyphIndex(cp);
-    m.advance = font_.Advance(m.glyph, 1.0f);
+  Metric m{-1, 0, 0.5f};
+  const Font& primary = fonts_.primary();
+  if (cp < 0x20) {
+    // Controls draw nothing; a newline's advance is dropped by the layout.
+    m.glyph = primary.GlyphIndex(cp);
+    if (primary.loaded()) m.advance = primary.Advance(m.glyph, 1.0f);
+  } else if (FontSet::IsInvisible(cp)) {
+    m.advance = 0.0f;
+  } else if (fonts_.anyLoaded()) {
+    m.face = fonts_.FaceFor(cp);
+    // A character no font has shows the primary font's missing-glyph box (glyph 0).
+    if (m.face < 0 && primary.loaded()) m.face = 0;
+    if (m.face >= 0) {
+      const Font& font = fonts_.font(m.face);
+      m.glyph = font.GlyphIndex(cp);
+      m.advance = font.Advance(m.glyph, 1.0f);
+    }
   } else {
     m.advance = IsCjk(cp) ? 1.0f : 0.5f;
   }
   return metrics_.emplace(cp, m).first->second;
 }
 
+int TextPainter::FaceAt(int i, int previousFace) {
+  const std::uint32_t cp = cps_[static_cast<std::size_t>(i)];
+  if (previousFace >= 0 && (FontSet::IsInvisible(cp) ||
+                            (FontSet::IsMark(cp) && fonts_.font(previousFace).GlyphIndex(cp))))
+    return previousFace;
+  return MetricOf(cp).face;
+}
+
+void TextPainter::AddSegment(int run, float size, bool bold, int face, int begin, int end,
+                             bool shaped) {
+  if (!shaped) {
+    for (int i = begin; i < end; ++i) {
+      const std::uint32_t cp = cps_[static_cast<std::size_t>(i)];
+      const Metric& m = MetricOf(cp);
+      items_.push_back({cp, run, m.face, m.glyph, m.advance, 0.0f, 0.0f, 0.0f, size, false,
+                        cp == '\n', bold, false, wordStarts_[static_cast<std::size_t>(i)]});
+    }
+    return;
+  }
+  const std::vector<TextShaper::Glyph>& glyphs =
+      shaper_->Shape(face, cps_.data() + begin, end - begin);
+  int cluster = -1;
+  for (const TextShaper::Glyph& g : glyphs) {
+    const int at = begin + g.cluster;
+    const bool joined = g.cluster == cluster;
+    cluster = g.cluster;
+    items_.push_back({cps_[static_cast<std::size_t>(at)], run, face, g.glyph, g.advance, g.dx, g.dy,
+                      0.0f, size, false, false, bold, joined,
+                      !joined && wordStarts_[static_cast<std::size_t>(at)]});
+  }
+}
+
+void TextPainter::FindWordStarts() {
+  const int n = static_cast<int>(cps_.size());
+  wordStarts_.assign(cps_.size(), false);
+  // Per stretch of the scripts that write no spaces: a dictionary knows their words.
+  for (int a = 0; a < n;) {
+    if (!LineBreaker::NeedsDictionary(cps_[static_cast<std::size_t>(a)])) {
+      ++a;
+      continue;
+    }
+    int b = a + 1;
+    while (b < n && LineBreaker::NeedsDictionary(cps_[static_cast<std::size_t>(b)])) ++b;
+    for (int k : breaker_->WordStarts(cps_.data() + a, b - a))
+      wordStarts_[static_cast<std::size_t>(a + k)] = true;
+    a = b;
+  }
+}
+
 void TextPainter::Decode(const std::vector<TextRun>& runs) {
   items_.clear();
+  if (fontsRevision_ != fonts_.revision()) {
+    fontsRevision_ = fonts_.revision();
+    metrics_.clear();
+    metricsReady_ = false;
+  }
   for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
     const std::string& t = runs[r].text;
+    cps_.clear();
     for (std::size_t i = 0; i < t.size();) {
       const std::uint32_t cp = NextCodePoint(t, i);
-      if (cp == '\r') continue;
-      items_.push_back({cp, r, 0.0f, static_cast<float>(runs[r].size > 0 ? runs[r].size : 1), false,
-                        cp == '\n', runs[r].bold});
+      if (cp != '\r') cps_.push_back(cp);
+    }
+    const int n = static_cast<int>(cps_.size());
+    FindWordStarts();
+    const float size = static_cast<float>(runs[r].size > 0 ? runs[r].size : 1);
+    const bool bold = runs[r].bold;
+    // Segments of one face; spaces and newlines stand alone, so the primary font's Latin and
+    // CJK text keeps its own advances and only what needs it goes through the shaper.
+    for (int i = 0; i < n;) {
+      const std::uint32_t cp = cps_[static_cast<std::size_t>(i)];
+      const int face = MetricOf(cp).face;
+      int j = i + 1;
+      bool marks = false;
+      if (face >= 0 && cp != '\n' && !IsSpace(cp)) {
+        while (j < n) {
+          const std::uint32_t next = cps_[static_cast<std::size_t>(j)];
+          if (next == '\n' || IsSpace(next) || FaceAt(j, face) != face) break;
+          marks = marks || FontSet::IsMark(next);
+          ++j;
+        }
+      }
+      AddSegment(r, size, bold, face, i, j, face >= 0 && (FontSet::Shaped(face) || marks));
+      i = j;
     }
   }
-  // A line may break after a space, and on either side of a CJK character unless the next one
-  // is closing punctuation.
+  // A line may break after a space, on either side of a CJK character unless the next one
+  // is closing punctuation, and before a Thai or Khmer word; never inside a cluster.
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const std::uint32_t cp = items_[i].cp;
-    const std::uint32_t next = i + 1 < items_.size() ? items_[i + 1].cp : 0;
+    const Item* next = i + 1 < items_.size() ? &items_[i + 1] : nullptr;
+    if (next && next->joined) continue;
+    const std::uint32_t ncp = next ? next->cp : 0;
     items_[i].breakAfter =
-        (IsSpace(cp) || IsCjk(cp) || (next && IsCjk(next))) && !(next && NoBreakBefore(next));
+        ((IsSpace(cp) || IsCjk(cp) || (ncp && IsCjk(ncp))) && !(ncp && NoBreakBefore(ncp))) ||
+        (next && next->wordStart);
   }
 }
 
@@ -130,10 +232,12 @@ float TextPainter::Layout(float scale, float maxWidth, bool wrap, float lineSpac
       continue;
     }
     const float px = it.size * scale;
-    it.advance = MetricOf(it.cp).advance * px + (it.bold ? BoldShift(px) : 0.0f);
+    it.advance = it.em * px + (it.bold && !it.joined ? BoldShift(px) : 0.0f);
     const bool space = IsSpace(it.cp);
-    // Spaces may hang past the edge; anything else that does not fit starts a new line.
-    if (wrap && maxWidth > 0.0f && i > first && !space && width + it.advance > maxWidth + 0.01f) {
+    // Spaces may hang past the edge; anything else that does not fit starts a new line (a
+    // cluster's later glyphs stay on the line of its first).
+    if (wrap && maxWidth > 0.0f && i > first && !space && !it.joined &&
+        width + it.advance > maxWidth + 0.01f) {
       if (lastBreak >= first) {
         push(first, lastBreak + 1, inkAtBreak);
         first = lastBreak + 1;
@@ -229,18 +333,18 @@ void TextPainter::Draw(CanvasBatcher& batch, const Block& b, const UiFrame& fram
     for (int i = line.first; i < line.end; ++i) {
       const Item& it = items_[i];
       if (it.newline) continue;
-      if (IsSpace(it.cp)) {
+      if (IsSpace(it.cp) || it.face < 0) {
         pen += it.advance;
         continue;
       }
       const TextRun& run = runs[it.run];
       const float px = it.size * scale;
       const int bake = GlyphAtlas::BakeSize(px);
-      const GlyphAtlas::Glyph* g = atlas_.Get(it.cp, bake);
+      const GlyphAtlas::Glyph* g = atlas_.Get(it.face, it.glyph, bake);
       if (g && g->width > 0.0f) {
         const float k = px / bake;
-        float x0 = pen + g->left * k + offset.x;
-        float yTop = baseline - g->top * k + offset.y;
+        float x0 = pen + it.dx * px + g->left * k + offset.x;
+        float yTop = baseline + it.dy * px - g->top * k + offset.y;
         const bool exact = snap && std::fabs(k - 1.0f) < 1e-3f;
         if (exact) {
           // Whole pixels keep small text crisp when nothing rotates it.
@@ -270,8 +374,7 @@ void TextPainter::Draw(CanvasBatcher& batch, const Block& b, const UiFrame& fram
           const Vector2 uv[4] = {{g->u0, g->v1}, {g->u1, g->v1}, {g->u1, g->v0}, {g->u0, g->v0}};
           // Snapped and unscaled, each texel covers one pixel unless shear or a fractional
           // bold shift moves it.
-          batch.Quad(&atlas_.texture(), p, uv, c,
-                     exact && shear == 0.0f && dx == std::round(dx));
+          batch.Quad(&atlas_.texture(), p, uv, c, exact && shear == 0.0f && dx == std::round(dx));
         }
       }
       pen += it.advance;

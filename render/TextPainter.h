@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -12,14 +13,19 @@
 namespace swarm {
 
 class CanvasBatcher;
-class Font;
+class FontSet;
 class GlyphAtlas;
+class LineBreaker;
+class TextShaper;
 
 // Lays out styled text runs in a rectangle and draws them from the glyph atlas: line breaks
-// at spaces and around CJK characters (a word longer than the line breaks where it must),
-// explicit newlines, horizontal and vertical alignment, line spacing, vertical truncation and
-// best fit. Faux bold (a second pass one pixel over) and italic (a shear), since the one font
-// has neither. Layout buffers are kept between calls, so a steady frame does not allocate.
+// at spaces, around CJK characters and between Thai and Khmer words (a word longer than the
+// line breaks where it must, never inside a cluster), explicit newlines, horizontal and
+// vertical alignment, line spacing, vertical truncation and best fit. Each character is drawn
+// with the first font of the set that has it; text in the fallback fonts, and marks in the
+// primary one, is shaped. Faux bold (a second pass one pixel over) and italic (a shear), since
+// the fonts have neither. Layout buffers are kept between calls, so a steady frame does not
+// allocate.
 class TextPainter {
  public:
   struct Block {
@@ -36,7 +42,10 @@ class TextPainter {
     int bestFitMax = 40;
   };
 
-  TextPainter(const Font& font, GlyphAtlas& atlas) : font_(font), atlas_(atlas) {}
+  TextPainter(FontSet& fonts, GlyphAtlas& atlas);
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
 
   // Size in canvas units of the text at its own sizes: the widest line, or the total height.
   // `wrapWidth` > 0 wraps lines at that width first.
@@ -53,17 +62,24 @@ class TextPainter {
 
  private:
   struct Metric {
+    int face;  // -1: nothing to draw
     int glyph;
     float advance;  // per em pixel
   };
   struct Item {
-    std::uint32_t cp;
+    std::uint32_t cp;  // the character, or the first of the glyph's cluster
     int run;
+    int face;  // -1: nothing to draw
+    int glyph;
+    float em;       // advance per em pixel
+    float dx, dy;   // offset from the pen per em pixel, y up
     float advance;  // at the layout scale, pixels
     float size;     // canvas units
     bool breakAfter;
     bool newline;
     bool bold;
+    bool joined;     // a later glyph of the cluster before it: a line never starts here
+    bool wordStart;  // a Thai or Khmer word starts here
   };
   struct Line {
     int first;
@@ -74,16 +90,27 @@ class TextPainter {
 
   const Metric& MetricOf(std::uint32_t cp);
   void Decode(const std::vector<TextRun>& runs);
+  // wordStarts_ for cps_.
+  void FindWordStarts();
+  // Items of the characters [begin, end) of cps_, all drawn with `face`.
+  void AddSegment(int run, float size, bool bold, int face, int begin, int end, bool shaped);
+  // The face of character i of cps_: a mark stays with the face of the character before it.
+  int FaceAt(int i, int previousFace);
   // Lays the decoded items out at `scale` pixels per unit; returns the total height.
   float Layout(float scale, float maxWidth, bool wrap, float lineSpacing);
   float Widest() const;
 
-  const Font& font_;
+  FontSet& fonts_;
   GlyphAtlas& atlas_;
+  std::unique_ptr<TextShaper> shaper_;
+  std::unique_ptr<LineBreaker> breaker_;
   bool metricsReady_ = false;
+  int fontsRevision_ = 0;
   float ascent_ = 0.8f, lineHeight_ = 1.2f;
   std::unordered_map<std::uint32_t, Metric> metrics_;
   std::vector<Item> items_;
+  std::vector<std::uint32_t> cps_;  // one run's characters
+  std::vector<bool> wordStarts_;    // parallel to cps_
   std::vector<Line> lines_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "apps/desktop/SceneSource.h"
 #include "engine/anim/Screen.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SettingsError.h"
@@ -24,11 +26,11 @@
 #include "render/Palette.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "render/SystemFonts.h"
 
 namespace swarm {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
 KeyCode ToKeyCode(SDL_Keycode k) {
@@ -147,35 +149,45 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   Debug::Log("swarmblade: " + window_.glDescription() +
              (window_.desktopCore() ? ", desktop core profile" : ""));
   std::string warning;
-  if (!renderer_->Init(kFontPath, 0, error, warning)) {
+  if (!renderer_->Init(kSystemFonts[0].path, kSystemFonts[0].face, error, warning)) {
     std::fprintf(stderr, "swarmblade: renderer: %s\n", error.c_str());
     return false;
   }
   if (!warning.empty()) Debug::LogWarning(warning);
+  for (std::size_t i = 1; i < std::size(kSystemFonts); ++i) {
+    warning.clear();
+    if (!renderer_->AddFallbackFont(kSystemFonts[i].path, kSystemFonts[i].face, warning))
+      Debug::LogWarning(warning);
+  }
   if (!ConfigurePlatform(error)) {
     std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     return false;
   }
   gl::ReportDevice();
 
-  // Checks and benchmarks never touch the player's stored preferences.
-  if (offscreen)
+  // Checks and benchmarks never touch the player's stored preferences, and draw the same
+  // skill offers every time.
+  if (offscreen) {
     PlayerPrefs::UseMemory();
-  else
+    MakeRunsRepeatable();
+  } else {
     PlayerPrefs::OpenDefault();
+  }
   if (!offscreen) {
     std::string audioError;
     if (!audio_.Open(audioError)) Debug::LogWarning(audioError + "; the game runs without sound");
   }
   AudioMixer::Install(&audio_);
 
+  // Start-up picks the language from the locale, so a chosen column goes in as its locale.
+  if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);
   scene_ = MakeFrontEndScene(lastFrameSeconds_);
   sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
   if (o.benchRender)
     BuildBenchScene(*scene_);
   else
-    BuildStartScene(*scene_, o.level);
+    BuildStartScene(*scene_, o.level, o.levelUp);
   return true;
 }
 

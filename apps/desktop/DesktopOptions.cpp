@@ -1,6 +1,7 @@
 #include "apps/desktop/DesktopOptions.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace swarm {
 namespace {
@@ -16,8 +17,14 @@ bool ToInt(const std::string& s, int& out) {
 }  // namespace
 
 const char* DesktopOptions::Usage() {
-  return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L]\n"
-         "                  [--bench-render]\n";
+  return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
+         "                  [--language N] [--bench-render]\n";
+}
+
+const char* DesktopOptions::LocaleOfColumn(int column) {
+  static const char* const kLocales[kLanguages] = {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "ms",
+                                                   "id", "km",    "vi",    "es", "de", "fr"};
+  return column >= 0 && column < kLanguages ? kLocales[column] : "en";
 }
 
 bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& o,
@@ -56,6 +63,15 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--level-up") {
+      o.levelUp = true;
+    } else if (a == "--language") {
+      if (!value()) return false;
+      if (!ToInt(v, o.language) || o.language < 0 || o.language >= kLanguages) {
+        error =
+            "--language: not a language column (0 to " + std::to_string(kLanguages - 1) + "): " + v;
+        return false;
+      }
     } else if (a == "--size") {
       if (!value()) return false;
       const std::size_t x = v.find('x');
@@ -74,6 +90,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+  if (o.levelUp && o.level < 0) {
+    error = "--level-up needs --level";
+    return false;
+  }
   return true;
 }
 

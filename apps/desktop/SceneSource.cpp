@@ -11,6 +11,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/scene/GameScene.h"
+#include "game/skills/SkillManager.h"
 
 namespace swarm {
 
@@ -23,7 +24,11 @@ std::unique_ptr<Scene> MakeFrontEndScene(const float& realFrameSeconds) {
   return scene;
 }
 
-void BuildStartScene(Scene& scene, int level) {
+void MakeRunsRepeatable() {
+  SkillManager::seedSource = [next = 0]() mutable { return next += 104729; };
+}
+
+void BuildStartScene(Scene& scene, int level, bool levelUp) {
   GameSceneOptions options;
   options.tickPlatform = false;  // the front end ticks the platform services with real time
   GameScene::Build(scene, options);
@@ -37,7 +42,7 @@ void BuildStartScene(Scene& scene, int level) {
     bool pressed = false;
   };
   auto state = std::make_shared<Start>();
-  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, state] {
+  state->hook = scene.AddHook(FramePhase::AfterUpdate, [&scene, level, levelUp, state] {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (!state->started) {
@@ -50,6 +55,8 @@ void BuildStartScene(Scene& scene, int level) {
     const float y = static_cast<float>(Screen::height()) * 0.4f;
     if (state->pressed) {
       Input::QueuePointerUp(x, y);
+      // A whole level's experience at once: the level-up routine then opens the choice.
+      if (levelUp) gm->AddExp(gm->GetMaxExp() - gm->Experience);
       scene.RemoveHook(state->hook);
       return;
     }

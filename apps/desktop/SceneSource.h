@@ -12,9 +12,13 @@ class Scene;
 std::unique_ptr<Scene> MakeFrontEndScene(const float& realFrameSeconds);
 
 // The one place that decides what the front end shows: builds the start scene into `scene`
-// (current, empty) for the given level. Today the demo arena (DemoScene.cpp); the game's own
-// scene builder replaces that call here, and nothing else in the front end changes.
-void BuildStartScene(Scene& scene, int level);
+// (current, empty) for the given level (-1: the home screen). With `levelUp` the hero of that
+// run gains one level as soon as play runs.
+void BuildStartScene(Scene& scene, int level, bool levelUp = false);
+
+// Makes what start-up would seed from the wall clock (the skill offers' shuffles) follow a
+// fixed sequence instead, so checks and screenshots see the same run every time.
+void MakeRunsRepeatable();
 
 // The fixed busy scene of --bench-render (BenchScene.cpp).
 void BuildBenchScene(Scene& scene);

@@ -53,8 +53,8 @@ class AnimSystem final : public SceneSystem {
   // Particle buffers of stopped and destroyed systems, kept for the next ones to emit so that
   // starting an effect does not allocate once the scene has reached its peak. Take swaps a
   // spare buffer (empty, with capacity) into `into` when there is one, the last one given back
-  // first (the likeliest to be in cache); GiveBack keeps `buffer` if there is room (taking it
-  // out of `buffer`) and leaves it where it is otherwise.
+  // first; GiveBack keeps `buffer` if there is room (taking it out of `buffer`) and leaves it
+  // where it is otherwise.
   void TakeParticleBuffer(std::vector<Particle>& into);
   void GiveBackParticleBuffer(std::vector<Particle>&& buffer);
 

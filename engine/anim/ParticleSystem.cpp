@@ -22,6 +22,66 @@ float Draw(RandomGenerator& random, const ParticleSystem::MinMax& range) {
   return range.min == range.max ? range.min : random.Range(range.min, range.max);
 }
 
+// A start point on the shape and the heading from it, both in the system's local space.
+// `spread` is tan of the cone's angle.
+void DrawFromShape(RandomGenerator& random, const ParticleSystem::ShapeModule& shape, float spread,
+                   Vector3& pos, Vector3& dir) {
+  switch (shape.shapeType) {
+    case ParticleSystemShapeType::Sphere:
+    case ParticleSystemShapeType::Hemisphere: {
+      Vector3 p = random.insideUnitSphere();
+      if (shape.shapeType == ParticleSystemShapeType::Hemisphere && p.z < 0.0f) p.z = -p.z;
+      pos = p * shape.radius;
+      dir = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::forward();
+      break;
+    }
+    case ParticleSystemShapeType::Cone: {
+      const Vector2 d = random.insideUnitCircle();
+      pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
+      // The farther out on the base, the wider the heading, up to the cone's angle at the rim.
+      // The heading's z is 1, so its length is never near zero.
+      const float hx = d.x * spread;
+      const float hy = d.y * spread;
+      const float inv = 1.0f / std::sqrt(hx * hx + hy * hy + 1.0f);
+      dir = Vector3(hx * inv, hy * inv, inv);
+      break;
+    }
+    case ParticleSystemShapeType::Circle: {
+      const Vector2 d = random.insideUnitCircle();
+      pos = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
+      const Vector3 radial(d.x, d.y, 0.0f);
+      dir = radial.sqrMagnitude() > 1e-8f ? radial.normalized() : Vector3::right();
+      break;
+    }
+  }
+}
+
+// The emitter's world pose as the columns of its rotation matrix (scaled for points), made once
+// for a batch rather than rotating every particle by the quaternion.
+struct WorldPlacement {
+  Vector3 at, axisX, axisY, axisZ, scaledX, scaledY, scaledZ;
+
+  WorldPlacement() = default;
+  explicit WorldPlacement(const Transform& t) {
+    Quaternion q;
+    Vector3 scale;
+    t.GetWorldPose(at, q, scale);
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    axisX = Vector3(1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy));
+    axisY = Vector3(2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx));
+    axisZ = Vector3(2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy));
+    scaledX = axisX * scale.x;
+    scaledY = axisY * scale.y;
+    scaledZ = axisZ * scale.z;
+  }
+  Vector3 Point(const Vector3& p) const {
+    return at + scaledX * p.x + scaledY * p.y + scaledZ * p.z;
+  }
+  Vector3 Direction(const Vector3& v) const { return axisX * v.x + axisY * v.y + axisZ * v.z; }
+};
+
 }  // namespace
 
 ParticleSystem::ParticleSystem() = default;
@@ -142,8 +202,8 @@ void ParticleSystem::Settle() {
   if (state_ != State::Stopped && !emitting_ && nextDeath_ == kNoDeath) {
     state_ = State::Stopped;
     time_ = 0.0f;
-    // Only running systems hold a buffer; the one given back last is the next one taken, while
-    // it is still warm. A system without AnimSystem (never enabled) keeps its own.
+    // Only running systems hold a buffer. A system without AnimSystem (never enabled) keeps its
+    // own.
     if (system_ && particles_.capacity() > 0)
       system_->GiveBackParticleBuffer(std::move(particles_));
     SyncStepping();
@@ -170,131 +230,49 @@ void ParticleSystem::EmitBatch(int count) {
     if (system_) system_->TakeParticleBuffer(particles_);
     if (particles_.capacity() < kInitialCapacity) particles_.reserve(kInitialCapacity);
   }
-  // World placement as the rotation's matrix (its columns scaled for positions): a particle then
-  // costs a few multiply-adds instead of two quaternion rotations.
   const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
-  Vector3 at, axisX, axisY, axisZ, scaledX, scaledY, scaledZ;
-  if (world) {
-    Quaternion q;
-    Vector3 scale;
-    transform()->GetWorldPose(at, q, scale);
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    axisX = Vector3(1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy));
-    axisY = Vector3(2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx));
-    axisZ = Vector3(2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy));
-    scaledX = axisX * scale.x;
-    scaledY = axisY * scale.y;
-    scaledZ = axisZ * scale.z;
-  }
-  const bool shaped = shape.enabled;
-  const ParticleSystemShapeType type = shape.shapeType;
-  const float radius = shape.radius;
-  if (shaped && type == ParticleSystemShapeType::Cone && shape.angle != spreadAngle_) {
+  const WorldPlacement placement = world ? WorldPlacement(*transform()) : WorldPlacement();
+  if (shape.enabled && shape.shapeType == ParticleSystemShapeType::Cone &&
+      shape.angle != spreadAngle_) {
     spreadAngle_ = shape.angle;
     spread_ = PortableMath::Tan(shape.angle * kDeg2Rad);
   }
-  const float spread = spread_;
-  const MinMax lifetime = main.startLifetime;
-  const MinMax speed = main.startSpeed;
-  const MinMax size = main.startSize;
-  const Color color = main.startColor;
-
-  if (world && shaped && type == ParticleSystemShapeType::Cone && lifetime.min == lifetime.max &&
-      lifetime.min > 0.0f && speed.min == speed.max && size.min == size.max) {
-    // The usual effect (a cone in world space, fixed start values): the same numbers as the
-    // general loop below, with what is the same for the whole batch worked out once.
-    if (nextDeath_ == kNoDeath) {
-      // Nothing alive depends on the clock's value, so it can start over.
-      ClearParticles();
-      clock_ = 0.0;
-    }
-    const std::size_t room = cap - static_cast<std::size_t>(particleCount());
-    const std::size_t n =
-        static_cast<std::size_t>(count) < room ? static_cast<std::size_t>(count) : room;
-    Particle p;
-    p.startColor = color;
-    p.startSize = size.min;
-    p.lifetime = lifetime.min;
-    p.birthTime = clock_;
-    const float v = speed.min;
-    for (std::size_t i = 0; i < n; ++i) {
-      const Vector2 d = random_.insideUnitCircle();
-      const Vector3 pos(d.x * radius, d.y * radius, 0.0f);
-      const float hx = d.x * spread;
-      const float hy = d.y * spread;
-      const float inv = 1.0f / std::sqrt(hx * hx + hy * hy + 1.0f);
-      const Vector3 velocity = Vector3(hx * inv, hy * inv, inv) * v;
-      p.origin = at + scaledX * pos.x + scaledY * pos.y + scaledZ * pos.z;
-      p.velocity = axisX * velocity.x + axisY * velocity.y + axisZ * velocity.z;
-      MakeRoomAtEnd();
-      particles_.push_back(p);
-    }
-    if (n > 0) NoteDeath(clock_ + lifetime.min);
-    return;
-  }
-
   for (int i = 0; i < count; ++i) {
     // Once full it stays full for the rest of the batch, and draws nothing more.
     if (static_cast<std::size_t>(particleCount()) >= cap) return;
     Vector3 pos;
     Vector3 dir = Vector3::forward();
-    if (shaped) {
-      switch (type) {
-        case ParticleSystemShapeType::Sphere:
-        case ParticleSystemShapeType::Hemisphere: {
-          Vector3 p = random_.insideUnitSphere();
-          if (type == ParticleSystemShapeType::Hemisphere && p.z < 0.0f) p.z = -p.z;
-          pos = p * radius;
-          dir = p.sqrMagnitude() > 1e-8f ? p.normalized() : Vector3::forward();
-          break;
-        }
-        case ParticleSystemShapeType::Cone: {
-          const Vector2 d = random_.insideUnitCircle();
-          pos = Vector3(d.x * radius, d.y * radius, 0.0f);
-          // The farther out on the base, the wider the heading, up to the cone's angle at the
-          // rim. The heading's z is 1, so its length is never near zero.
-          const float hx = d.x * spread;
-          const float hy = d.y * spread;
-          const float inv = 1.0f / std::sqrt(hx * hx + hy * hy + 1.0f);
-          dir = Vector3(hx * inv, hy * inv, inv);
-          break;
-        }
-        case ParticleSystemShapeType::Circle: {
-          const Vector2 d = random_.insideUnitCircle();
-          pos = Vector3(d.x * radius, d.y * radius, 0.0f);
-          const Vector3 radial(d.x, d.y, 0.0f);
-          dir = radial.sqrMagnitude() > 1e-8f ? radial.normalized() : Vector3::right();
-          break;
-        }
-      }
-    }
+    if (shape.enabled) DrawFromShape(random_, shape, spread_, pos, dir);
     Particle p;
-    p.lifetime = Draw(random_, lifetime);
+    p.lifetime = Draw(random_, main.startLifetime);
     if (!(p.lifetime > 0.0f)) continue;
-    const float v = Draw(random_, speed);
-    p.startSize = Draw(random_, size);
-    p.startColor = color;
+    const float v = Draw(random_, main.startSpeed);
+    p.startSize = Draw(random_, main.startSize);
+    p.startColor = main.startColor;
     const Vector3 velocity = dir * v;
-    if (world) {
-      p.origin = at + scaledX * pos.x + scaledY * pos.y + scaledZ * pos.z;
-      p.velocity = axisX * velocity.x + axisY * velocity.y + axisZ * velocity.z;
-    } else {
-      p.origin = pos;
-      p.velocity = velocity;
-    }
-    if (nextDeath_ == kNoDeath) {
-      // Nothing alive depends on the clock's value, so it can start over.
-      ClearParticles();
-      clock_ = 0.0;
-    } else {
-      MakeRoomAtEnd();
-    }
-    p.birthTime = clock_;
-    NoteDeath(clock_ + p.lifetime);
-    particles_.push_back(p);
+    p.origin = world ? placement.Point(pos) : pos;
+    p.velocity = world ? placement.Direction(velocity) : velocity;
+    Add(p);
   }
+}
+
+void ParticleSystem::Add(Particle particle) {
+  if (nextDeath_ == kNoDeath) {
+    // Nothing alive depends on the clock's value, so it can start over.
+    ClearParticles();
+    clock_ = 0.0;
+  } else if (head_ > 0 && particles_.size() == particles_.capacity()) {
+    particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
+  particle.birthTime = clock_;
+  const double death = clock_ + particle.lifetime;
+  if (death < nextDeath_) nextDeath_ = death;
+  if (death < lastDeath_)
+    inDeathOrder_ = false;
+  else
+    lastDeath_ = death;
+  particles_.push_back(particle);
 }
 
 // Emission of the emission window [from, to) (seconds after startDelay, unwrapped over loops).

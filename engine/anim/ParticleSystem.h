@@ -67,10 +67,6 @@ struct Particle {
 // moved after that wait for the next start. A stopped system holds no particle buffer: it goes
 // back to AnimSystem's spares when the system stops and one is taken again at the next emission.
 class ParticleSystem : public Component {
- private:
-  enum class State : std::uint8_t { Stopped, Playing, Paused };
-  static constexpr double kNoDeath = 1e300;
-
  public:
   // A value drawn uniformly between min and max on each emission (a constant when equal).
   struct MinMax {
@@ -80,12 +76,9 @@ class ParticleSystem : public Component {
     MinMax(float value) : min(value), max(value) {}  // NOLINT: a constant reads as a float
     MinMax(float lo, float hi) : min(lo), max(hi) {}
   };
-  // The fields a step reads come first in main and last in emission: with the step's own state
-  // between the two, they share one cache line.
   struct MainModule {
     float duration = 5.0f;
     bool loop = true;
-    bool useUnscaledTime = false;
     bool playOnAwake = true;
     float startDelay = 0.0f;
     MinMax startLifetime{5.0f};
@@ -94,6 +87,7 @@ class ParticleSystem : public Component {
     Color startColor = Color::white();
     float gravityModifier = 0.0f;  // × 9.81 down the simulation space's -y
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    bool useUnscaledTime = false;
     int maxParticles = 1000;
   };
   struct Burst {
@@ -103,10 +97,10 @@ class ParticleSystem : public Component {
     float repeatInterval = 0.01f;
   };
   struct EmissionModule {
-    // Held in place up to two, so that an effect made per hit does not allocate for them.
-    SmallVector<Burst, 2> bursts;
     bool enabled = true;
     float rateOverTime = 10.0f;  // particles per second
+    // Held in place up to two, so that an effect made per hit does not allocate for them.
+    SmallVector<Burst, 2> bursts;
   };
   struct ShapeModule {
     bool enabled = true;
@@ -125,25 +119,8 @@ class ParticleSystem : public Component {
     float end = 1.0f;
   };
 
-  EmissionModule emission;
-
- private:
-  // What a step reads, between emission (whose rate it reads) and main (whose timing it reads),
-  // so that stepping a system with nothing to do touches one cache line of it. nextDeath_ is
-  // kNoDeath exactly when no particle is alive, so a step need not look at the list.
-  State state_ = State::Stopped;
-  bool emitting_ = false;
-  bool burstsDone_ = false;  // a non-looping run has fired every burst repeat
-  bool stepped_ = false;     // listed in AnimSystem's effects step
-  float time_ = 0.0f;
-  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
-  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
-  double clock_ = 0.0;
-  double nextDeath_ = kNoDeath;  // earliest birthTime + lifetime among the live particles
-  float rateCarry_ = 0.0f;       // the part of a particle the rate owes from earlier steps
-
- public:
   MainModule main;
+  EmissionModule emission;
   ShapeModule shape;
   ColorOverLifetimeModule colorOverLifetime;
   SizeOverLifetimeModule sizeOverLifetime;
@@ -200,41 +177,38 @@ class ParticleSystem : public Component {
   void OnDisable() override;
 
  private:
+  enum class State : std::uint8_t { Stopped, Playing, Paused };
+  static constexpr double kNoDeath = 1e300;
+
   template <class Fn>
   void ForSelfAndChildren(bool withChildren, Fn&& fn);
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior behavior);
-  // Emits up to `count` particles at once: the modules and, in world space, the transform's
-  // pose are read once for the whole batch.
+  // Emits up to `count` particles at once, working out what they share (the emitter's world
+  // pose, the cone's spread) once for the batch.
   void EmitBatch(int count);
   void EmitOver(float from, float to);
-  // Before a particle is added: the dead slots before head_ are reclaimed once the buffer is full.
-  void MakeRoomAtEnd() {
-    if (head_ > 0 && particles_.size() == particles_.capacity()) {
-      particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(head_));
-      head_ = 0;
-    }
-  }
-  // A particle dying at `death` has been added.
-  void NoteDeath(double death) {
-    if (death < nextDeath_) nextDeath_ = death;
-    if (death < lastDeath_)
-      inDeathOrder_ = false;
-    else
-      lastDeath_ = death;
-  }
+  // Adds a particle born now, reclaiming the dead slots before head_ once the buffer is full.
+  void Add(Particle particle);
   void ClearParticles();
   void SweepDead();
   void SweepDeadInAnyOrder();
   void Settle();
   void SyncStepping();
 
-  // tan of the cone angle, worked out again only when shape.angle changes.
-  float spreadAngle_ = 0.0f;
-  float spread_ = 0.0f;
-  std::uint32_t seed_ = 0;
-  // What a sweep (and the stop that may follow it) and an emission read, together in one cache
-  // line: the fields above fill the line before it (the object is line-aligned).
+  State state_ = State::Stopped;
+  bool emitting_ = false;
+  bool burstsDone_ = false;  // a non-looping run has fired every burst repeat
+  bool stepped_ = false;     // listed in AnimSystem's effects step
+  bool enabled_ = false;     // between OnEnable and OnDisable
+  float time_ = 0.0f;
+  float rateCarry_ = 0.0f;  // the part of a particle the rate owes from earlier steps
+  // The particle clock: seconds stepped. Double, so that a looping emitter that never runs dry
+  // keeps exact ages; restarted at 0 whenever the list is empty, so a replay sees the same numbers.
+  double clock_ = 0.0;
+  // Earliest birthTime + lifetime among the live particles; kNoDeath exactly when none is alive,
+  // so a step need not look at the list.
+  double nextDeath_ = kNoDeath;
   // Latest birthTime + lifetime among the live particles: once the clock has passed it, the
   // whole list is dead.
   double lastDeath_ = 0.0;
@@ -243,8 +217,11 @@ class ParticleSystem : public Component {
   std::size_t head_ = 0;
   std::vector<Particle> particles_;
   bool inDeathOrder_ = true;  // birthTime + lifetime never falls along particles_[head_..]
-  bool enabled_ = false;      // between OnEnable and OnDisable
-  RandomGenerator random_{0};  // on that line too, for the emission that follows a rate's count
+  // tan of the cone angle, worked out again only when shape.angle changes.
+  float spreadAngle_ = 0.0f;
+  float spread_ = 0.0f;
+  std::uint32_t seed_ = 0;
+  RandomGenerator random_{0};
   AnimSystem* system_ = nullptr;
   std::shared_ptr<Material> material_;
   RenderRegistry* registry_ = nullptr;

@@ -16,7 +16,6 @@ TrailRenderer::~TrailRenderer() {
 
 void TrailRenderer::OnEnable() {
   Renderer::OnEnable();
-  self_ = transform();
   system_ = &gameObject()->scene()->System<AnimSystem>();
   system_->Add(this);
 }
@@ -39,23 +38,21 @@ void TrailRenderer::maxPositions(int value) {
     heap_.resize(static_cast<std::size_t>(value < heapSize ? value : heapSize));
   else
     std::vector<Point>().swap(heap_);
-  SettleRing();
   Point* ring = Ring();
   for (int i = 0; i < keep; ++i) ring[i] = kept[static_cast<std::size_t>(i)];
   head_ = 0;
   count_ = keep;
 }
 
-void TrailRenderer::SettleRing() {
-  onHeap_ = !heap_.empty();
-  capacity_ = onHeap_ ? static_cast<int>(heap_.size()) : (max_ < kLocalPoints ? max_ : kLocalPoints);
+int TrailRenderer::Capacity() const {
+  if (!heap_.empty()) return static_cast<int>(heap_.size());
+  return max_ < kLocalPoints ? max_ : kLocalPoints;
 }
 
 void TrailRenderer::Grow(int capacity) {
   std::vector<Point> next(static_cast<std::size_t>(capacity));
   for (int i = 0; i < count_; ++i) next[static_cast<std::size_t>(i)] = At(i);
   heap_.swap(next);
-  SettleRing();
   head_ = 0;
 }
 
@@ -80,7 +77,9 @@ float TrailRenderer::WidthAt(float t) const {
   return (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_;
 }
 
-Color TrailRenderer::ColorAt(float t) const { return Color::Lerp(startColor_, endColor_, t); }
+Color TrailRenderer::ColorAt(float t) const {
+  return Color::Lerp(startColor_, endColor_, t);
+}
 
 void TrailRenderer::Clear() {
   head_ = 0;
@@ -119,7 +118,7 @@ void TrailRenderer::Record(float deltaTime) {
   if (!emitting_) return;
   // Measured from the last point recorded, even once it has expired: an object at rest
   // leaves no trail.
-  const Vector3 here = (self_ ? self_ : transform())->position();
+  const Vector3 here = transform()->position();
   if (!hasLast_ || (here - last_).sqrMagnitude() >= minVertexDistance_ * minVertexDistance_)
     AddPosition(here);
 }

@@ -72,38 +72,32 @@ class TrailRenderer : public Renderer {
     Vector3 position;
     float born = 0.0f;
   };
-  // Points live in the object up to kLocalPoints (a short trail touches no other memory per
-  // step and costs no allocation when made) and in heap_ once the trail has held more.
+  // Points live in the object up to kLocalPoints, so that a short trail (one per hit effect)
+  // costs no allocation when made, and in heap_ once the trail has held more.
   static constexpr int kLocalPoints = 24;
   const Point& At(int index) const;
-  Point* Ring() { return onHeap_ ? heap_.data() : local_; }
-  const Point* Ring() const { return onHeap_ ? heap_.data() : local_; }
-  int Capacity() const { return capacity_; }
-  // Sets capacity_ and onHeap_ from heap_ and max_.
-  void SettleRing();
+  Point* Ring() { return heap_.empty() ? local_ : heap_.data(); }
+  const Point* Ring() const { return heap_.empty() ? local_ : heap_.data(); }
+  // Points the ring holds.
+  int Capacity() const;
   // Moves the points to the heap, room for `capacity`, oldest first.
   void Grow(int capacity);
 
-  // Fields a step does not read, filling the rest of the line the renderer's own end on, so that
-  // everything Record reads (from clock_ to self_) starts a line of the (line-aligned) object.
+  AnimSystem* system_ = nullptr;
+  float time_ = 5.0f;
   float startWidth_ = 1.0f;
   float endWidth_ = 1.0f;
   float widthMultiplier_ = 1.0f;
-  int max_ = 256;
-  AnimSystem* system_ = nullptr;
-  float clock_ = 0.0f;
-  float time_ = 5.0f;
-  int head_ = 0;  // index of the oldest point
-  int count_ = 0;
-  int capacity_ = kLocalPoints;  // points the ring holds: Capacity()
-  float minVertexDistance_ = 0.1f;
-  bool emitting_ = true;
-  bool hasLast_ = false;
-  bool onHeap_ = false;  // the ring is heap_, not local_
-  Vector3 last_;
-  Transform* self_ = nullptr;  // this object's transform, saving a hop through the object per step
   Color startColor_ = Color::white();
   Color endColor_ = Color::white();
+  float minVertexDistance_ = 0.1f;
+  bool emitting_ = true;
+  int max_ = 256;
+  float clock_ = 0.0f;
+  int head_ = 0;  // index of the oldest point
+  int count_ = 0;
+  bool hasLast_ = false;
+  Vector3 last_;
   std::vector<Point> heap_;
   Point local_[kLocalPoints];
 };

@@ -16,10 +16,6 @@
 namespace swarm {
 namespace {
 constexpr std::size_t kAlign = alignof(std::max_align_t);
-// Blocks this big or bigger start on a cache line and span whole lines, so that the fields an
-// object lays out together for one read (a transform's pose, say) share a line.
-constexpr std::size_t kLineFrom = 128;
-constexpr std::size_t kLine = 64;
 
 // A free block is poisoned under AddressSanitizer, so a use after destroy is still caught
 // although the storage is recycled.
@@ -58,18 +54,18 @@ SlabPool* SlabPool::ForSize(std::size_t size) {
 SlabPool::SlabPool(std::size_t blockSize, std::size_t blocksPerChunk)
     : blockSize_(blockSize < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockSize),
       blocksPerChunk_(blocksPerChunk ? blocksPerChunk : 1) {
-  align_ = blockSize_ >= kLineFrom ? kLine : kAlign;
-  blockSize_ = (blockSize_ + align_ - 1) / align_ * align_;
+  blockSize_ = (blockSize_ + kAlign - 1) / kAlign * kAlign;
 }
 
 SlabPool::~SlabPool() {
-  for (void* chunk : chunks_) ::operator delete(chunk, std::align_val_t(align_));
+  for (void* chunk : chunks_) ::operator delete(chunk);
 }
 
 void SlabPool::Grow() {
-  // Every block is a multiple of the chunk's alignment from its start.
-  auto* chunk = static_cast<unsigned char*>(
-      ::operator new(blockSize_ * blocksPerChunk_, std::align_val_t(align_)));
+  // Global operator new returns storage aligned for any fundamental type, and every block is a
+  // multiple of that alignment from the chunk's start.
+  const std::size_t bytes = blockSize_ * blocksPerChunk_;
+  auto* chunk = static_cast<unsigned char*>(::operator new(bytes));
   chunks_.push_back(chunk);
   // Pushed back to front, so the chunk is handed out in address order.
   for (std::size_t i = blocksPerChunk_; i-- > 0;) {

@@ -12,8 +12,7 @@ namespace swarm {
 // of scenes torn down at exit, so the engine's pools are made once and never destroyed.
 class SlabPool {
  public:
-  // `blockSize` is rounded up to the strictest fundamental alignment, and from 128 bytes up to
-  // whole 64-byte cache lines (such blocks then start on a line).
+  // `blockSize` is rounded up to the strictest fundamental alignment.
   SlabPool(std::size_t blockSize, std::size_t blocksPerChunk);
   // Releases every chunk: nothing allocated from the pool may be in use any more.
   ~SlabPool();
@@ -40,7 +39,6 @@ class SlabPool {
   void Grow();
 
   std::size_t blockSize_;
-  std::size_t align_;
   std::size_t blocksPerChunk_;
   FreeBlock* free_ = nullptr;
   std::size_t freeCount_ = 0;

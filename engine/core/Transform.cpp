@@ -7,7 +7,9 @@
 
 namespace swarm {
 namespace {
-float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDiv(float a, float b) {
+  return b == 0.0f ? 0.0f : a / b;
+}
 Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
   return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)};
 }
@@ -18,8 +20,7 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) {
 // world values are newer than the ones it was computed from. Moving a parent thus costs nothing
 // per child until a child is read.
 void Transform::MarkDirty() {
-  // A root's world values are its local ones: made at once, a read never finds it out of date
-  // (and never pays for a call or for the second look at the local values).
+  // A root's world values are its local ones: made at once, a read never finds them out of date.
   if (!parent_) {
     worldScale_ = localScale_;
     worldRotation_ = localRotation_;
@@ -61,8 +62,9 @@ void Transform::RecomputeWorld() const {
     } else {
       worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
       worldRotation_ = parent_->worldRotation_ * localRotation_;
-      worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ *
-                                                     Vector3::Scale(parent_->worldScale_, localPosition_);
+      worldPosition_ =
+          parent_->worldPosition_ +
+          parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
     }
   } else {
     if (!dirty_) return;
@@ -179,9 +181,13 @@ void Transform::LocalToWorldMatrix(float m[16]) const {
   const Vector3 ax = worldRotation_ * Vector3(worldScale_.x, 0, 0);
   const Vector3 ay = worldRotation_ * Vector3(0, worldScale_.y, 0);
   const Vector3 az = worldRotation_ * Vector3(0, 0, worldScale_.z);
-  const float v[16] = {ax.x, ax.y, ax.z, 0, ay.x, ay.y, ay.z, 0, az.x, az.y, az.z, 0,
-                       worldPosition_.x, worldPosition_.y, worldPosition_.z, 1};
-  std::copy(v, v + 16, m);
+  const Vector3 columns[4] = {ax, ay, az, worldPosition_};
+  for (int c = 0; c < 4; ++c) {
+    m[4 * c] = columns[c].x;
+    m[4 * c + 1] = columns[c].y;
+    m[4 * c + 2] = columns[c].z;
+    m[4 * c + 3] = c == 3 ? 1.0f : 0.0f;
+  }
 }
 
 std::vector<Transform*>& Transform::Siblings() {

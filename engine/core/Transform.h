@@ -14,8 +14,9 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a GameObject, and its place in the hierarchy.
 // Every object has exactly one, created with the object; it cannot be destroyed on its own.
-// World values are cached and recomputed lazily; a change marks the subtree dirty
-// (invariant: a dirty transform has only dirty descendants, so marking stops early).
+// World values are kept, not worked out on every read: a root's are made when it is set; a
+// child's are brought up to date when read (see Transform.cpp), so moving a parent costs its
+// children nothing until one of them is read.
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -112,7 +113,7 @@ class Transform final : public Component {
   void MarkDirty();
   // The world values were just made: notes whether they are the identity, counts the change.
   void NoteNewWorld() const;
-  // An up-to-date root (the common case) is seen without a call.
+  // A root set since it was made is always up to date; only a child has work to do here.
   void UpdateWorld() const {
     if (parent_ || dirty_) RecomputeWorld();
   }
@@ -121,25 +122,22 @@ class Transform final : public Component {
   bool ParentIsIdentity() const;
   std::vector<Transform*>& Siblings();
 
-  // What a read of an up-to-date position or scale touches comes first, so that it lies on one
-  // cache line of the (line-aligned) block the transform is stored in.
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
+  // The world values, made from the local ones and the parent's world values.
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_ = Vector3::one();
   mutable bool dirty_ = true;  // own local values changed since the world values were made
   // The world values are exactly the identity (no move, turn or scale): a child's world values
   // are then its local ones, with no arithmetic to round them.
   mutable bool worldIdentity_ = true;
   mutable std::uint32_t worldVersion_ = 0;  // goes up at each recompute of the world values
   mutable std::uint32_t parentSeen_ = 0;    // the parent's worldVersion_ they were made from
-  // Position and scale share the first line (all a sphere's collider or a trail reads); the
-  // rotation starts the next one, beside the local values that whoever turns it also writes.
-  mutable Vector3 worldPosition_;
-  mutable Vector3 worldScale_ = Vector3::one();
-  alignas(16) mutable Quaternion worldRotation_;
-  Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_ = Vector3::one();
-  std::uint32_t rootSlot_ = 0;  // where it last was among the scene's roots (a hint)
-  std::vector<Transform*> children_;
 };
 
 }  // namespace swarm

@@ -56,12 +56,17 @@ void EnemySpwan::Awake() {
 
 void EnemySpwan::Start() {
   TestManager::EnemyCount_Event.Add([this](int count) { TestCount(count); }, this);
-  // AddMaxEnemySize is not subscribed to the hero's OnSkillCombined yet.
-  // AdManager: OnAdComplete subscribes to RewardVideoComplete once the ad wrapper exists.
+  // A combined skill clears the field faster, so the cap rises with every combination.
+  if (PlayerController* hero = PlayerController::instance) {
+    hero->OnSkillCombined.Add([this] { AddMaxEnemySize(); }, this);
+    hero_ = hero;
+  }
+  // waits for AdManager (OnAdComplete subscribes to its rewarded-video-complete notification)
 }
 
 void EnemySpwan::OnDestroy() {
   TestManager::EnemyCount_Event.RemoveOwner(this);
+  if (PlayerController* hero = hero_.get()) hero->OnSkillCombined.RemoveOwner(this);
   if (instance == this) instance = nullptr;
 }
 
@@ -525,15 +530,15 @@ void EnemySpwan::DropDefault(const Vector3& position) {
 }
 
 void EnemySpwan::DropBuff(const Vector3& position) {
+  const PlayerController* hero = PlayerController::instance;
   int candidates[1 + kUniqueCount];
   int n = 0;
   candidates[n++] = kBuffLife;
   for (int i = 0; i < kUniqueCount; ++i) {
-    // Leaving out a unique skill kFirstUniqueSkill + i the hero already owns (GetSkillLevel >= 0)
-    // belongs here; it is not done yet.
+    // A capsule never lends a unique skill the hero already owns.
+    if (hero != nullptr && hero->GetSkillLevel(kFirstUniqueSkill + i) >= 0) continue;
     candidates[n++] = kFirstUniqueBuff + i;
   }
-  const PlayerController* hero = PlayerController::instance;
   // Integer forms of "at least 60 %" and "at most 20 %" of the maximum life.
   if (hero != nullptr && hero->curryHp * 5 >= hero->maxHP * 3)
     n = static_cast<int>(std::remove(candidates, candidates + n, kBuffLife) - candidates);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -19,6 +20,7 @@ class Animator;
 class Enemy;
 class GameObject;
 class LevelPercentBar;
+class PlayerController;
 struct Prefab;
 
 // The wave spawner, reached through `instance` (registered in Awake). StartCreat hands it a
@@ -120,8 +122,8 @@ class EnemySpwan : public Component {
   static constexpr int kBossGroupStep = 6;
 
   void Awake() override;
-  // Subscribes to the tuning switch EnemyCount_Event. The hero's skill combinations
-  // (OnSkillCombined) and the ad wrapper's completed videos are not subscribed to yet.
+  // Subscribes to the tuning switch EnemyCount_Event and to the hero's skill combinations
+  // (each raises the monster cap).
   void Start() override;
   void OnDestroy() override;
   ~EnemySpwan() override;
@@ -225,6 +227,8 @@ class EnemySpwan : public Component {
   // tick or the boss warning) ends at its next check instead of spawning beside the new one.
   unsigned spawnGeneration_ = 0;
   Coroutine spawn_;
+  // The hero whose combinations raise the cap; it may go first when the scene is torn down.
+  Handle<PlayerController> hero_;
 };
 
 }  // namespace swarm

@@ -25,6 +25,8 @@
 #include "game/arena/MapManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/devtools/TestManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/enemies/GameData.h"
 #include "game/frame/ObjectPool.h"
@@ -255,8 +257,9 @@ Routine GameManager::BattleStart() {
 
 void GameManager::EndLoading() {
   ShowJoystick(true);
-  // The hero's AddSpeed(0) belongs here; it is not called yet. The game never stores a
-  // continuation to run after loading, so there is none to call.
+  // Sets the animator's speed from the run's move speed.
+  if (PlayerController* player = PlayerController::instance) player->AddSpeed(0.0f);
+  // The game never stores a continuation to run after loading, so there is none to call.
 }
 
 void GameManager::Push() {}
@@ -346,8 +349,18 @@ void GameManager::ReLife() {
 }
 
 void GameManager::KillRingEnemy() {
-  // Enemy / EnemyBoss: every non-boss enemy of a copy of `enemis` closer than 6 to the hero
-  // takes damage equal to its hit points (TakeDamage, weapon type Def) once monsters exist.
+  PlayerController* player = PlayerController::instance;
+  if (player == nullptr) return;
+  const Vector3 hero = player->transform()->position();
+  // A copy: a death takes its monster out of the queries while the loop runs.
+  const std::vector<Handle<GameObject>> ring = enemis;
+  for (const Handle<GameObject>& handle : ring) {
+    GameObject* go = handle.get();
+    if (go == nullptr || Vector3::Distance(go->transform()->position(), hero) >= 6.0f) continue;
+    Enemy* enemy = go->GetComponent<Enemy>();
+    if (enemy == nullptr || enemy->isBoss) continue;
+    enemy->TakeDamage(enemy->curryHP, false, WeaponType::Def, false, false);
+  }
 }
 
 void GameManager::ToHome() {
@@ -470,8 +483,10 @@ void GameManager::Pax(const Vector3& point) {
 GameObject* GameManager::GetAttackEnemy(int ind, bool magic) {
   if (gameOver || enemis.empty()) return nullptr;
   if (magic && Random::Range(0, 2) == 1) {
-    // Returning the first entry that carries an EnemyBoss belongs here; it is not done yet, so
-    // the indexed pick follows (the draw is taken all the same).
+    // Elites carry the boss component too, so a thrown sword may focus either.
+    for (const Handle<GameObject>& handle : enemis)
+      if (GameObject* go = handle.get())
+        if (go->GetComponent<EnemyBoss>() != nullptr) return go;
   }
   return enemis[static_cast<std::size_t>(Wrap(ind, static_cast<int>(enemis.size())))].get();
 }

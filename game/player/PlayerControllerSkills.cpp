@@ -79,7 +79,8 @@ void PlayerController::AddMagic(SkillMsg2* skill) {
   const int id = skill->SkillID;
   if (SkillMsgUI::instance) SkillMsgUI::instance->ShowSkillIcon(id, "");
   if (id == 200) {
-    SetInfo::Coin_Count(SetInfo::Coin_Count() + 200);
+    // The run's coins, paid out with the rest at the run's end, as the releaser's route pays.
+    Coin_Count(Coin_Count() + 200);
     return;
   }
   if (id == 113) {

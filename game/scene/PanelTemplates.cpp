@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/devtools/TestPanelReveal.h"
+#include "game/persist/SingleLabel.h"
 #include "game/progression/CombinePanel.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/progression/SkillButton.h"
@@ -61,12 +62,22 @@ Backdrop BackdropOf(UIPanelType type) {
   }
 }
 
+// The Text on `label` shows the language table's text of `key` in the player's language; the
+// text given with the scene stays where the table has none.
+void ShowKey(Transform* label, LanguageKey key) {
+  label->gameObject()->AddComponent<SingleLabel>()->key = key;
+}
+void ShowKey(Button* button, LanguageKey key) {
+  ShowKey(button->transform()->Find("label"), key);
+}
+
 void BuildHome(GameObject* go) {
   BuildPanelFrame(go, UIPanelType::HomePanel);
   auto* panel = go->AddComponent<HomePanel>();
   Transform* root = go->transform();
   panel->button_Start = PanelWidgets::AddButton(root, "button_Start", "Start", Vector2(0.5f, 0.0f),
                                                 Vector2(360.0f, 120.0f), Vector2(0.0f, 260.0f));
+  ShowKey(panel->button_Start, LanguageKey::主页_0);
   panel->testskill = PanelWidgets::AddButton(root, "testskill", "Test", Vector2(1.0f, 1.0f),
                                              Vector2(140.0f, 70.0f), Vector2(-90.0f, -180.0f),
                                              Color(0.55f, 0.3f, 0.3f, 1.0f));
@@ -180,6 +191,10 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
   item->image = AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 70), Color::white());
   item->text_Name =
       PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(190, 44), Vector2(0, -20));
+  // Skill names run longer in some languages; they shrink to stay on the card.
+  item->text_Name->resizeTextForBestFit(true);
+  item->text_Name->resizeTextMinSize(14);
+  item->text_Name->resizeTextMaxSize(28);
   item->text_title =
       PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 30), Vector2(0, -60));
   item->text_msg =
@@ -217,9 +232,12 @@ void BuildNewLevelUp(GameObject* go) {
     panel->items.push_back(AddSkillCard(skills->transform(), i, &b));
     panel->buttons.push_back(b);
   }
+  ShowKey(root->Find("title"), LanguageKey::游戏界面_11);
   panel->button_All = AddVideoButton(root, "button_All", "Take all", Vector2(-165.0f, 300.0f));
+  ShowKey(panel->button_All, LanguageKey::游戏界面_13);
   panel->button_ReLoad =
       AddVideoButton(root, "button_ReLoad", "New cards", Vector2(165.0f, 300.0f));
+  ShowKey(panel->button_ReLoad, LanguageKey::游戏界面_14);
   panel->text_Gem = PanelWidgets::AddLabel(root, "text_Gem", "0", 32, Vector2(1.0f, 1.0f),
                                            Vector2(180.0f, 60.0f), Vector2(-110.0f, -60.0f));
   // Never shown by the choice itself; kept as the panel's second page.
@@ -243,8 +261,13 @@ SkillMsgUI* AddSkillStrip(Transform* root, const LevelUpSceneValues::StripValues
   GameObject* fail = AddImage(s, "videofail", kCentre, Vector2(420.0f, 90.0f), Vector2(0.0f, 60.0f),
                               Color(0.1f, 0.1f, 0.1f, 0.9f))
                          ->gameObject();
-  PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30, kCentre,
-                         Vector2(400.0f, 80.0f), Vector2::zero());
+  Text* failText = PanelWidgets::AddLabel(fail->transform(), "label", "No video available", 30,
+                                          kCentre, Vector2(400.0f, 80.0f), Vector2::zero());
+  ShowKey(failText->transform(), LanguageKey::游戏界面_35);
+  // Two sentences in most languages: they shrink to stay inside the strip.
+  failText->resizeTextForBestFit(true);
+  failText->resizeTextMinSize(14);
+  failText->resizeTextMaxSize(30);
   auto* ui = strip->AddComponent<SkillMsgUI>();
   ui->item = item;
   ui->item_trans = item->transform();
@@ -317,6 +340,7 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
   GameObject* hint = PanelWidgets::AddLabel(root, "go", "Tap to continue", 44, kCentre,
                                             Vector2(600.0f, 80.0f), Vector2(0.0f, -220.0f))
                          ->gameObject();
+  ShowKey(hint->transform(), LanguageKey::游戏界面_23);
   panel->go = hint;
   panel->button_Push = PanelWidgets::AddButton(root, "button_Push", "II", Vector2(0.0f, 1.0f),
                                                Vector2(90.0f, 90.0f), Vector2(70.0f, -150.0f));

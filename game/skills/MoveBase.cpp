@@ -86,9 +86,12 @@ void MoveBase::StartStraight() {
     Begin(Straight());
 }
 
-void MoveBase::Begin(Routine path) { path_ = StartCoroutine(std::move(path)); }
+void MoveBase::Begin(Routine path) {
+  path_ = StartCoroutine(std::move(path));
+}
 
-void MoveBase::Step(Transform* t) {
+void MoveBase::Step() {
+  Transform* t = transform();
   t->position(t->position() + t->forward() * (moveSpeed * Time::deltaTime()));
 }
 
@@ -116,7 +119,7 @@ Routine MoveBase::Straight() {
   t->rotation(Quaternion::Euler(0.0f, t->eulerAngles().y, 0.0f));
   co_await GameFrame();
   while (true) {
-    Step(t);
+    Step();
     co_await GameFrame();
   }
 }
@@ -129,15 +132,14 @@ Routine MoveBase::Homing() {
     d = Vector3::Distance(t->position(), target);
     // Right on the target there is no direction to turn to.
     if (d > 1e-5f)
-      t->rotation(Quaternion::Slerp(t->rotation(),
-                                    Quaternion::LookRotation(target - t->position()),
+      t->rotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(target - t->position()),
                                     kTurnDistance / d));
-    Step(t);
+    Step();
     co_await GameFrame();
   }
   t->LookAt(target);
   while (true) {
-    Step(t);
+    Step();
     co_await GameFrame();
   }
 }
@@ -156,17 +158,16 @@ Routine MoveBase::Boomerang() {
   }
   t->LookAt(start);
   while (true) {
-    Step(t);
+    Step();
     co_await GameFrame();
   }
 }
 
 Routine MoveBase::EdgeBounce() {
-  Transform* t = transform();
   co_await GameFrame();
   while (true) {
     ScreenEdgeCheck();
-    Step(t);
+    Step();
     co_await GameFrame();
   }
 }
@@ -182,7 +183,7 @@ Routine MoveBase::Snaking() {
     // Per frame, so the curvature depends on the frame rate.
     heading = Quaternion::AngleAxis((p - 0.5f) * angleSpeed, Vector3::up()) * heading;
     t->forward(heading);
-    Step(t);
+    Step();
     co_await GameFrame();
   }
 }

@@ -54,9 +54,8 @@ class MoveBase : public Component {
  private:
   void StartStraight();
   void Begin(Routine path);
-  // moveSpeed × frame time along t's forward axis; t is this object's transform, which the
-  // paths keep at hand (the component's own copy lies on a line a step has no other use for).
-  void Step(Transform* t);
+  // moveSpeed × frame time along the forward axis.
+  void Step();
   // Reflects the heading at the screen edges the object has crossed.
   void ScreenEdgeCheck();
 

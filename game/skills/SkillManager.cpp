@@ -239,22 +239,23 @@ std::vector<SkillMsg2*> SkillManager::GetSkills() {
   list.erase(
       std::remove_if(list.begin(), list.end(), [this](int id) { return Contains(removedID, id); }),
       list.end());
-  auto fallBackWhenShort = [&list] {
-    if (list.size() <= 2) {
+  auto fallBackWhenShort = [&list](std::size_t needed) {
+    if (list.size() < needed) {
       MLog::Log("小于3了");
       list = {113, 114, 200};
     }
   };
-  fallBackWhenShort();
+  fallBackWhenShort(3);
   for (std::size_t i = 0; i < list.size(); ++i)
     MLog::Log("当前技能列表===>" + Str(static_cast<int>(i)));
 
   range.clear();
   const int reserved = Recommend(list, places);
   // The recommendation takes ingredients (and the reserved card) out of the list after the
-  // count was checked; check again, or the window would wrap onto a card it already holds.
+  // count was checked; check again, or the window would wrap onto a card it already holds. Only
+  // the regular places need filling: two left for two places is a full offer.
   if (reserved != 0) EraseFirst(list, reserved);
-  fallBackWhenShort();
+  fallBackWhenShort(static_cast<std::size_t>(places));
 
   const int n = static_cast<int>(list.size());
   TakeWindow(list, places);

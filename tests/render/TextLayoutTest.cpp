@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/Font.h"
+#include "render/FontSet.h"
 #include "render/GlyphAtlas.h"
 #include "render/TextPainter.h"
 
@@ -15,7 +16,7 @@ namespace {
 // CJK) and a line height of 1.2 em, which makes line breaking exact to check.
 class TextLayoutTest : public ::testing::Test {
  protected:
-  TextLayoutTest() : atlas(font), text(font, atlas) {}
+  TextLayoutTest() : atlas(fonts), text(fonts, atlas) {}
 
   std::vector<TextRun> Runs(const std::string& s, int size = 10) {
     TextRun r;
@@ -27,7 +28,7 @@ class TextLayoutTest : public ::testing::Test {
     return static_cast<int>(text.Measure(runs, 1.0f, true, wrap) / (size * 1.2f) + 0.5f);
   }
 
-  Font font;  // not loaded
+  FontSet fonts;  // none loaded
   GlyphAtlas atlas;
   TextPainter text;
 };
@@ -75,13 +76,14 @@ TEST_F(TextLayoutTest, LinesTakeTheirLargestRunAndTheLineSpacing) {
 TEST(TextFontTest, RealMetricsScaleWithSizeAndCoverCjk) {
   const std::string path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   if (!std::ifstream(path)) GTEST_SKIP() << "font not installed: " << path;
-  Font font;
+  FontSet fonts;
   std::string error;
-  ASSERT_TRUE(font.Load(path, 0, error)) << error;
+  ASSERT_TRUE(fonts.Add(path, 0, error)) << error;
+  const Font& font = fonts.primary();
   EXPECT_NE(font.GlyphIndex(0x4F60), 0);  // 你
   EXPECT_NE(font.GlyphIndex('A'), 0);
-  GlyphAtlas atlas(font);
-  TextPainter text(font, atlas);
+  GlyphAtlas atlas(fonts);
+  TextPainter text(fonts, atlas);
   TextRun r;
   r.text = "Swarm 你好";
   r.size = 20;

@@ -91,8 +91,7 @@ TEST_F(SpawnChurnTest, ManyDelayedDestroysInAndOutOfOrderEachRunWhenDue) {
       for (int k = 0; k < 45; ++k) {
         GameObject* go = GameObject::Create("d");
         // Five in each frame's batch are due sooner than the rest already waiting.
-        const float delay =
-            k % 9 == 0 ? 0.1f + 0.01f * static_cast<float>((frame + k) % 12) : 0.5f;
+        const float delay = k % 9 == 0 ? 0.1f + 0.01f * static_cast<float>((frame + k) % 12) : 0.5f;
         Destroy(go, delay);
         pending.push_back({Handle<GameObject>(go), Time::time() + delay});
       }
@@ -235,12 +234,6 @@ TEST(SlabPoolTest, BlocksAreAlignedDistinctAndRecycled) {
   std::memset(big, 0, pool.blockSize() + 1);
   pool.Free(big, pool.blockSize() + 1);
   EXPECT_EQ(pool.freeBlocks(), 1u);
-
-  // Big blocks span whole cache lines and start on one.
-  SlabPool lines(200, 3);
-  EXPECT_EQ(lines.blockSize(), 256u);
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines.Allocate(200)) % 64, 0u) << "block " << i;
 }
 
 }  // namespace

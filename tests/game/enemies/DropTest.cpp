@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/enemies/GameData.h"
 #include "game/frame/ObjectPool.h"
+#include "game/skills/SkillManager.h"
 #include "tests/game/enemies/SpawnerFixture.h"
 
 namespace swarm::test {
@@ -163,6 +164,17 @@ TEST_F(DropTest, BuffCapsuleContentFollowsTheHerosLife) {
   EXPECT_LE(std::fabs(box.x), 2.0f);
   EXPECT_LE(std::fabs(box.z), 2.0f);
   EXPECT_FLOAT_EQ(box.y, 0.3f);
+
+  // Never a unique skill the hero owns already; with all six owned and life above 60 % only
+  // the life refill is left.
+  SkillManager* catalogue = SkillManager::_instance;
+  ASSERT_NE(catalogue, nullptr);
+  hero->AddMagic(catalogue->GetSkillByID(116));
+  hero->AddMagic(catalogue->GetSkillByID(118));
+  ASSERT_GE(hero->GetSkillLevel(116), 0);
+  EXPECT_EQ(draw(480, 300), (std::set<int>{17, 19, 20, 21}));
+  for (int id : {117, 119, 120, 121}) hero->AddMagic(catalogue->GetSkillByID(id));
+  EXPECT_EQ(draw(480, 50), (std::set<int>{15}));
 }
 
 // The experience ring laid when a level starts, unless the tuning switch DropExp is off.

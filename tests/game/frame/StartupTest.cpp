@@ -17,6 +17,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefValue.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/devtools/TestManager.h"
 #include "game/enemies/GameData.h"
 #include "game/enemies/MonsterInfo.h"
@@ -72,6 +73,22 @@ TEST(Startup, TheStartButtonIsTappableOnTheHomePanel) {
   home->startClicked += [&] { ++clicks; };
   EXPECT_TRUE(h.Tap("Canvas/HomePanel(Clone)/button_Start"));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(LanguageChoice, TheHomeScreenSpeaksTheDevicesLanguage) {
+  const struct {
+    const char* locale;
+    const char* start;
+  } cases[] = {
+      {"en_US", "Start"}, {"ja_JP", "スタート"}, {"km_KH", "ចាប់ផ្តើម"}, {"vi_VN", "Bắt đầu"}};
+  for (const auto& c : cases) {
+    Harness h;
+    h.options().locale = c.locale;
+    h.Boot();
+    GameObject* label = h.Find("Canvas/HomePanel(Clone)/button_Start/label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->text(), c.start) << c.locale;
+  }
 }
 
 TEST(Startup, FindReachesInactiveObjectsOnThePath) {

@@ -65,16 +65,16 @@ TEST_F(LanguageManagerTest, ShippedTableHasEnglishAndChineseForEveryKey) {
   }
 }
 
-TEST_F(LanguageManagerTest, ShippedTableInBothColumns) {
+TEST_F(LanguageManagerTest, ShippedTableInItsColumns) {
   const TextAsset asset = AssetFiles::Load("data/language.json");
   SetInfo::language = 1;
   LanguageManager::Init(asset);
   EXPECT_EQ(LanguageManager::GetTextByKey(LanguageKey::游戏界面_4), "挑战失败");
   EXPECT_EQ(LanguageManager::GetTextByKey(LanguageKey::主页_24), "白骨荒漠");
-  // Columns the table leaves out show English.
   LanguageManager::OnLanguageChanged(12);
-  EXPECT_EQ(LanguageManager::GetTextByKey(LanguageKey::游戏界面_4), "Defeated");
-  EXPECT_EQ(LanguageManager::GetTextByKey(LanguageKey::技能名_6), "Coins");
+  EXPECT_EQ(LanguageManager::GetTextByKey(LanguageKey::游戏界面_4), "Défaite");
+  LanguageManager::OnLanguageChanged(8);
+  EXPECT_EQ(LanguageManager::GetTextByKey(LanguageKey::技能名_6), "កាក់");
 }
 
 TEST_F(LanguageManagerTest, TextFallsBackToColumnZero) {

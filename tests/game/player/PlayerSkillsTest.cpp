@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Prefab.h"
 #include "engine/time/Time.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/persist/SetInfo.h"
@@ -95,10 +96,14 @@ TEST_F(PlayerSkills, TakingASkillAgainRaisesItsReleaser) {
   EXPECT_EQ(hero->total_skill, 2);
 }
 
+// The coin card pays into the run's coins, as the releaser's route for it does; the wallet gets
+// them with the run's payout.
 TEST_F(PlayerSkills, CoinsAndLifeSkillsAddNoReleaser) {
-  const int coins = SetInfo::Coin_Count();
+  const int wallet = SetInfo::Coin_Count();
+  const int run = hero->Coin_Count();
   hero->AddMagic(Record(200));
-  EXPECT_EQ(SetInfo::Coin_Count(), coins + 200);
+  EXPECT_EQ(hero->Coin_Count(), run + 200);
+  EXPECT_EQ(SetInfo::Coin_Count(), wallet);
   hero->maxHP = 905;
   hero->curryHp = 500;
   hero->AddMagic(Record(114));
@@ -264,9 +269,15 @@ TEST_F(PlayerSkills, ACombinedSkillStopsItsIngredientsAndEndsItsTrial) {
   ASSERT_EQ(hero->TempReleasers.size(), 1u);
   int combinedEvents = 0;
   hero->OnSkillCombined.Add([&] { ++combinedEvents; }, this);
+  EnemySpwan* spawner = EnemySpwan::instance;
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_EQ(spawner->maxEnemy, 90);  // level 0
+  ASSERT_EQ(spawner->temp, 0);
 
   hero->AddMagic(combined);
   EXPECT_EQ(combinedEvents, 1);
+  EXPECT_EQ(spawner->maxEnemy, 105);  // a combination raises the monster cap
+  EXPECT_EQ(spawner->temp, 15);
   for (int part : combined->termID) {
     ASSERT_NE(hero->GetReleaser(part), nullptr);
     EXPECT_TRUE(hero->GetReleaser(part)->paused) << part;  // stopped, kept with its level

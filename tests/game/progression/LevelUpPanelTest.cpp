@@ -21,7 +21,9 @@ std::vector<int> OfferIds(const NewLevelUpPanel* panel) {
   return ids;
 }
 
-std::string CardPath(int i) { return std::string(kLevelUp) + "/skillPanel/items_" + std::to_string(i); }
+std::string CardPath(int i) {
+  return std::string(kLevelUp) + "/skillPanel/items_" + std::to_string(i);
+}
 
 using LevelUpTest = BattleTest;
 
@@ -194,11 +196,32 @@ TEST_F(LevelUpTest, SkillNamesComeFromTheTextTableAndTheLanguageTable) {
   EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(100), row3.substr(0, row3.find('&')));
   EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(100, 4), NewLevelUpPanel::GetSkillMsg(100));
   EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(115), SkillMessage::datas[17].describe[0]);
-  EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(121), LanguageManager::GetTextByKey(LanguageKey::技能名_0));
-  EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(200), LanguageManager::GetTextByKey(LanguageKey::技能名_6));
+  EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(121),
+            LanguageManager::GetTextByKey(LanguageKey::技能名_0));
+  EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(200),
+            LanguageManager::GetTextByKey(LanguageKey::技能名_6));
   LanguageManager::OnLanguageChanged(1);
   EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(121), "万剑归宗");
   EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(100), "飞剑");
+}
+
+TEST_F(LevelUpTest, ThePanelSpeaksThePlayersLanguage) {
+  LanguageManager::OnLanguageChanged(5);  // Thai
+  LevelUp(1);
+  NewLevelUpPanel* panel = LevelUpPanel();
+  ASSERT_NE(panel, nullptr);
+  auto label = [&](const std::string& path) {
+    GameObject* go = h.Find(std::string(kLevelUp) + "/" + path);
+    Text* text = go ? go->GetComponent<Text>() : nullptr;
+    return text ? text->text() : std::string("(no label at " + path + ")");
+  };
+  EXPECT_EQ(label("title"), "เลเวลอัป!");
+  EXPECT_EQ(label("button_All/label"), "รับทั้งหมด");
+  EXPECT_EQ(label("button_ReLoad/label"), "สุ่มใหม่");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(label("skillPanel/items_" + std::to_string(i) + "/text_Name"),
+              NewLevelUpPanel::GetSkillMsg(panel->msg2s[static_cast<std::size_t>(i)]->SkillID));
+  EXPECT_EQ(NewLevelUpPanel::GetSkillMsg(100), "ดาบบิน");
 }
 
 }  // namespace

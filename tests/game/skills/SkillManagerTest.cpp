@@ -374,6 +374,21 @@ TEST_F(Catalogue, IngredientsTakenOutAfterTheCountCheckNeverRepeatACard) {
   EXPECT_EQ(Sorted(manager->ids), (std::vector<int>{113, 114, 200}));
 }
 
+// Two regular cards left for the two regular places of a recommended offer are a full offer:
+// no fallback, and the rotation keeps them.
+TEST_F(Catalogue, TwoCardsLeftFillTheTwoRegularPlacesOfARecommendation) {
+  StartRun(2);
+  manager->ids = {100, 101, 104};
+  manager->combineTarget = {116};
+  manager->skillindex = 0;
+  const std::vector<int> offer = Sorted(IDs(manager->GetSkills()));
+  ASSERT_EQ(offer.size(), 3u);
+  EXPECT_EQ(offer[0], 100);
+  EXPECT_EQ(offer[1], 101);
+  EXPECT_TRUE(offer[2] == 104 || offer[2] == 105) << offer[2];  // an ingredient of 116
+  EXPECT_EQ(Sorted(manager->ids), (std::vector<int>{100, 101}));
+}
+
 TEST_F(Catalogue, TooFewIdsFallBackToHealingLifeAndCoins) {
   StartRun(1);
   manager->combineTarget.clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "apps/desktop/DesktopOptions.h"
+#include "engine/platform/Locale.h"
+#include "game/persist/LanguageManager.h"
 
 namespace swarm {
 namespace {
@@ -8,9 +10,9 @@ namespace {
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   DesktopOptions o;
   std::string error;
-  ASSERT_TRUE(DesktopOptions::Parse({"--screenshot", "/tmp/a.png", "--frames", "30", "--level",
-                                     "4", "--size", "720x1280"},
-                                    o, error))
+  ASSERT_TRUE(DesktopOptions::Parse(
+      {"--screenshot", "/tmp/a.png", "--frames", "30", "--level", "4", "--size", "720x1280"}, o,
+      error))
       << error;
   EXPECT_EQ(o.screenshot, "/tmp/a.png");
   EXPECT_EQ(o.frames, 30);
@@ -44,6 +46,9 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--size", "405x720x3"}, "405x720x3"},
       {{"--screenshot", ""}, "--screenshot"},
       {{"--fullscreen"}, "unknown option: --fullscreen"},
+      {{"--language", "13"}, "--language: not a language column (0 to 12): 13"},
+      {{"--language", "ja"}, "ja"},
+      {{"--level-up"}, "--level-up needs --level"},
   };
   for (const Case& c : cases) {
     DesktopOptions o;
@@ -51,6 +56,23 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
     EXPECT_FALSE(DesktopOptions::Parse(c.args, o, error)) << c.mentions;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
+}
+
+TEST(DesktopOptionsTest, ALanguageColumnGoesInAsTheLocaleOfADeviceInThatLanguage) {
+  for (int column = 0; column < DesktopOptions::kLanguages; ++column) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse({"--language", std::to_string(column)}, o, error)) << error;
+    EXPECT_EQ(o.language, column);
+    const auto tag = Locale::Parse(DesktopOptions::LocaleOfColumn(column));
+    ASSERT_TRUE(tag.has_value()) << column;
+    EXPECT_EQ(LanguageManager::ChooseLanguage(Locale::LanguageOf(*tag), tag->language), column)
+        << DesktopOptions::LocaleOfColumn(column);
+  }
+  DesktopOptions o;
+  std::string error;
+  ASSERT_TRUE(DesktopOptions::Parse({"--level", "2", "--level-up"}, o, error)) << error;
+  EXPECT_TRUE(o.levelUp);
 }
 
 }  // namespace
