@@ -31,8 +31,10 @@ namespace swarm {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The subset of the desktop's font that the game's texts use, packed with the page.
+// The desktop's fonts cut down to what the game's texts use, packed with the page: the primary
+// one, then the fallbacks for the scripts it lacks.
 constexpr const char* kFontPath = "/fonts/game.ttf";
+constexpr const char* kFallbackFonts[] = {"/fonts/thai.ttf", "/fonts/khmer.ttf"};
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr int kBenchWidth = 405, kBenchHeight = 720, kBenchWarmup = 60, kBenchFrames = 300;
 
@@ -102,6 +104,7 @@ bool WebApp::StartRenderer(std::string& error) {
   renderer_ = std::make_unique<RenderContext>();
   std::string warning;
   if (!renderer_->Init(kFontPath, 0, error, warning)) return false;
+  for (const char* path : kFallbackFonts) renderer_->AddFallbackFont(path, 0, warning);
   if (!warning.empty()) Debug::LogWarning(warning);
   sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
   return true;
@@ -131,6 +134,8 @@ bool WebApp::Start(const WebOptions& o) {
     PlayerPrefs::UseMemory();
   else
     PlayerPrefs::OpenDefault();
+  // Checks see the same skill offers every time, as the desktop's screenshots do.
+  if (o.test) MakeRunsRepeatable();
   AudioMixer::Install(&audio_);
   input_.Install(kCanvas);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);

@@ -9,7 +9,8 @@ namespace swarm {
 // "?sim=run --level 0 --seconds 10 --seed 1"). Unknown names are ignored, so a link with extra
 // parameters still plays.
 //   level=L        start a run of level index L at once, as the desktop's --level
-//   test           expose the test hook (window.swarmblade) to the page's script
+//   test           expose the test hook (window.swarmblade) to the page's script, step the
+//                  game at a fixed 1/60 s a frame and draw the same skill offers every time
 //   hold           (with test) start with the game's clock held: frames are drawn, nothing
 //                  moves until the hook advances it, so a check sees an exact frame
 //   memory-store   keep preferences in memory, leaving the browser's storage alone
