@@ -11,12 +11,15 @@
 #include <iterator>
 
 #include "apps/desktop/SceneSource.h"
+#include "apps/desktop/render/AdCard.h"
+#include "apps/desktop/render/AdCardPainter.h"
 #include "engine/anim/Screen.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LocalAdMediation.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
@@ -163,6 +166,11 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
     std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
     return false;
   }
+  if (!o.ads.empty()) {
+    AdScript script;
+    auto* local = dynamic_cast<LocalAdMediation*>(&Platform::ads());
+    if (local != nullptr && LocalAdMediation::ModeScript(o.ads, script)) local->ScriptEvery(script);
+  }
   gl::ReportDevice();
 
   // Checks and benchmarks never touch the player's stored preferences, and draw the same
@@ -249,6 +257,19 @@ int DesktopApp::Run(const DesktopOptions& o) {
 
 void DesktopApp::DrawFrame() {
   sceneRenderer_->Draw(*scene_, window_.viewport());
+  const RenderContext::Viewport& v = window_.viewport();
+  AdCardPainter::Draw(*renderer_, AdCard::From(Platform::ads().showing(), v.width, v.height));
+}
+
+bool DesktopApp::AdCardFinger(const SDL_Event& e) {
+  float x = 0, y = 0;
+  window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
+  const AdCardFingers::Phase phase = e.type == SDL_FINGERDOWN ? AdCardFingers::Phase::Down
+                                     : e.type == SDL_FINGERUP ? AdCardFingers::Phase::Up
+                                                              : AdCardFingers::Phase::Move;
+  const RenderContext::Viewport& v = window_.viewport();
+  return cardFingers_.Take(phase, static_cast<long long>(e.tfinger.fingerId), x, y, v.width,
+                           v.height);
 }
 
 void DesktopApp::SetPaused(bool paused) {
@@ -272,6 +293,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (AdCardFinger(e)) break;
       const long long id = static_cast<long long>(e.tfinger.fingerId);
       const int slot = fingers_.Find(id, e.type == SDL_FINGERDOWN);
       if (slot < 0) break;

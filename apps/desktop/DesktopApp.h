@@ -7,6 +7,7 @@
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/SdlAudioMixer.h"
+#include "apps/desktop/render/AdCard.h"
 #include "engine/input/FingerSlots.h"
 #include "render/RenderContext.h"
 
@@ -38,6 +39,8 @@ class DesktopApp {
   void Resized();
   void DrawFrame();
   int RunBenchmark();
+  // A finger on the ad card: true when the card took the event (the game never sees it).
+  bool AdCardFinger(const SDL_Event& event);
 
   DesktopOptions options_;
   DesktopWindow window_;
@@ -50,7 +53,8 @@ class DesktopApp {
   bool focused_ = true;
   bool keepAwake_ = false;  // the screen saver is held off (Screen::sleepTimeout NeverSleep)
   float lastFrameSeconds_ = 1.0f / 60.0f;
-  FingerSlots fingers_;  // SDL finger ids to engine finger ids
+  FingerSlots fingers_;        // SDL finger ids to engine finger ids
+  AdCardFingers cardFingers_;  // SDL fingers that went down on the ad card
   bool sdlStarted_ = false;
 };
 

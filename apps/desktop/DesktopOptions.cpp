@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/LocalAdMediation.h"
+
 namespace swarm {
 namespace {
 
@@ -18,7 +20,7 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
-         "                  [--language N] [--bench-render]\n";
+         "                  [--language N] [--ads watch|skip|fail|none] [--bench-render]\n";
 }
 
 const char* DesktopOptions::LocaleOfColumn(int column) {
@@ -63,6 +65,14 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         error = "--level: not a level index (0 and up): " + v;
         return false;
       }
+    } else if (a == "--ads") {
+      if (!value()) return false;
+      AdScript script;
+      if (!LocalAdMediation::ModeScript(v, script)) {
+        error = "--ads: not one of " + std::string(LocalAdMediation::kModes) + ": " + v;
+        return false;
+      }
+      o.ads = v;
     } else if (a == "--level-up") {
       o.levelUp = true;
     } else if (a == "--language") {

@@ -16,6 +16,9 @@ namespace swarm {
 //                          the system's, as a device set to that language would
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
+//   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
+//                          the end), skip (closed 5 s in), fail (cannot be shown), none (never
+//                          loads); default: the stand-in's settings, the player closes or waits
 struct DesktopOptions {
   int width = 405;
   int height = 720;
@@ -26,6 +29,7 @@ struct DesktopOptions {
   bool levelUp = false;
   int language = -1;  // -1: the system's
   bool benchRender = false;
+  std::string ads;
   bool help = false;
 
   // Fills `out`; on a bad argument returns false with a message naming it.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,7 +58,9 @@ void AutoBot::Step() {
     return;
   }
   GameManager* gm = GameManager::instance;
-  if (gm == nullptr || gm->gameOver) {
+  // Over or frozen (a prompt is up): hands off; the thumb goes down afresh once play resumes, as
+  // the joystick drops a drag it was switched off in.
+  if (gm == nullptr || gm->gameOver || gm->mStatus == GameStatus::loading) {
     ThumbUp();
     return;
   }
@@ -99,9 +100,9 @@ bool AutoBot::HandleLevelUp() {
   if (panel == nullptr) return false;
   if (ThumbUp()) return true;
   const PlayerController* hero = PlayerController::instance;
-  const float life =
-      hero && hero->maxHP > 0 ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
-                              : 1.0f;
+  const float life = hero && hero->maxHP > 0
+                         ? static_cast<float>(hero->curryHp) / static_cast<float>(hero->maxHP)
+                         : 1.0f;
   int best = -1;
   int bestScore = -1;
   const std::size_t cards = std::min(panel->msg2s.size(), panel->buttons.size());
@@ -120,7 +121,8 @@ bool AutoBot::HandleLevelUp() {
   }
   if (best < 0) return true;  // the cards are not ready yet
   Vector2 at;
-  if (!RectTransformUtility::ScreenCenter(panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
+  if (!RectTransformUtility::ScreenCenter(
+          panel->buttons[static_cast<std::size_t>(best)]->gameObject(), at))
     return true;
   Tap(at);
   return true;

@@ -19,6 +19,7 @@ namespace swarm::sim {
 //   elites from kBigThreatRange on), towards the
 //   nearest orb that is not inside the crowd, and back towards the arena's centre beyond
 //   kHomeRange;
+// - while the run is frozen (status loading, the review prompt) it lifts the thumb;
 // - when the battle screen waits for a tap, it taps once (down, up in the next frame), and
 //   then puts the thumb down to steer;
 // - on the level-up panel it lifts the thumb and taps one card, chosen by CardScore: a combined

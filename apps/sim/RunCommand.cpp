@@ -7,6 +7,7 @@
 
 #include "apps/sim/AutoBot.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimServices.h"
 #include "engine/anim/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -62,6 +63,13 @@ void PrintText(const Json& out) {
                 std::to_string(t["level"].get<int>());
     std::printf("skills: %s\n", skills.c_str());
   }
+  if (out.contains("events") && out["events"].contains("lines")) {
+    std::string milestones;
+    for (const auto& m : out["events"]["milestones"])
+      milestones += (milestones.empty() ? "" : " ") + m.get<std::string>();
+    std::printf("event log: %d lines, milestones: %s\n", out["events"]["lines"].get<int>(),
+                milestones.empty() ? "none" : milestones.c_str());
+  }
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
@@ -73,8 +81,14 @@ int RunScriptedRun(const SimOptions& o) {
   const int total = o.frames >= 0 ? o.frames : static_cast<int>(seconds / o.frameTime + 0.5f);
   try {
     Platform::Configure(PlatformSettings::Load());
-    // Vibration, analytics and ad events stay in memory: a scripted run writes nothing.
+    // Vibration, analytics and ad events stay in memory unless --events names a file.
     Platform::eventLog(EventLog::InMemory());
+    SimServices services;
+    std::string error;
+    if (!services.Install(o, error)) {
+      std::fprintf(stderr, "swarmblade-sim run: %s\n", error.c_str());
+      return 2;
+    }
     PlayerPrefs::UseMemory();
     if (!o.locale.empty()) Locale::Override(o.locale);
     Time::Reset();
@@ -91,6 +105,7 @@ int RunScriptedRun(const SimOptions& o) {
       int frame = 0;
       auto tick = [&] {
         if (frame >= total) return false;
+        services.Frame(o.frameTime);
         scene.Tick(o.frameTime);
         ++frame;
         return true;
@@ -121,7 +136,7 @@ int RunScriptedRun(const SimOptions& o) {
         // To the level's end: a few frames after the run is decided, so its panel is up.
         int after = 0;
         while (after < 3) {
-          player.Step();
+          if (!services.Step(scene)) player.Step();
           if (!tick()) break;
           if (gm->gameOver) ++after;
         }
@@ -133,6 +148,7 @@ int RunScriptedRun(const SimOptions& o) {
         Input::QueuePointerDown(press.x, press.y);
         const float pressedAt = Time::time();
         while (tick()) {
+          services.Step(scene);
           const Vector2 p = steering.At(Time::time() - pressedAt, w, h);
           Input::QueuePointerMove(p.x, p.y);
         }
@@ -153,6 +169,8 @@ int RunScriptedRun(const SimOptions& o) {
       out["hash"] = StateReport::Hash(scene);
       scene.ApplicationQuit();
     }
+    // After the scene is gone: its end (the logout and its snapshot) is part of the log.
+    out["events"] = services.Summary();
     if (o.json) {
       std::printf("%s\n", out.dump().c_str());
     } else {

@@ -62,8 +62,16 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     } else if (a == "--frame-time") {
       if (!value(v) || !ToFloat(v, o.frameTime) || o.frameTime <= 0.0f)
         return bad("not a positive number");
+    } else if (a == "--ads") {
+      if (!value(v) || v.empty()) return bad("not an ad outcome (watch, skip, fail, none)");
+      o.ads = v;
+    } else if (a == "--events") {
+      if (!value(v) || v.empty()) return bad("not a file");
+      o.events = v;
     } else if (!a.empty() && a[0] != '-' && i == 0) {
       o.command = a;
+    } else if (!a.empty() && a[0] != '-' && i == 1 && o.command == "events") {
+      o.file = a;
     } else {
       error = "unknown option: " + a;
       return false;

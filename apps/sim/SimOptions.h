@@ -10,11 +10,11 @@ struct SimOptions {
   // "demo" (the engine demo scene), "boot" (the game's start-up) or "run" (a scripted run)
   std::string command = "demo";
   float seconds = 10.0f;
-  int frames = -1;               // when set, overrides seconds
+  int frames = -1;  // when set, overrides seconds
   int seed = 1;
   float frameTime = 1.0f / 60.0f;
   bool json = false;
-  bool progress = true;          // only shown on a terminal
+  bool progress = true;  // only shown on a terminal
   // boot: the preference store, "memory" (a fresh in-memory store), "default" (the player's
   // store) or the path of a store file; and what every Locale reports ("de_DE"), empty for the
   // environment's.
@@ -27,6 +27,12 @@ struct SimOptions {
   std::string bot;
   // --seconds or --frames was given.
   bool lengthGiven = false;
+  // run: the outcome of every ad (watch, skip, fail, none; empty: the stand-in's settings) and
+  // the file the event log is appended to (empty: kept in memory).
+  std::string ads;
+  std::string events;
+  // events: the event log to summarise.
+  std::string file;
   static constexpr float kBotSeconds = 1200.0f;
 };
 

@@ -9,6 +9,7 @@
 
 #include "apps/sim/BootCommand.h"
 #include "apps/sim/DemoScene.h"
+#include "apps/sim/EventsCommand.h"
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
 #include "engine/core/Debug.h"
@@ -41,17 +42,20 @@ int main(int argc, char** argv) {
   std::string error;
   if (!sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
     std::fprintf(stderr, "swarmblade-sim: %s\n", error.c_str());
-    std::fprintf(stderr,
-                 "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
-                 "[--frame-time T] [--json] [--no-progress]\n"
-                 "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
-                 "[--locale L] [--seed K] [--frame-time T] [--json]\n"
-                 "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
-                 "[--frame-time T] [--json]\n");
+    std::fprintf(
+        stderr,
+        "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
+        "[--frame-time T] [--json] [--no-progress]\n"
+        "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
+        "[--locale L] [--seed K] [--frame-time T] [--json]\n"
+        "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
+        "[--frame-time T] [--ads watch|skip|fail|none] [--events FILE] [--json]\n"
+        "       swarmblade-sim events FILE [--json]\n");
     return 2;
   }
   if (o.command == "boot") return sim::RunBoot(o);
   if (o.command == "run") return sim::RunScriptedRun(o);
+  if (o.command == "events") return sim::RunEvents(o);
   if (o.command != "demo") {
     std::fprintf(stderr, "swarmblade-sim: unknown command '%s'\n", o.command.c_str());
     return 2;
@@ -79,7 +83,8 @@ int main(int argc, char** argv) {
     scene.ApplicationQuit();
   }
   const double wallMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+          .count();
   const double median = Percentile(frameMs, 0.5);
   const double p99 = Percentile(frameMs, 0.99);
   if (o.json) {

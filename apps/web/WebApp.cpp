@@ -11,11 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop/SceneSource.h"
+#include "apps/desktop/render/AdCard.h"
+#include "apps/desktop/render/AdCardPainter.h"
 #include "engine/anim/Screen.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdMediation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
@@ -172,7 +175,9 @@ void WebApp::Step(float seconds) {
 
 void WebApp::Draw() {
   if (contextLost_ || !sceneRenderer_) return;
-  sceneRenderer_->Draw(*scene_, canvas_.viewport());
+  const RenderContext::Viewport& v = canvas_.viewport();
+  sceneRenderer_->Draw(*scene_, v);
+  AdCardPainter::Draw(*renderer_, AdCard::From(Platform::ads().showing(), v.width, v.height));
 }
 
 void WebApp::Frame() {

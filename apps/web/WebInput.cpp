@@ -47,11 +47,19 @@ void WebInput::Install(const char* selector) {
 }
 
 void WebInput::Pointer(int action, long long id, double cssX, double cssY) {
-  const int finger = fingers_.Find(id, action == static_cast<int>(PointerAction::Down));
-  if (finger < 0) return;
   float x = 0.0f, y = 0.0f;
   canvas_.ToGamePixels(cssX, cssY, x, y);
-  Input::QueuePointer(static_cast<PointerAction>(action), x, y, finger);
+  const auto a = static_cast<PointerAction>(action);
+  const AdCardFingers::Phase phase = a == PointerAction::Down   ? AdCardFingers::Phase::Down
+                                     : a == PointerAction::Move ? AdCardFingers::Phase::Move
+                                                                : AdCardFingers::Phase::Up;
+  const RenderContext::Viewport& v = canvas_.viewport();
+  // A cancelled touch closes nothing: the card forgets it as a lift outside its buttons.
+  if (cardFingers_.Take(phase, id, a == PointerAction::Cancel ? -1.0f : x, y, v.width, v.height))
+    return;
+  const int finger = fingers_.Find(id, a == PointerAction::Down);
+  if (finger < 0) return;
+  Input::QueuePointer(a, x, y, finger);
   if (action == static_cast<int>(PointerAction::Up) ||
       action == static_cast<int>(PointerAction::Cancel))
     fingers_.Release(finger);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "apps/desktop/render/AdCard.h"
 #include "engine/input/FingerSlots.h"
 #include "engine/input/KeyCode.h"
 
@@ -14,7 +15,8 @@ class WebCanvas;
 // mouse's left button is a finger too, as on the desktop, so the game is played the same way
 // with a thumb or a mouse. Touches on the canvas are taken from the browser (no scrolling,
 // zooming, text selection or emulated mouse events follow them); keys go on to the browser, so
-// its own shortcuts keep working.
+// its own shortcuts keep working. While the ad stand-in shows a full-screen ad, touches go to
+// its card (close, click), as on the desktop.
 class WebInput {
  public:
   // `gesture` runs inside every event that counts as the player's gesture for the browser's
@@ -38,6 +40,7 @@ class WebInput {
   const WebCanvas& canvas_;
   std::function<void()> gesture_;
   FingerSlots fingers_;
+  AdCardFingers cardFingers_;  // fingers on the ad stand-in's card, which the game never sees
   bool mouseDown_ = false;
 };
 

@@ -10,7 +10,8 @@
 namespace swarm {
 
 // Append-only record of what the game told the outside services (vibration, native analytics,
-// attribution, social events, review), one JSON object per line:
+// attribution, social events, review) and of the ad impressions the mediation reports, one JSON
+// object per line:
 //   {"time":"2024-03-15T10:20:30.123Z","service":"Attribution","name":"TrackEvent","args":{...}}
 // `time` is the wall clock's UTC time in ISO 8601. In file mode every line is flushed as it is
 // written, so a crash loses at most the line being written. Append never throws: a file that

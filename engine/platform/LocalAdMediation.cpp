@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/EventLog.h"
+#include "engine/platform/Platform.h"
 
 namespace swarm {
 namespace {
@@ -38,8 +40,8 @@ const char* FormatName(AdFormat f) {
 }
 }  // namespace
 
-LocalAdMediation::LocalAdMediation(AdStandInConfig config)
-    : config_(Sanitized(std::move(config))), rng_(config_.seed) {}
+LocalAdMediation::LocalAdMediation(AdStandInConfig config, bool logImpressions)
+    : config_(Sanitized(std::move(config))), rng_(config_.seed), logImpressions_(logImpressions) {}
 
 void LocalAdMediation::InitializeSdk(const std::string& sdkKey) {
   if (sdk_ == SdkState::Ready || sdk_ == SdkState::Initializing) return;
@@ -66,12 +68,31 @@ void LocalAdMediation::DecideFill(Unit& unit) {
     unit.fills = unit.script.outcome != AdOutcome::NeverLoads;
     return;
   }
+  if (every_) {
+    unit.script = *every_;
+    unit.fills = unit.script.outcome != AdOutcome::NeverLoads;
+    return;
+  }
   unit.script = AdScript{};
   unit.fills = NextUniform() < config_.fillRate;
 }
 
 void LocalAdMediation::Script(const std::string& adUnit, AdScript script) {
   scripts_[adUnit].push_back(script);
+}
+
+bool LocalAdMediation::ModeScript(const std::string& mode, AdScript& out) {
+  if (mode == "watch")
+    out = AdScript{AdOutcome::Completes};
+  else if (mode == "skip")
+    out = AdScript{AdOutcome::ClosedEarly, 5.0f};
+  else if (mode == "fail")
+    out = AdScript{AdOutcome::FailsToDisplay};
+  else if (mode == "none")
+    out = AdScript{AdOutcome::NeverLoads};
+  else
+    return false;
+  return true;
 }
 
 std::size_t LocalAdMediation::scriptedLeft(const std::string& adUnit) const {
@@ -392,7 +413,7 @@ void LocalAdMediation::TickShow(float dt) {
       return;
     }
     show_.displayed = true;
-    ++impressions_;
+    Impression(info);
     if (info.format == AdFormat::Rewarded) {
       OnRewardedAdDisplayed.Invoke(info.adUnitIdentifier, info);
       OnRewardedAdRevenuePaid.Invoke(info.adUnitIdentifier, info);
@@ -439,6 +460,16 @@ void LocalAdMediation::FinishShow(bool completed) {
   }
 }
 
+void LocalAdMediation::Impression(const AdInfo& info) {
+  ++impressions_;
+  if (!logImpressions_) return;
+  Platform::eventLog().Append("AdMediation", "Impression",
+                              {{"format", FormatName(info.format)},
+                               {"adUnit", info.adUnitIdentifier},
+                               {"network", info.networkName},
+                               {"revenue", info.revenue}});
+}
+
 void LocalAdMediation::TickBanners(float dt) {
   // By index, re-reading after each callback: handlers may destroy and re-create banners.
   for (std::size_t i = 0; i < bannerViews_.size(); ++i) {
@@ -463,7 +494,7 @@ void LocalAdMediation::TickBanners(float dt) {
     }
     if (bannerState_[i].impressionPending && bannerViews_[i].visible && bannerViews_[i].loaded) {
       bannerState_[i].impressionPending = false;
-      ++impressions_;
+      Impression(info);
       OnBannerRevenuePaid.Invoke(id, info);
       if (bannerState_[i].removed) continue;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,16 @@ struct AdScript {
 //   raises hidden. Close() before that ends it on the next Tick with hidden only;
 // - a shown or failed ad is used up: load again for the next one.
 // The fill decision is made when the load is requested: the next scripted outcome for that ad
-// unit if any, else a seeded draw against fillRate.
+// unit if any, else the outcome set for every load (ScriptEvery) if any, else a seeded draw
+// against fillRate.
+//
+// With `logImpressions` every impression (a displayed full-screen ad, a banner impression) is
+// recorded in Platform::eventLog(): service "AdMediation", name "Impression", args {"format"
+// ("rewarded", "interstitial", "banner"), "adUnit", "network", "revenue"}, as the mediation's
+// own revenue report would list it.
 class LocalAdMediation : public AdMediation {
  public:
-  explicit LocalAdMediation(AdStandInConfig config = {});
+  explicit LocalAdMediation(AdStandInConfig config = {}, bool logImpressions = false);
 
   void InitializeSdk(const std::string& sdkKey) override;
   bool IsInitialized() const override { return sdk_ == SdkState::Ready; }
@@ -75,6 +82,14 @@ class LocalAdMediation : public AdMediation {
   void Script(const std::string& adUnit, AdScript script);
   void Script(const std::string& adUnit, AdOutcome outcome) { Script(adUnit, AdScript{outcome}); }
   std::size_t scriptedLeft(const std::string& adUnit) const;
+  // The outcome of every load of any unit that has no queued script (front ends and the sim
+  // play one kind of outcome throughout).
+  void ScriptEvery(AdScript script) { every_ = script; }
+  // The outcome of each of the front ends' ad modes: "watch" (every ad plays to the end), "skip"
+  // (the viewer closes each 5 s in), "fail" (none can be shown), "none" (none ever loads). False
+  // for any other name.
+  static bool ModeScript(const std::string& mode, AdScript& out);
+  static constexpr const char* kModes = "watch|skip|fail|none";
 
   const AdStandInConfig& config() const { return config_; }
   // Impressions so far (displayed full-screen ads and banner impressions).
@@ -135,6 +150,7 @@ class LocalAdMediation : public AdMediation {
   void RaiseDisplayFailed(AdFormat format, const std::string& adUnit, const AdErrorInfo& error,
                           const AdInfo& info);
   void FinishShow(bool completed);
+  void Impression(const AdInfo& info);
   void Compact();
 
   AdStandInConfig config_;
@@ -152,6 +168,8 @@ class LocalAdMediation : public AdMediation {
   std::vector<Banner> bannerState_;  // parallel to bannerViews_
   int impressions_ = 0;
   bool ticking_ = false;
+  bool logImpressions_ = false;
+  std::optional<AdScript> every_;
 };
 
 }  // namespace swarm

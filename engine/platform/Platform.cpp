@@ -141,7 +141,7 @@ void Platform::socialEvents(std::shared_ptr<SocialEvents> s) {
 
 AdMediation& Platform::ads() {
   auto& p = S().ads;
-  if (!p) p = std::make_shared<LocalAdMediation>(Configured().adStandIn);
+  if (!p) p = std::make_shared<LocalAdMediation>(Configured().adStandIn, true);
   return *p;
 }
 void Platform::ads(std::shared_ptr<AdMediation> s) {

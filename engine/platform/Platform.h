@@ -40,7 +40,8 @@ class Vibration;
 //   eventLog()        EventLog::OpenFile(<data folder>/events.jsonl)
 //   vibration(), nativeAnalytics(), attribution(), socialEvents()  the Logged* services writing
 //                     to eventLog(); native analytics checks calls against the configured methods
-//   ads()             LocalAdMediation with the configured ad_stand_in behaviour
+//   ads()             LocalAdMediation with the configured ad_stand_in behaviour, recording its
+//                     impressions in eventLog()
 //   review()          LocalReviewService with the configured timing
 //   application()     LocalApplication (version from the settings, data folder from the
 //                     environment)

@@ -10,6 +10,7 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/CombinePanel.h"
+#include "game/services/AdManager.h"
 
 namespace swarm {
 
@@ -86,8 +87,9 @@ void GamePanel::OnEnter() {
   ShowHint(false);
   Time::timeScale(0.0f);
   BasePanel::OnEnter();
-  // The level name, the coin and gem counters, the buff bar and the banner belong to the battle
-  // HUD, which fills them in here once it exists.
+  // The level name, the coin and gem counters and the buff bar belong to the battle HUD, which
+  // fills them in here once it exists.
+  if (AdManager* ads = AdManager::_instance) ads->ShowBanner();
 }
 
 void GamePanel::OnPause() {

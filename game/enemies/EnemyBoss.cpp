@@ -23,6 +23,7 @@
 #include "game/frame/GameManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdjustManager.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -278,10 +279,10 @@ void EnemyBoss::OnSkillEnd() {
     spawner->eliteIsExits = false;
     if (spawner->eliteSize > 0) spawner->BuileMobsters(kHorde);
     spawner->DropBuff(position);
-    // Attribution (play milestones) is not written yet: KillElite is reported here.
+    if (AdjustManager* adjust = AdjustManager::Instance) adjust->KillElite();
   } else if (boss) {
     spawner->BossDie();
-    // Attribution (play milestones) is not written yet: KillBoss is reported here.
+    if (AdjustManager* adjust = AdjustManager::Instance) adjust->KillBoss();
   }
 }
 

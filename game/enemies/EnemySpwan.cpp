@@ -23,6 +23,7 @@
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/DropItem.h"
+#include "game/services/AdManager.h"
 
 namespace swarm {
 
@@ -61,17 +62,20 @@ void EnemySpwan::Start() {
     hero->OnSkillCombined.Add([this] { AddMaxEnemySize(); }, this);
     hero_ = hero;
   }
-  // waits for AdManager (OnAdComplete subscribes to its rewarded-video-complete notification)
+  if (AdManager* ads = AdManager::_instance)
+    ads->RewardVideoComplete.Add([this](int videoAd) { OnAdComplete(videoAd); }, this);
 }
 
 void EnemySpwan::OnDestroy() {
   TestManager::EnemyCount_Event.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) ads->RewardVideoComplete.RemoveOwner(this);
   if (PlayerController* hero = hero_.get()) hero->OnSkillCombined.RemoveOwner(this);
   if (instance == this) instance = nullptr;
 }
 
 EnemySpwan::~EnemySpwan() {
   TestManager::EnemyCount_Event.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) ads->RewardVideoComplete.RemoveOwner(this);
   if (instance == this) instance = nullptr;
 }
 

@@ -122,8 +122,8 @@ class EnemySpwan : public Component {
   static constexpr int kBossGroupStep = 6;
 
   void Awake() override;
-  // Subscribes to the tuning switch EnemyCount_Event and to the hero's skill combinations
-  // (each raises the monster cap).
+  // Subscribes to the tuning switch EnemyCount_Event, to the hero's skill combinations (each
+  // raises the monster cap) and to the ad wrapper's completed videos.
   void Start() override;
   void OnDestroy() override;
   ~EnemySpwan() override;

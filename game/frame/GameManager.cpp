@@ -37,6 +37,10 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/HomePanel.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/RevivewTool.h"
+#include "game/services/UploadTool.h"
 
 namespace swarm {
 
@@ -99,7 +103,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnDestroy() {
-  // UploadTool: the logout event ("登出") once native analytics exists.
+  UploadTool::UploadNivoEvent(NivoEventType::登出, "");
   if (HomePanel* home = boundHome_.get()) home->startClicked.RemoveOwner(this);
   boundHome_.reset();
   if (instance == this) instance = nullptr;
@@ -121,7 +125,7 @@ void GameManager::ManagerStart() {
   if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
   if (GameObject* go = buffPanel.get()) go->SetActive(true);
   if (GameObject* go = weapon.get()) go->SetActive(true);
-  // UploadTool: the login event ("登陆") once native analytics exists.
+  UploadTool::UploadNivoEvent(NivoEventType::登陆, "");
 }
 
 void GameManager::ApplyStatus(GameStatus status) {
@@ -131,13 +135,13 @@ void GameManager::ApplyStatus(GameStatus status) {
       ShowJoystick(false);
       break;
     case GameStatus::playing:
-      // RevivewTool: RequestReviwe() once the review prompt exists.
+      if (RevivewTool* review = RevivewTool::_instance) review->RequestReviwe();
       BuffPanelToLast();
       break;
     case GameStatus::idle:
       isWin = false;
       if (GameObject* go = skillButtonFx.get()) go->SetActive(false);
-      // AdManager: the banner is hidden here once the ad wrapper exists.
+      if (AdManager* ads = AdManager::_instance) ads->HideBanner();
       if (SoundManager::_instance) SoundManager::_instance->Idle();
       RenderSettings::fogColor(fogColor_Idle);
       if (CameraFllow* camera = CameraFllow::instance) camera->ToIdle();
@@ -188,9 +192,9 @@ void GameManager::ShowMask(bool show) {
 
 void GameManager::StartGame() {
   if (GameObject* go = revivewGo.get()) go->SetActive(false);
-  // UploadTool: PlayGame(levelIndex) once attribution exists.
+  UploadTool::PlayGame(levelIndex);
   SetInfo::PlayCount(SetInfo::PlayCount() + 1);
-  // UploadTool: the total-games event ("游戏总次数") once native analytics exists.
+  UploadTool::UploadNivoEvent(NivoEventType::游戏总次数, "");
   use_ads_prop = false;
   is_view_ad = false;
   use_ad_times = 0;
@@ -215,7 +219,8 @@ void GameManager::StartGame() {
   if (levelIndex > last) levelIndex = last;
   // A negative index (an odd stored value) would read before the table.
   if (levelIndex < 0) levelIndex = 0;
-  // UploadTool: JoinLevel() for level 0 once attribution exists.
+  if (levelIndex == 0)
+    if (AdjustManager* adjust = AdjustManager::Instance) adjust->JoinLevel();
   AddExp(0);
   if (EnemySpwan* spawner = EnemySpwan::instance) spawner->Clean();
   isnew = true;
@@ -305,12 +310,13 @@ void GameManager::GameEnd(bool win) {
   UIManager::Instance().PopPanel();
   if (win) {
     mStatus = GameStatus::end;
-    // UploadTool: UploadLevel(gq_success, levelIndex, groupIndex) once native analytics exists
-    // (groupIndex from the wave spawner).
+    UploadTool::UploadLevel(UploadType::gq_success, levelIndex, GroupIndex());
     if (levelIndex == SetInfo::Game_Level()) {
       SetInfo::Game_Level(levelIndex + 1);
-      // Level 0 won: the tutorial-completed event and OffLineManager's StartOffLine := true
-      // belong here once native analytics and offline earnings exist.
+      if (levelIndex == 0) {
+        UploadTool::UploadNivoEvent(NivoEventType::新手引导_完成引导关卡, "");
+        // waits for OffLineManager
+      }
     }
     Invoke("ShowWinPanel", 2.0f, [this] { ShowWinPanel(); });
     // MagicAttack: StopAttack() once the elemental missiles exist.
@@ -321,10 +327,14 @@ void GameManager::GameEnd(bool win) {
       UIManager::Instance().PushPanel(UIPanelType::RevivePanel);
       if (mStatus == GameStatus::loading) isloading = true;
     }
-    // UploadTool: UploadLevel(gq_death, levelIndex, groupIndex) once native analytics exists
-    // (groupIndex from the wave spawner).
+    UploadTool::UploadLevel(UploadType::gq_death, levelIndex, GroupIndex());
   }
   mStatus = GameStatus::end;
+}
+
+int GameManager::GroupIndex() {
+  const EnemySpwan* spawner = EnemySpwan::instance;
+  return spawner != nullptr ? spawner->groupIndex : 0;
 }
 
 void GameManager::ShowWinPanel() {

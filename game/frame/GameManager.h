@@ -169,6 +169,8 @@ class GameManager : public Component {
   Routine Curtain(std::function<void()> action);
   Routine FadeMask(float from, float to);
   void ShowMask(bool show);
+  // The wave spawner's group index, for the level reports (0 without a spawner).
+  static int GroupIndex();
 
   bool managerStarted_ = false;
   Handle<HomePanel> boundHome_;

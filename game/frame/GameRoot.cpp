@@ -17,6 +17,8 @@
 #include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
 
@@ -33,7 +35,7 @@ std::string Lower(std::string text) {
 void GameRoot::Awake() {
   Screen::sleepTimeout(SleepTimeout::NeverSleep);
   ChooseLanguage();
-  // AdManager::instance->InitAd(): AdManager is not written yet.
+  if (AdManager* ads = AdManager::_instance) ads->InitAd();
   MonsterInfo::Init(monsterData);
   GameData::Init(levelData);
   SkillMessage::Init(skillData, magicSkillData);
@@ -41,7 +43,7 @@ void GameRoot::Awake() {
 }
 
 void GameRoot::Start() {
-  // UploadTool::Init(): UploadTool is not written yet.
+  UploadTool::Init();
   if (SkillManager::_instance != nullptr) SkillManager::_instance->Init();
   MLog::Log("去掉广告？" + NumberText::Bool(SetInfo::Shop_RemoveAD()));
   SetInfo::PlayerAttack(static_cast<float>(SetInfo::Skill_Power_Level() * 10 + 100));

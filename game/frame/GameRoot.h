@@ -17,9 +17,10 @@ class GameObject;
 // stops start-up before anything is written to the store.
 //
 // Start (the first frame; every manager of the scene has registered its instance by then):
-// initialises analytics and the skill catalogue, rewrites PlayerAttack, checks the stored
-// level model against the level table, starts offline earnings, adapts the graphics quality
-// to the device (removing `shadow` on all but the weakest devices) and opens the home panel.
+// starts the play day (UploadTool::Init), initialises the skill catalogue, rewrites PlayerAttack,
+// checks the stored level model against the level table, starts offline earnings, adapts the
+// graphics quality to the device (removing `shadow` on all but the weakest devices) and opens the
+// home panel.
 //
 // Steps that call a manager the game does not have yet are left out; the source names each.
 class GameRoot : public Component {

@@ -27,6 +27,7 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerDamage.h"
+#include "game/services/AdManager.h"
 #include "game/skills/PlayerMessage.h"
 #include "game/skills/RevolveManager.h"
 #include "game/skills/SkillFX.h"
@@ -80,7 +81,8 @@ void PlayerController::Start() {
   TestManager::PlayerSpeed_Event.Add([this](float f) { TestSpeed(f); }, this);
   TestManager::WUDI_Event.Add([this](bool b) { TestWudi(b); }, this);
   TestManager::PlayerWall_Event.Add([this](float f) { TestWall(f); }, this);
-  // AdManager: VideoComplete subscribes to its rewarded-video-complete notification here.
+  if (AdManager* ads = AdManager::_instance)
+    ads->RewardVideoComplete.Add([this](int videoAd) { VideoComplete(videoAd); }, this);
   subscribed_ = true;
 }
 
@@ -453,6 +455,7 @@ void PlayerController::Unsubscribe() {
   // The air-wall subscription goes too: a static notification must never reach a hero that
   // is gone.
   TestManager::PlayerWall_Event.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) ads->RewardVideoComplete.RemoveOwner(this);
 }
 
 }  // namespace swarm

@@ -6,9 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/NumberText.h"
-#include "engine/platform/AdMediation.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlatformSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
@@ -19,6 +16,11 @@
 #include "game/persist/SetInfo.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdJustEventEnum.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/RevivewTool.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/SkillItem.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
@@ -43,8 +45,6 @@ std::string DescribeText(int row) {
   return describe.empty() ? std::string() : describe.front();
 }
 
-const std::string& RewardUnit() { return Platform::settings().RewardID; }
-
 void SwitchJoystick(bool on) {
   if (Joystick* joystick = Joystick::instance) joystick->ActiveJoystick(on);
 }
@@ -65,25 +65,47 @@ std::string NewLevelUpPanel::GetSkillMsg(int id, int /*level*/) {
   if (id == 115) return DescribeText(kTextRow[15]);
   LanguageKey key;
   switch (id) {
-    case 116: key = LanguageKey::技能名_1; break;
-    case 117: key = LanguageKey::技能名_4; break;
-    case 118: key = LanguageKey::技能名_5; break;
-    case 119: key = LanguageKey::技能名_2; break;
-    case 120: key = LanguageKey::技能名_3; break;
-    case 121: key = LanguageKey::技能名_0; break;
-    case 122: key = LanguageKey::技能名_7; break;
-    case 123: key = LanguageKey::技能名_8; break;
-    case 200: key = LanguageKey::技能名_6; break;
-    default: return "Coin";
+    case 116:
+      key = LanguageKey::技能名_1;
+      break;
+    case 117:
+      key = LanguageKey::技能名_4;
+      break;
+    case 118:
+      key = LanguageKey::技能名_5;
+      break;
+    case 119:
+      key = LanguageKey::技能名_2;
+      break;
+    case 120:
+      key = LanguageKey::技能名_3;
+      break;
+    case 121:
+      key = LanguageKey::技能名_0;
+      break;
+    case 122:
+      key = LanguageKey::技能名_7;
+      break;
+    case 123:
+      key = LanguageKey::技能名_8;
+      break;
+    case 200:
+      key = LanguageKey::技能名_6;
+      break;
+    default:
+      return "Coin";
   }
   return LanguageManager::GetTextByKey(key);
 }
 
 std::string NewLevelUpPanel::LevelLine(int id, int level) {
   switch (id) {
-    case 113: return "+20%";
-    case 114: return "+10%";
-    case 200: return "+200";
+    case 113:
+      return "+20%";
+    case 114:
+      return "+10%";
+    case 200:
+      return "+200";
     case 123:
       if (level <= 0) return "+1%/s";
       if (level == 1) return "+1.5%/s";
@@ -116,40 +138,46 @@ void NewLevelUpPanel::Awake() {
       if (NewLevelUpPanel* p = self.get()) p->OnReLoadClicked();
     });
 
-  // The ad service outlives scenes, so these go through a handle and are never removed. A
-  // reward is ours only while a request of ours is pending; a failed or closed ad forgets it,
-  // so another requester's video is never taken for ours.
-  AdMediation& ads = Platform::ads();
-  ads.OnRewardedAdReceivedReward.Add(
-      [self](const std::string& unit, const AdReward&, const AdInfo&) {
-        NewLevelUpPanel* p = self.get();
-        if (p && unit == RewardUnit()) p->OnRewardReceived();
-      });
-  ads.OnRewardedAdHidden.Add([self](const std::string&, const AdInfo&) {
-    if (NewLevelUpPanel* p = self.get()) p->pendingVideo_ = -1;
-  });
-  ads.OnRewardedAdDisplayFailed.Add(
-      [self](const std::string&, const AdErrorInfo&, const AdInfo&) {
-        if (NewLevelUpPanel* p = self.get()) p->pendingVideo_ = -1;
-      });
-  ads.OnRewardedAdDisplayed.Add([](const std::string&, const AdInfo&) {});
+  // Failures and displays are heard and ignored: the panel simply keeps waiting.
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int purpose) { RewardVideoComplete(purpose); }, this);
+    ads->RewardVideoFail.Add([](int) {}, this);
+    ads->RewardVideoFailedDisplayed.Add([](int) {}, this);
+    ads->RewardVideoDiaplayed.Add([](int) {}, this);
+    adsSubscribed_ = true;
+  }
 
-  SetInfo::OnGemChanged.Add([self](int oldCount, int newCount) {
-    if (NewLevelUpPanel* p = self.get()) p->ChangeGem(oldCount, newCount);
-  }, this);
+  SetInfo::OnGemChanged.Add(
+      [self](int oldCount, int newCount) {
+        if (NewLevelUpPanel* p = self.get()) p->ChangeGem(oldCount, newCount);
+      },
+      this);
   gemSubscribed_ = true;
   // The run status notification carries nothing this panel acts on.
 }
 
-void NewLevelUpPanel::UnsubscribeGem() {
+void NewLevelUpPanel::Unsubscribe() {
+  if (adsSubscribed_) {
+    adsSubscribed_ = false;
+    if (AdManager* ads = AdManager::_instance) {
+      ads->RewardVideoComplete.RemoveOwner(this);
+      ads->RewardVideoFail.RemoveOwner(this);
+      ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+      ads->RewardVideoDiaplayed.RemoveOwner(this);
+    }
+  }
   if (!gemSubscribed_) return;
   gemSubscribed_ = false;
   SetInfo::OnGemChanged.RemoveOwner(this);
 }
 
-void NewLevelUpPanel::OnDestroy() { UnsubscribeGem(); }
+void NewLevelUpPanel::OnDestroy() {
+  Unsubscribe();
+}
 
-NewLevelUpPanel::~NewLevelUpPanel() { UnsubscribeGem(); }
+NewLevelUpPanel::~NewLevelUpPanel() {
+  Unsubscribe();
+}
 
 void NewLevelUpPanel::OnEnter() {
   BasePanel::OnEnter();
@@ -157,7 +185,7 @@ void NewLevelUpPanel::OnEnter() {
   RandomSkill();
   ShowButton(button_All, true);
   ShowButton(button_ReLoad, true);
-  // Attribution: _2_show_all_award_video_button_click, once its event token is configured.
+  AdjustManager::Send(AdJustEventEnum::_2_show_all_award_video_button_click);
   SetCardsInteractable(true);
   SwitchJoystick(false);
   if (text_Gem) text_Gem->text(std::to_string(SetInfo::Gem_Count()));
@@ -175,9 +203,11 @@ void NewLevelUpPanel::OnEnter() {
   // Tutorial: GuideTool::ShowGuide(1, first card, GuideSkillEnd) and, failing that,
   // ShowGuide(2, button_All, GuideAllEnd) answer here once the tutorial exists; until then no
   // step is shown, which leaves both video buttons up.
-  if (Platform::ads().IsRewardedAdReady(RewardUnit())) {
-    // UploadTool::UploadNivoADEvent("广告模块_展示按钮", RELOAD_SKILL, "0,RELOAD_SKILL") and the
-    // same for TAKEALL_SKILL, once the native analytics reports exist.
+  const AdManager* ads = AdManager::_instance;
+  if (ads && ads->IsRewardedAdReady()) {
+    for (VideoAdEnum purpose : {VideoAdEnum::RELOAD_SKILL, VideoAdEnum::TAKEALL_SKILL})
+      UploadTool::UploadNivoADEvent(purpose, NivoEventType::广告模块_展示按钮,
+                                    "0," + VideoAdName(purpose));
   }
 }
 
@@ -191,9 +221,8 @@ void NewLevelUpPanel::OnExit() {
   if (showAnim) {
     GamePanel::ShowAnim();
     showAnim = false;
-  } else {
-    // RevivewTool::StartReviwe() asks for a store review (Platform::review()) once the review
-    // prompt exists.
+  } else if (RevivewTool* review = RevivewTool::_instance) {
+    review->StartReviwe();
   }
 }
 
@@ -212,7 +241,9 @@ void NewLevelUpPanel::RandomSkill() {
   msg2s = catalogue->GetSkills();
   const std::size_t cards = std::min(msg2s.size(), items.size());
   for (std::size_t i = 0; i < cards; ++i) ShowItem(msg2s[i], items[i]);
-  // UploadTool::UploadSkill(skill_item_show, id) for every offered skill, once the reports exist.
+  for (const SkillMsg2* record : msg2s)
+    if (record)
+      UploadTool::UploadSkill(static_cast<int>(UploadType::skill_item_show), record->SkillID);
 }
 
 void NewLevelUpPanel::ShowItem(const SkillMsg2* record, SkillItem* card) {
@@ -235,7 +266,7 @@ void NewLevelUpPanel::OnItemClicked(int index) {
   SkillMsg2* record = msg2s[static_cast<std::size_t>(index)];
   PlayerController* player = PlayerController::instance;
   if (player) player->AddMagic(record);
-  // UploadTool::UploadSkill(skill_item_choose, id), once the reports exist.
+  UploadTool::UploadSkill(static_cast<int>(UploadType::skill_item_choose), record->SkillID);
   if (SkillManager* catalogue = SkillManager::_instance) {
     const auto combined = catalogue->CombineSkill(record->SkillID);
     if (combined && !combined->empty()) {
@@ -274,34 +305,21 @@ void NewLevelUpPanel::ClosePage() {
 }
 
 void NewLevelUpPanel::OnAllClicked() {
-  RequestVideo(TAKEALL_SKILL);
-  // UploadTool::UploadNivoADEvent("广告模块_点击按钮", TAKEALL_SKILL, "0,TAKEALL_SKILL") and the
-  // attribution event _2_all_award_video_button_click, once the reports exist.
+  // Without a loaded video nothing comes back: the panel keeps waiting for another choice.
+  RequestVideo(VideoAdEnum::TAKEALL_SKILL);
+  AdjustManager::Send(AdJustEventEnum::_2_all_award_video_button_click);
 }
 
 void NewLevelUpPanel::OnReLoadClicked() {
-  RequestVideo(RELOAD_SKILL);
-  // UploadTool::UploadNivoADEvent("广告模块_点击按钮", RELOAD_SKILL, "0,RELOAD_SKILL") and the
-  // attribution events _2_click_change_act, _2_show_click_change_act, once the reports exist.
+  RequestVideo(VideoAdEnum::RELOAD_SKILL);
+  AdjustManager::Send(AdJustEventEnum::_2_click_change_act);
+  AdjustManager::Send(AdJustEventEnum::_2_show_click_change_act);
 }
 
-void NewLevelUpPanel::RequestVideo(int purpose) {
-  AdMediation& ads = Platform::ads();
-  const std::string& unit = RewardUnit();
-  if (!ads.IsRewardedAdReady(unit)) {
-    // Nothing comes back: the panel keeps waiting for another choice. The load makes a later
-    // press find a video.
-    ads.LoadRewardedAd(unit);
-    return;
-  }
-  pendingVideo_ = purpose;
-  ads.ShowRewardedAd(unit);
-}
-
-void NewLevelUpPanel::OnRewardReceived() {
-  const int purpose = pendingVideo_;
-  pendingVideo_ = -1;
-  if (purpose >= 0) RewardVideoComplete(purpose);
+void NewLevelUpPanel::RequestVideo(VideoAdEnum purpose) {
+  if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(purpose);
+  UploadTool::UploadNivoADEvent(purpose, NivoEventType::广告模块_点击按钮,
+                                "0," + VideoAdName(purpose));
 }
 
 void NewLevelUpPanel::RewardVideoComplete(int purpose) {
@@ -309,12 +327,12 @@ void NewLevelUpPanel::RewardVideoComplete(int purpose) {
     if (!gameObject()->activeInHierarchy()) return;
     RandomSkill();
     SetCardsInteractable(true);
-    // UploadTool::Upload(video_success, levelup_change) and the attribution event
-    // _2_click_play_change_video_act, once the reports exist.
+    UploadTool::Upload(UploadType::video_success, EventType::levelup_change);
+    AdjustManager::Send(AdJustEventEnum::_2_click_play_change_video_act);
   } else if (purpose == TAKEALL_SKILL) {
     ClickedAll();
-    // UploadTool::Upload(video_success, levelup_all) and the attribution event
-    // _2_all_award_screen_video_button_click, once the reports exist.
+    UploadTool::Upload(UploadType::video_success, EventType::levelup_all);
+    AdjustManager::Send(AdJustEventEnum::_2_all_award_screen_video_button_click);
   }
 }
 
@@ -322,8 +340,12 @@ void NewLevelUpPanel::ChangeGem(int /*oldCount*/, int newCount) {
   if (text_Gem) text_Gem->text(std::to_string(newCount));
 }
 
-void NewLevelUpPanel::GuideSkillEnd() { OnItemClicked(0); }
+void NewLevelUpPanel::GuideSkillEnd() {
+  OnItemClicked(0);
+}
 
-void NewLevelUpPanel::GuideAllEnd() { ClickedAll(); }
+void NewLevelUpPanel::GuideAllEnd() {
+  ClickedAll();
+}
 
 }  // namespace swarm

@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/frame/BasePanel.h"
+#include "game/services/VideoAdEnum.h"
 
 namespace swarm {
 
@@ -19,14 +20,14 @@ struct SkillMsg2;
 // Level-ups that pile up while it is open are worked off one offer after the other before it
 // closes (each OnEnter consumes one of the run controller's needToUpdateLevel).
 //
-// Rewarded videos go to the platform's ad service with the ad unit of the platform settings.
-// The panel remembers the purpose of its pending request; the reward of that ad completes it.
-// When no video is ready nothing is shown and the panel keeps waiting for another choice.
+// Rewarded videos go through the ad wrapper with the panel's two purposes; the panel acts on the
+// completions that carry one of them, whoever asked. When no video is ready nothing is shown and
+// the panel keeps waiting for another choice.
 class NewLevelUpPanel : public BasePanel {
  public:
-  // Purposes of the panel's rewarded videos (their values in the game's ad-purpose numbering).
-  static constexpr int RELOAD_SKILL = 0;
-  static constexpr int TAKEALL_SKILL = 1;
+  // Purposes of the panel's rewarded videos.
+  static constexpr int RELOAD_SKILL = static_cast<int>(VideoAdEnum::RELOAD_SKILL);
+  static constexpr int TAKEALL_SKILL = static_cast<int>(VideoAdEnum::TAKEALL_SKILL);
 
   // Set with the scene. `buttons` is parallel to `items` (the click area of each card).
   std::vector<SkillItem*> items;
@@ -45,8 +46,8 @@ class NewLevelUpPanel : public BasePanel {
   // combine animation instead of the review prompt.
   bool showAnim = false;
 
-  // Wires the buttons and subscribes to the rewarded videos and the gem count (for the life of
-  // the panel).
+  // Wires the buttons and subscribes to the ad wrapper's rewarded-video notifications and the gem
+  // count (for the life of the panel).
   void Awake() override;
   void OnDestroy() override;
   ~NewLevelUpPanel() override;
@@ -83,13 +84,12 @@ class NewLevelUpPanel : public BasePanel {
   // Closes the panel or, with level-ups still pending, presents the next offer.
   void Continue();
   void ClosePage();
-  void RequestVideo(int purpose);
-  void OnRewardReceived();
+  void RequestVideo(VideoAdEnum purpose);
   void SetCardsInteractable(bool value);
-  void UnsubscribeGem();
+  void Unsubscribe();
 
-  int pendingVideo_ = -1;
   bool gemSubscribed_ = false;
+  bool adsSubscribed_ = false;
 };
 
 }  // namespace swarm

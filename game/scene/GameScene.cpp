@@ -36,6 +36,7 @@
 #include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildPlayer.h"
 #include "game/scene/BuildRun.h"
+#include "game/scene/BuildServices.h"
 #include "game/scene/BuildSkillBullets.h"
 #include "game/scene/BuildSkills.h"
 #include "game/scene/BuildSound.h"
@@ -43,6 +44,7 @@
 #include "game/scene/BuildSwords.h"
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/SceneValues.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
 
@@ -141,8 +143,8 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   scene.System<EventSystem>();
 
   scene.BeginConstruction();
-  // The ad manager's object comes first, as its Awake must run before the root's: AdManager is
-  // not written yet.
+  // The ad manager's object comes first: its Awake registers the instance the root's Awake starts.
+  BuildServices::BuildAdManager();
   GameObject* rootObject = GameObject::Create("GameRoot");
   auto* root = rootObject->AddComponent<GameRoot>();
   root->monsterData = std::move(monsterData);
@@ -164,6 +166,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildArena::Build();
   BuildSkills::Build();
   BuildSpawner::Build(canvas->transform());
+  BuildServices::Build(canvas->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   return root;
@@ -181,6 +184,7 @@ void GameScene::ResetGameState() {
   Joystick::ResetStatics();
   SkillMessage::ResetStatics();
   SkillManager::ResetStatics();
+  UploadTool::ResetStatics();
   Screen::Reset();
 }
 

@@ -17,7 +17,7 @@ struct SceneValues;
 //      is missing or malformed; nothing has been created then);
 //   2. registers every template under its resource path;
 //   3. adds the frame hooks: the input queue, then the platform services, at the frame start;
-//   4. creates, in one construction batch, the root "GameRoot" (after the managers whose Awake
+//   4. creates, in one construction batch, the root "GameRoot" (after the ad manager, whose Awake
 //      must come first), the object pool "ObjectPool", the main camera "Main Camera" (tag
 //      "MainCamera"), the interface canvas "Canvas" (the event system is the scene's), the
 //      tuning panel with its TestManager under the canvas, and the blob shadow "shadow"; when

@@ -19,9 +19,9 @@
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/progression/SkillButton.h"
 #include "game/progression/SkillMsgUI.h"
-#include "game/scene/AdPanle.h"
 #include "game/scene/BuffPanel.h"
 #include "game/scene/BuffPanelGem.h"
+#include "game/scene/BuildServices.h"
 #include "game/scene/DropSkillPanel.h"
 #include "game/scene/EquPanel.h"
 #include "game/scene/HomePanel.h"
@@ -40,6 +40,7 @@
 #include "game/scene/ShowBuffPanel.h"
 #include "game/scene/SkillPanel.h"
 #include "game/scene/WinPanel.h"
+#include "game/services/AdPanle.h"
 #include "game/skills/SkillItem.h"
 
 namespace swarm {
@@ -88,6 +89,7 @@ void BuildHome(GameObject* go) {
   reveal->trigger = title->AddComponent<Button>();
   reveal->trigger->transition(Selectable::Transition::None);
   reveal->target = panel->testskill->gameObject();
+  BuildServices::AddHomeAdButton(root);
 }
 
 // Scene-set values of the level-up panel and the battle screen's skill strip and special-skill

@@ -13,6 +13,10 @@
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/services/AdJustEventEnum.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustManager.h"
+#include "game/services/UploadTool.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -38,8 +42,12 @@ void PlayerParam::OnEnable() {
 }
 
 void PlayerParam::Start() {
-  // The ad wrapper's four rewarded-video notifications (RewardVideoComplete, and three that do
-  // nothing) are subscribed here once the ad wrapper exists.
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.Add([this](int purpose) { RewardVideoComplete(purpose); }, this);
+    ads->RewardVideoFail.Add([](int) {}, this);
+    ads->RewardVideoFailedDisplayed.Add([](int) {}, this);
+    ads->RewardVideoDiaplayed.Add([](int) {}, this);
+  }
   if (pressButton != nullptr) pressButton->onClick.Add([this] { ClickUpdateByCoin(); }, this);
   if (button_CloseSkill != nullptr) {
     button_CloseSkill->onClick.Add([this] { CloseSkilPanel(); }, this);
@@ -61,6 +69,12 @@ void PlayerParam::Unsubscribe() {
   // The subscriptions last as long as the panel; the store's notifications outlive it.
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
+  if (AdManager* ads = AdManager::_instance) {
+    ads->RewardVideoComplete.RemoveOwner(this);
+    ads->RewardVideoFail.RemoveOwner(this);
+    ads->RewardVideoFailedDisplayed.RemoveOwner(this);
+    ads->RewardVideoDiaplayed.RemoveOwner(this);
+  }
   subscribed_ = false;
 }
 
@@ -74,21 +88,21 @@ void PlayerParam::UpdateByGem() {
 }
 
 void PlayerParam::UpdateByVideo() {
-  // Asks the ad wrapper for a rewarded video with purpose adEnum, and reports the start of the
-  // video (video_start, home_uplevel) and the attribution event of the button, once the ad
-  // wrapper and the reports exist.
+  if (AdManager* ads = AdManager::_instance) ads->ShowRewardVideo(adEnum);
+  UploadTool::Upload(UploadType::video_start, EventType::home_uplevel);
+  AdjustManager::Send(AdJustEventEnum::_2_upgrade_video_button_click);
 }
 
 void PlayerParam::RewardVideoComplete(int purpose) {
   if (!gameObject()->activeInHierarchy() || purpose != adEnum) return;
   AddExp();
-  // The success report (video_success, home_uplevel) and its attribution event follow here once
-  // the reports exist.
+  UploadTool::Upload(UploadType::video_success, EventType::home_uplevel);
+  AdjustManager::Send(AdJustEventEnum::_2_play_upgrade_video_button_click);
 }
 
 void PlayerParam::ClickUpdateByCoin() {
   Show(skillPanel, true);
-  // The native analytics event "attribute upgrade: open page" follows here once it exists.
+  UploadTool::UploadNivoEvent(NivoEventType::属性升级_打开界面, "");
 }
 
 void PlayerParam::CloseSkilPanel() {

@@ -20,6 +20,7 @@ if (!shots) {
 const PHONE = { viewport: { width: 405, height: 720 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const START = "Canvas/HomePanel(Clone)/button_Start";
 const CARD = "Canvas/NewLevelUpPanel(Clone)/skillPanel/items_1";
+const REVIEW_LATER = "Canvas/RevivewUI/card/close";
 // A whole level played by the sim's bot: long enough that any float function rounding apart
 // between the two builds' C libraries shows in the hash.
 const SIM_ARGS = ["run", "--level", "0", "--bot", "auto", "--seed", "1", "--json"];
@@ -148,8 +149,8 @@ async function play(browser) {
   check("a level-up card is taken by a tap", offer && taken.topPanel !== "NewLevelUpPanel",
     `run level ${taken.runLevel}, top panel ${taken.topPanel}`);
 
-  // Play on to the end, standing: each level-up takes the middle card, and the battle screen
-  // that waits for a tap after it gets one.
+  // Play on to the end, standing: each level-up takes the middle card, the battle screen that
+  // waits for a tap after it gets one, and a review prompt is put off.
   const over = await until("the run's end", async () => {
     await page.touchscreen.tap(202, 400);
     await advance(page, 600);
@@ -157,6 +158,12 @@ async function play(browser) {
     if (s.topPanel === "NewLevelUpPanel") {
       const c = await locate(page, CARD);
       if (c) await page.touchscreen.tap(c.x, c.y);
+      await advance(page, 3);
+    }
+    // The review prompt that may come up in play: not now.
+    const later = await locate(page, REVIEW_LATER);
+    if (later) {
+      await page.touchscreen.tap(later.x, later.y);
       await advance(page, 3);
     }
     if (process.env.SWARM_WEB_TEST_VERBOSE) console.log(`  ${s.gameSeconds.toFixed(0)} s ${s.status} ${s.topPanel} level ${s.runLevel}`);

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/EventLog.h"
 #include "engine/platform/LocalAdMediation.h"
+#include "engine/platform/Platform.h"
 
 namespace swarm {
 namespace {
@@ -398,6 +402,54 @@ TEST_F(AdMediationTest, FailedBannerLoadsRetryAfterTheRefreshInterval) {
   Run(30.0f, 1.0f);
   Run(1.05f);
   EXPECT_EQ(rec.TakeEvents(), std::vector<std::string>{"banner.loaded"});
+}
+
+}  // namespace
+}  // namespace swarm
+
+namespace swarm {
+namespace {
+
+TEST_F(AdMediationTest, AnOutcomeForEveryLoadStandsInForTheFillDraw) {
+  ads.ScriptEvery({AdOutcome::ClosedEarly, 2.0f});
+  ads.Script(kRewarded, AdOutcome::Completes);  // a queued script still comes first
+  for (bool rewarded : {true, false}) {
+    LoadRewarded();
+    ads.ShowRewardedAd(kRewarded);
+    Run(11.0f);
+    const std::vector<std::string> events = rec.TakeEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "rewarded.reward"), rewarded ? 1 : 0);
+    EXPECT_EQ(events.back(), "rewarded.hidden");
+  }
+  ads.ScriptEvery({AdOutcome::NeverLoads});
+  ads.LoadInterstitial(kInter);
+  Run(1.05f);
+  EXPECT_EQ(rec.TakeEvents(), std::vector<std::string>{"inter.loadFailed"});
+}
+
+TEST(AdMediationLog, ImpressionsAreRecordedWhenAsked) {
+  Platform::Reset();
+  Platform::eventLog(EventLog::InMemory());
+  for (bool logged : {false, true}) {
+    LocalAdMediation ads(TestConfig(), logged);
+    ads.InitializeSdk("key");
+    ads.LoadInterstitial(kInter);
+    for (int i = 0; i < 12; ++i) ads.Tick(0.1f);
+    ads.ShowInterstitial(kInter);
+    ads.Tick(0.1f);
+    ASSERT_EQ(ads.impressions(), 1);
+    const auto& lines = Platform::eventLog().lines();
+    ASSERT_EQ(lines.size(), logged ? 1u : 0u);
+    if (logged) {
+      const nlohmann::json line = nlohmann::json::parse(lines[0]);
+      EXPECT_EQ(line["service"], "AdMediation");
+      EXPECT_EQ(line["name"], "Impression");
+      EXPECT_EQ(line["args"]["format"], "interstitial");
+      EXPECT_EQ(line["args"]["adUnit"], kInter);
+      EXPECT_DOUBLE_EQ(line["args"]["revenue"].get<double>(), 0.02);
+    }
+  }
+  Platform::Reset();
 }
 
 }  // namespace

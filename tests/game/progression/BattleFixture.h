@@ -26,7 +26,8 @@ namespace swarm::test {
 inline constexpr const char* kLevelUp = "Canvas/NewLevelUpPanel(Clone)";
 inline constexpr const char* kBattle = "Canvas/GamePanel(Clone)";
 
-// The real scene with a run in play, and a local ad stand-in whose rewarded videos take 1 s.
+// The real scene with a run in play, and a local ad stand-in whose rewarded videos take 1 s and
+// that fills only the loads a test scripts (LoadVideo).
 class BattleTest : public ::testing::Test {
  protected:
   static HarnessOptions Options() {
@@ -36,6 +37,7 @@ class BattleTest : public ::testing::Test {
       config.initSeconds = 0.05f;
       config.loadSeconds = 0.1f;
       config.rewardedSeconds = 1.0f;
+      config.fillRate = 0.0;
       Platform::ads(std::make_shared<LocalAdMediation>(config));
     };
     return o;

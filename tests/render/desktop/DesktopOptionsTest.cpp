@@ -77,3 +77,22 @@ TEST(DesktopOptionsTest, ALanguageColumnGoesInAsTheLocaleOfADeviceInThatLanguage
 
 }  // namespace
 }  // namespace swarm
+
+namespace swarm {
+namespace {
+
+TEST(DesktopOptionsTest, AdsTakeOneOfTheStandInsModes) {
+  for (const char* mode : {"watch", "skip", "fail", "none"}) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse({"--ads", mode}, o, error)) << error;
+    EXPECT_EQ(o.ads, mode);
+  }
+  DesktopOptions o;
+  std::string error;
+  EXPECT_FALSE(DesktopOptions::Parse({"--ads", "always"}, o, error));
+  EXPECT_NE(error.find("watch|skip|fail|none"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace swarm
