@@ -1,5 +1,8 @@
 #include "render/Gl.h"
 
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Platform.h"
+
 namespace swarm::gl {
 
 #define SWARM_GL_DEFINE(type, name) type name = nullptr;
@@ -44,6 +47,15 @@ bool desktopCore() {
 }
 const char* ShaderVersionLine() {
   return gDesktopCore ? "#version 330 core\n" : "#version 300 es\n";
+}
+
+void ReportDevice() {
+  GraphicsDeviceDescription gpu;
+  const char* vendor = reinterpret_cast<const char*>(GetString(GL_VENDOR));
+  const char* name = reinterpret_cast<const char*>(GetString(GL_RENDERER));
+  gpu.vendor = vendor ? vendor : "unknown";
+  gpu.name = name ? name : "unknown";
+  Platform::deviceInfo().ReportGraphicsDevice(gpu);
 }
 
 }  // namespace swarm::gl

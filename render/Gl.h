@@ -116,4 +116,8 @@ void SetDesktopCore(bool desktopCore);
 bool desktopCore();
 const char* ShaderVersionLine();
 
+// Tells the platform's device information which graphics the current context runs on (its
+// vendor and renderer strings).
+void ReportDevice();
+
 }  // namespace swarm::gl

@@ -7,3 +7,7 @@ DESKTOP_PACKAGES=(libsdl2-dev libgl1-mesa-dri libegl1 libgles-dev libgl-dev libe
   fonts-wqy-microhei libharfbuzz-dev libicu-dev fonts-noto-core)
 # The fuzz targets (fuzz/run.sh): clang with libFuzzer and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The browser build (./play --web, ./check): the web compiler, the font cutter, Chromium for the
+# browser test, and the header-only libraries and fonts the page is built with.
+WEB_PACKAGES=(emscripten fonttools chromium nlohmann-json3-dev libstb-dev fonts-wqy-microhei
+  fonts-noto-core)

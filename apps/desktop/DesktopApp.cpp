@@ -175,12 +175,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
     auto* local = dynamic_cast<LocalAdMediation*>(&Platform::ads());
     if (local != nullptr && LocalAdMediation::ModeScript(o.ads, script)) local->ScriptEvery(script);
   }
-  GraphicsDeviceDescription gpu;
-  const char* vendor = reinterpret_cast<const char*>(gl::GetString(GL_VENDOR));
-  const char* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
-  gpu.vendor = vendor ? vendor : "unknown";
-  gpu.name = name ? name : "unknown";
-  Platform::deviceInfo().ReportGraphicsDevice(gpu);
+  gl::ReportDevice();
 
   // Checks and benchmarks never touch the player's stored preferences, and draw the same
   // skill offers every time.
@@ -210,12 +205,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
     tape_.screenWidth = Screen::width();
     tape_.screenHeight = Screen::height();
   }
-  Time::Reset();
-  scene_ = std::make_unique<Scene>("Swarmblade");
-  scene_->MakeCurrent();
-  // The frame loop applies the input queue first; then the platform services, before any update.
-  scene_->AddHook(
-      FramePhase::Input, [this] { Platform::Tick(lastFrameSeconds_); }, -1900);
+  scene_ = MakeFrontEndScene(lastFrameSeconds_);
   sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
   if (o.benchRender)
     BuildBenchScene(*scene_);
@@ -342,46 +332,14 @@ void DesktopApp::DrawFrame() {
 }
 
 bool DesktopApp::AdCardFinger(const SDL_Event& e) {
-  const long long id = static_cast<long long>(e.tfinger.fingerId);
-  const auto mine = std::find(cardFingers_.begin(), cardFingers_.end(), id);
+  float x = 0, y = 0;
+  window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
+  const AdCardFingers::Phase phase = e.type == SDL_FINGERDOWN ? AdCardFingers::Phase::Down
+                                     : e.type == SDL_FINGERUP ? AdCardFingers::Phase::Up
+                                                              : AdCardFingers::Phase::Move;
   const RenderContext::Viewport& v = window_.viewport();
-  const AdCard card = AdCard::From(Platform::ads().showing(), v.width, v.height);
-  if (e.type == SDL_FINGERDOWN) {
-    // A finger already down in the game keeps its lift for the game.
-    if (!card.visible) return false;
-    cardFingers_.push_back(id);
-    return true;
-  }
-  if (mine == cardFingers_.end()) return false;
-  if (e.type == SDL_FINGERUP) {
-    cardFingers_.erase(mine);
-    float x = 0, y = 0;
-    window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
-    switch (card.HitTest(x, y)) {
-      case AdCard::Hit::Close:
-        Platform::ads().Close();
-        break;
-      case AdCard::Hit::Ad:
-        Platform::ads().Click();
-        break;
-      case AdCard::Hit::None:
-        break;
-    }
-  }
-  return true;
-}
-
-int DesktopApp::FingerSlot(long long fingerId, bool create) {
-  for (std::size_t i = 0; i < fingers_.size(); ++i)
-    if (fingers_[i] == fingerId) return static_cast<int>(i);
-  if (!create) return -1;
-  for (std::size_t i = 0; i < fingers_.size(); ++i)
-    if (fingers_[i] == -1) {
-      fingers_[i] = fingerId;
-      return static_cast<int>(i);
-    }
-  fingers_.push_back(fingerId);
-  return static_cast<int>(fingers_.size()) - 1;
+  return cardFingers_.Take(phase, static_cast<long long>(e.tfinger.fingerId), x, y, v.width,
+                           v.height);
 }
 
 void DesktopApp::SetPaused(bool paused) {
@@ -408,7 +366,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_FINGERUP: {
       if (AdCardFinger(e)) break;
       const long long id = static_cast<long long>(e.tfinger.fingerId);
-      const int slot = FingerSlot(id, e.type == SDL_FINGERDOWN);
+      const int slot = fingers_.Find(id, e.type == SDL_FINGERDOWN);
       if (slot < 0) break;
       float x = 0, y = 0;
       window_.ToGamePixels(e.tfinger.x, e.tfinger.y, x, y);
@@ -421,7 +379,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, bool& quit) {
       event.y = y;
       event.fingerId = slot;
       Queue(event);
-      if (e.type == SDL_FINGERUP) fingers_[slot] = -1;
+      if (e.type == SDL_FINGERUP) fingers_.Release(slot);
       break;
     }
     case SDL_KEYDOWN:

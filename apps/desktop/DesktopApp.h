@@ -7,6 +7,8 @@
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/SdlAudioMixer.h"
+#include "apps/desktop/render/AdCard.h"
+#include "engine/input/FingerSlots.h"
 #include "engine/input/InputRecording.h"
 #include "render/RenderContext.h"
 
@@ -38,7 +40,6 @@ class DesktopApp {
   void Resized();
   void DrawFrame();
   int RunBenchmark();
-  int FingerSlot(long long fingerId, bool create);
   // The store, seed, locale and level of a run, recorded or replayed when asked.
   bool StartTape(const DesktopOptions& options, std::string& error);
   // Queues a window event (and records it under --record).
@@ -60,8 +61,8 @@ class DesktopApp {
   bool focused_ = true;
   bool keepAwake_ = false;  // the screen saver is held off (Screen::sleepTimeout NeverSleep)
   float lastFrameSeconds_ = 1.0f / 60.0f;
-  std::vector<long long> fingers_;      // SDL finger ids by engine finger id; -1 when free
-  std::vector<long long> cardFingers_;  // SDL fingers that went down on the ad card
+  FingerSlots fingers_;        // SDL finger ids to engine finger ids
+  AdCardFingers cardFingers_;  // SDL fingers that went down on the ad card
   bool sdlStarted_ = false;
   InputRecording tape_;
   bool recording_ = false;

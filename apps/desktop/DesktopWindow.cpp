@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <cstdlib>
 
 #include "render/Gl.h"
+#include "render/Letterbox.h"
 
 namespace swarm {
 
@@ -84,30 +84,11 @@ void DesktopWindow::Swap() {
 void DesktopWindow::Refresh() {
   int dw = 1, dh = 1;
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
-  if (dw < 1) dw = 1;
-  if (dh < 1) dh = 1;
-  RenderContext::Viewport v;
-  v.drawableWidth = dw;
-  v.drawableHeight = dh;
-  if (static_cast<float>(dw) / dh > kAspect) {
-    v.height = dh;
-    v.width = static_cast<int>(std::lround(dh * kAspect));
-  } else {
-    v.width = dw;
-    v.height = static_cast<int>(std::lround(dw / kAspect));
-  }
-  if (v.width < 1) v.width = 1;
-  if (v.height < 1) v.height = 1;
-  v.x = (dw - v.width) / 2;
-  v.y = (dh - v.height) / 2;
-  viewport_ = v;
+  viewport_ = Letterbox::Fit(dw, dh);
 }
 
 bool DesktopWindow::ToGamePixels(float fx, float fy, float& x, float& y) const {
-  const RenderContext::Viewport& v = viewport_;
-  x = fx * v.drawableWidth - v.x;
-  y = (1.0f - fy) * v.drawableHeight - v.y;
-  return x >= 0.0f && y >= 0.0f && x <= v.width && y <= v.height;
+  return Letterbox::ToGamePixels(viewport_, fx, fy, x, y);
 }
 
 }  // namespace swarm

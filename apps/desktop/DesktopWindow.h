@@ -12,8 +12,7 @@ namespace swarm {
 // The SDL window and its GL context: an OpenGL ES 3.0 context when the driver offers one
 // (what phones and WebGL2 run), else desktop GL 3.3 core with the same shaders (SWARM_GL=core
 // in the environment tries that one first). The window is
-// portrait and resizable; the game keeps a 9:16 area centred in it, letterboxed, measured in
-// drawable pixels so high-DPI screens render at full resolution.
+// portrait and resizable; the game keeps a 9:16 area centred in it (Letterbox).
 class DesktopWindow {
  public:
   DesktopWindow() = default;
@@ -36,9 +35,6 @@ class DesktopWindow {
   const std::string& glDescription() const { return description_; }
   bool desktopCore() const { return desktopCore_; }
   SDL_Window* window() const { return window_; }
-
-  // The game's aspect: 9 wide by 16 high.
-  static constexpr float kAspect = 9.0f / 16.0f;
 
  private:
   bool TryContext(bool es, int width, int height, bool hidden, std::string& error);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
@@ -86,6 +87,15 @@ void ShowScreen(Scene& scene, const std::string& show) {
 }
 
 }  // namespace
+
+std::unique_ptr<Scene> MakeFrontEndScene(const float& realFrameSeconds) {
+  Time::Reset();
+  auto scene = std::make_unique<Scene>("Swarmblade");
+  scene->MakeCurrent();
+  scene->AddHook(
+      FramePhase::Input, [&realFrameSeconds] { Platform::Tick(realFrameSeconds); }, -1900);
+  return scene;
+}
 
 void MakeRunsRepeatable() {
   SkillManager::seedSource = [next = 0]() mutable { return next += 104729; };

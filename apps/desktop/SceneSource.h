@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace swarm {
 
 class Scene;
+
+// The front ends' scene, current, on a fresh clock: the frame loop applies the input queue
+// first, then advances the platform services by `realFrameSeconds` (the front end's last real
+// frame time, read every frame), before any update. Shared by the desktop and the web front end.
+std::unique_ptr<Scene> MakeFrontEndScene(const float& realFrameSeconds);
 
 // The one place that decides what the front end shows: builds the start scene into `scene`
 // (current, empty) for the given level (-1: the home screen). With `levelUp` the hero of that

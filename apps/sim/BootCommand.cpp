@@ -20,6 +20,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/time/Time.h"
+#include "game/devtools/StateReport.h"
 #include "game/enemies/GameData.h"
 #include "game/enemies/MonsterInfo.h"
 #include "game/frame/BasePanel.h"
@@ -34,15 +35,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string TopPanelName() {
-  UIManager& ui = UIManager::Instance();
-  BasePanel* top = ui.TopPanel();
-  if (top == nullptr) return "";
-  for (const auto& [type, panel] : ui.panelDict)
-    if (panel.get() == top) return PanelTypeName(type);
-  return top->gameObject()->name();
-}
-
 const char* ClassName(DevicePerformanceLevel level) {
   switch (level) {
     case DevicePerformanceLevel::Low:
@@ -53,40 +45,6 @@ const char* ClassName(DevicePerformanceLevel level) {
       return "High";
   }
   return "Low";
-}
-
-Json StoredValues() {
-  Json v;
-  v["Coin_Count"] = SetInfo::Coin_Count();
-  v["Gem_Count"] = SetInfo::Gem_Count();
-  v["Game_Level"] = SetInfo::Game_Level();
-  v["LevelModel"] = SetInfo::LevelModel();
-  v["Unlock1"] = SetInfo::Unlock1();
-  v["Unlock2"] = SetInfo::Unlock2();
-  v["Skill_Power_Level"] = SetInfo::Skill_Power_Level();
-  v["Skill_Speed_Level"] = SetInfo::Skill_Speed_Level();
-  v["Skill_Life_Level"] = SetInfo::Skill_Life_Level();
-  v["Skill_PickRange_Level"] = SetInfo::Skill_PickRange_Level();
-  v["Skill_Offline_Level"] = SetInfo::Skill_Offline_Level();
-  v["Skill_Count_Level"] = SetInfo::Skill_Count_Level();
-  v["HeroLevel"] = SetInfo::HeroLevel();
-  v["PlayerAttack"] = SetInfo::PlayerAttack();
-  v["SwordsCount"] = SetInfo::SwordsCount();
-  v["SwordsSpeed"] = SetInfo::SwordsSpeed();
-  v["AnimSpeed"] = SetInfo::AnimSpeed();
-  v["SkillLife"] = SetInfo::SkillLife();
-  v["PlayCount"] = SetInfo::PlayCount();
-  v["AdCount"] = SetInfo::AdCount();
-  v["FreeGemCount"] = SetInfo::FreeGemCount();
-  v["RewardedAdTotalSize"] = SetInfo::RewardedAdTotalSize();
-  v["IntersAdTotalSize"] = SetInfo::IntersAdTotalSize();
-  v["Shop_RemoveAD"] = SetInfo::Shop_RemoveAD();
-  v["GameVolume"] = SetInfo::GameVolume();
-  v["GameSound"] = SetInfo::GameSound();
-  v["ShowNewSkill"] = SetInfo::ShowNewSkill();
-  v["ABTest_Type"] = SetInfo::ABTest_Type();
-  v["ReviewCount"] = SetInfo::ReviewCount();
-  return v;
 }
 
 std::string Plain(const Json& value) {
@@ -132,7 +90,7 @@ int RunBoot(const SimOptions& o) {
       QualitySettings& quality = Platform::qualitySettings();
       out["command"] = "boot";
       out["frames"] = frames;
-      out["topPanel"] = TopPanelName();
+      out["topPanel"] = StateReport::TopPanelName();
       out["language"] = SetInfo::language;
       out["locale"] = Platform::locale().languageCode();
       out["systemLanguage"] = Locale::LanguageName(Platform::locale().systemLanguage());
@@ -143,7 +101,7 @@ int RunBoot(const SimOptions& o) {
       out["qualityName"] =
           quality.levels()[static_cast<std::size_t>(quality.GetQualityLevel())].name;
       out["store"] = o.store;
-      out["setInfo"] = StoredValues();
+      out["setInfo"] = StateReport::StoredValues();
       scene.ApplicationQuit();
     }
     if (o.json) {

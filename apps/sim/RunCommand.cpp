@@ -27,8 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/WinPanel.h"
-#include "game/enemies/EnemySpwan.h"
-#include "game/enemies/HitSource.h"
+#include "game/devtools/StateReport.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
@@ -45,16 +44,6 @@ namespace {
 constexpr const char* kStartButton = "Canvas/HomePanel(Clone)/button_Start";
 // The battle start sequence needs a few frames; the thumb goes down after it.
 constexpr float kStartSeconds = 0.25f;
-
-std::string TopPanelName() {
-  UIManager& ui = UIManager::Instance();
-  BasePanel* top = ui.TopPanel();
-  if (top == nullptr) return "";
-  for (const auto& [type, panel] : ui.panelDict)
-    if (panel.get() == top) return PanelTypeName(type);
-  return top->gameObject()->name();
-}
-
 
 void ResetRun(int seed) {
   Time::Reset();
@@ -112,40 +101,21 @@ struct Payout {
 // What every run reports once its frames are played; a decided run reports the figures of its
 // last frame of play.
 void Summarise(Scene& scene, int seed, int frame, const RunEnd& end, Json& out) {
-  GameManager* gm = GameManager::instance;
-  const PlayerController* hero = PlayerController::instance;
-  const Vector3 at = end.decided       ? end.hero
-                     : hero != nullptr ? hero->transform()->position()
-                                       : Vector3::zero();
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.StateHash()));
   out["command"] = "run";
-  out["level"] = gm->levelIndex;
+  out["level"] = GameManager::instance->levelIndex;
   out["seed"] = seed;
   out["frames"] = frame;
-  out["gameSeconds"] = static_cast<double>(Time::time());
-  out["status"] = GameStatusName(gm->mStatus);
-  out["topPanel"] = TopPanelName();
-  out["hero"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}};
-  out["experience"] = end.decided ? end.experience : gm->Experience;
-  out["runLevel"] = end.decided ? end.level : gm->level;
-  // The wave spawner's record: kills, the most monsters alive at once, and when (seconds of
-  // the level clock) the boss (null before it came) and each elite appeared.
-  if (const EnemySpwan* spawner = EnemySpwan::instance) {
-    const SpawnRecord& record = spawner->record;
-    out["kills"] = record.kills;
-    Json by = Json::object();
-    for (const auto& [source, kills] : record.killsBy) by[HitSource::Name(source)] = kills;
-    out["killsBySkill"] = by;
-    out["mostAlive"] = record.mostAlive;
-    out["bossAt"] = record.bossAt >= 0.0f ? Json(record.bossAt) : Json(nullptr);
-    out["eliteAt"] = record.eliteAt;
+  StateReport::AddRun(out);
+  if (end.decided) {
+    out["hero"] = {{"x", end.hero.x}, {"y", end.hero.y}, {"z", end.hero.z}};
+    out["experience"] = end.experience;
+    out["runLevel"] = end.level;
   }
   out["result"] = !end.decided ? "running" : end.won ? "victory" : "defeat";
   // What the settlement paid ("none" when the run ended without one) and the stored coins after it.
   out["payout"] = {{"taken", Payout::Taken()}, {"coins", Payout::Coins()}};
   out["coinsStored"] = SetInfo::Coin_Count();
-  out["hash"] = hash;
+  out["hash"] = StateReport::Hash(scene);
 }
 
 }  // namespace

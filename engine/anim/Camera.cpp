@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 #include "engine/math/Quaternion.h"
 
 namespace swarm {
@@ -92,7 +93,8 @@ Vector3 Camera::FromLocal(const Vector3& local) const {
 }
 
 void Camera::HalfExtents(float& halfWidth, float& halfHeight) const {
-  halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
+  halfHeight =
+      orthographic_ ? orthographicSize_ : PortableMath::Tan(fieldOfView_ * 0.5f * kDeg2Rad);
   halfWidth = halfHeight * aspect();
 }
 

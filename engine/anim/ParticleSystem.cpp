@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 
 namespace swarm {
 namespace {
@@ -234,7 +235,7 @@ void ParticleSystem::EmitBatch(int count) {
   if (shape.enabled && shape.shapeType == ParticleSystemShapeType::Cone &&
       shape.angle != spreadAngle_) {
     spreadAngle_ = shape.angle;
-    spread_ = std::tan(shape.angle * kDeg2Rad);
+    spread_ = PortableMath::Tan(shape.angle * kDeg2Rad);
   }
   for (int i = 0; i < count; ++i) {
     // Once full it stays full for the rest of the batch, and draws nothing more.

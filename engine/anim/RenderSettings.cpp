@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/PortableMath.h"
+
 namespace swarm {
 namespace {
 
@@ -20,24 +22,54 @@ FogState& state() {
   return s;
 }
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v) {
+  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 }  // namespace
 
-bool RenderSettings::fog() { return state().fog; }
-void RenderSettings::fog(bool on) { state().fog = on; }
-Color RenderSettings::fogColor() { return state().fogColor; }
-void RenderSettings::fogColor(const Color& value) { state().fogColor = value; }
-FogMode RenderSettings::fogMode() { return state().fogMode; }
-void RenderSettings::fogMode(FogMode value) { state().fogMode = value; }
-float RenderSettings::fogDensity() { return state().fogDensity; }
-void RenderSettings::fogDensity(float value) { state().fogDensity = value > 0.0f ? value : 0.0f; }
-float RenderSettings::fogStartDistance() { return state().fogStart; }
-void RenderSettings::fogStartDistance(float value) { state().fogStart = value; }
-float RenderSettings::fogEndDistance() { return state().fogEnd; }
-void RenderSettings::fogEndDistance(float value) { state().fogEnd = value; }
-Color RenderSettings::ambientLight() { return state().ambient; }
-void RenderSettings::ambientLight(const Color& value) { state().ambient = value; }
+bool RenderSettings::fog() {
+  return state().fog;
+}
+void RenderSettings::fog(bool on) {
+  state().fog = on;
+}
+Color RenderSettings::fogColor() {
+  return state().fogColor;
+}
+void RenderSettings::fogColor(const Color& value) {
+  state().fogColor = value;
+}
+FogMode RenderSettings::fogMode() {
+  return state().fogMode;
+}
+void RenderSettings::fogMode(FogMode value) {
+  state().fogMode = value;
+}
+float RenderSettings::fogDensity() {
+  return state().fogDensity;
+}
+void RenderSettings::fogDensity(float value) {
+  state().fogDensity = value > 0.0f ? value : 0.0f;
+}
+float RenderSettings::fogStartDistance() {
+  return state().fogStart;
+}
+void RenderSettings::fogStartDistance(float value) {
+  state().fogStart = value;
+}
+float RenderSettings::fogEndDistance() {
+  return state().fogEnd;
+}
+void RenderSettings::fogEndDistance(float value) {
+  state().fogEnd = value;
+}
+Color RenderSettings::ambientLight() {
+  return state().ambient;
+}
+void RenderSettings::ambientLight(const Color& value) {
+  state().ambient = value;
+}
 
 float RenderSettings::FogFactor(float distance) {
   const FogState& s = state();
@@ -49,15 +81,18 @@ float RenderSettings::FogFactor(float distance) {
       if (span <= 0.0f) return distance < s.fogStart ? 1.0f : 0.0f;
       return Clamp01((s.fogEnd - distance) / span);
     }
-    case FogMode::Exponential: return Clamp01(std::exp(-distance * s.fogDensity));
+    case FogMode::Exponential:
+      return Clamp01(PortableMath::Exp(-distance * s.fogDensity));
     case FogMode::ExponentialSquared: {
       const float k = distance * s.fogDensity;
-      return Clamp01(std::exp(-k * k));
+      return Clamp01(PortableMath::Exp(-k * k));
     }
   }
   return 1.0f;
 }
 
-void RenderSettings::Reset() { state() = FogState(); }
+void RenderSettings::Reset() {
+  state() = FogState();
+}
 
 }  // namespace swarm

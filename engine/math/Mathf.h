@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/math/PortableMath.h"
+
 namespace swarm {
 
 // Scalar helpers with the semantics game code written for component engines expects.
@@ -96,19 +98,23 @@ struct Mathf {
     return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
   }
 
+  // The elementary functions are the game's own (PortableMath), so every build rounds them alike.
   static float Sqrt(float f) { return std::sqrt(f); }
-  static float Pow(float f, float p) { return std::pow(f, p); }
-  static float Sin(float f) { return std::sin(f); }
-  static float Cos(float f) { return std::cos(f); }
-  static float Tan(float f) { return std::tan(f); }
-  static float Asin(float f) { return std::asin(f); }
-  static float Acos(float f) { return std::acos(f); }
-  static float Atan(float f) { return std::atan(f); }
-  static float Atan2(float y, float x) { return std::atan2(y, x); }
-  static float Exp(float f) { return std::exp(f); }
-  static float Log(float f) { return std::log(f); }
-  static float Log(float f, float base) { return std::log(f) / std::log(base); }
-  static float Log10(float f) { return std::log10(f); }
+  static float Pow(float f, float p) { return PortableMath::Pow(f, p); }
+  static float Sin(float f) { return PortableMath::Sin(f); }
+  static float Cos(float f) { return PortableMath::Cos(f); }
+  static float Tan(float f) { return PortableMath::Tan(f); }
+  static float Asin(float f) { return PortableMath::Asin(f); }
+  static float Acos(float f) { return PortableMath::Acos(f); }
+  static float Atan(float f) { return PortableMath::Atan(f); }
+  static float Atan2(float y, float x) { return PortableMath::Atan2(y, x); }
+  static float Exp(float f) { return PortableMath::Exp(f); }
+  static float Log(float f) { return PortableMath::Log(f); }
+  static float Log(float f, float base) {
+    return static_cast<float>(PortableMath::Log(static_cast<double>(f)) /
+                              PortableMath::Log(static_cast<double>(base)));
+  }
+  static float Log10(float f) { return PortableMath::Log10(f); }
   static float Floor(float f) { return std::floor(f); }
   static float Ceil(float f) { return std::ceil(f); }
   // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),

@@ -1,13 +1,14 @@
 #include "engine/math/Quaternion.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 
 namespace swarm {
 namespace {
 
 Quaternion AboutUnitAxis(const Vector3& axis, float radians) {
-  float s = std::sin(radians * 0.5f);
-  return {axis.x * s, axis.y * s, axis.z * s, std::cos(radians * 0.5f)};
+  float s = PortableMath::Sin(radians * 0.5f);
+  return {axis.x * s, axis.y * s, axis.z * s, PortableMath::Cos(radians * 0.5f)};
 }
 
 // Quaternion of the rotation matrix whose columns are the orthonormal axes x, y, z.
@@ -62,19 +63,19 @@ Vector3 Quaternion::eulerAngles() const {
   double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
   double m12 = 2.0 * (qy * qz - qw * qx);  // -sin(pitch)
   double cosPitch = std::sqrt(m02 * m02 + m22 * m22);
-  double pitch = std::atan2(-m12, cosPitch);
+  double pitch = PortableMath::Atan2(-m12, cosPitch);
   double yaw;
   double roll;
   if (cosPitch > 1e-6) {
     double m10 = 2.0 * (qx * qy + qw * qz);
     double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
-    yaw = std::atan2(m02, m22);
-    roll = std::atan2(m10, m11);
+    yaw = PortableMath::Atan2(m02, m22);
+    roll = PortableMath::Atan2(m10, m11);
   } else {
     // Looking straight up or down, yaw and roll turn about the same axis: keep roll at 0.
     double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
     double m20 = 2.0 * (qx * qz - qw * qy);
-    yaw = std::atan2(-m20, m00);
+    yaw = PortableMath::Atan2(-m20, m00);
     roll = 0.0;
   }
   constexpr double kDegrees = 57.295779513082320876798;
@@ -93,7 +94,7 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
   Quaternion q = normalized();
   Vector3 v(q.x, q.y, q.z);
   float sinHalf = v.magnitude();
-  angle = 2.0f * std::atan2(sinHalf, q.w) * Mathf::Rad2Deg;
+  angle = 2.0f * PortableMath::Atan2(sinHalf, q.w) * Mathf::Rad2Deg;
   axis = sinHalf > 1e-7f ? v / sinHalf : Vector3::right();
 }
 
@@ -143,10 +144,10 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     wa = 1.0f - t;
     wb = t;
   } else {
-    float theta = std::acos(cosine);
-    float sinTheta = std::sin(theta);
-    wa = std::sin((1.0f - t) * theta) / sinTheta;
-    wb = std::sin(t * theta) / sinTheta;
+    float theta = PortableMath::Acos(cosine);
+    float sinTheta = PortableMath::Sin(theta);
+    wa = PortableMath::Sin((1.0f - t) * theta) / sinTheta;
+    wb = PortableMath::Sin(t * theta) / sinTheta;
   }
   return Quaternion(wa * from.x + wb * to.x, wa * from.y + wb * to.y, wa * from.z + wb * to.z,
                     wa * from.w + wb * to.w)
@@ -184,7 +185,7 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
   Quaternion ua = a.normalized();
   Quaternion r = Quaternion(-ua.x, -ua.y, -ua.z, ua.w) * b.normalized();
   float sinHalf = Vector3(r.x, r.y, r.z).magnitude();
-  return 2.0f * std::atan2(sinHalf, std::fabs(r.w)) * Mathf::Rad2Deg;
+  return 2.0f * PortableMath::Atan2(sinHalf, std::fabs(r.w)) * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::normalized() const {

@@ -1,6 +1,7 @@
 #include "engine/math/Vector2.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 
 namespace swarm {
 
@@ -8,7 +9,7 @@ float Vector2::Angle(const Vector2& from, const Vector2& to) {
   if (from.sqrMagnitude() * to.sqrMagnitude() < 1e-15f) return 0.0f;
   // atan2 of |cross| and dot keeps small angles accurate where acos(dot) rounds them to 0.
   float cross = from.x * to.y - from.y * to.x;
-  return std::atan2(std::fabs(cross), Dot(from, to)) * Mathf::Rad2Deg;
+  return PortableMath::Atan2(std::fabs(cross), Dot(from, to)) * Mathf::Rad2Deg;
 }
 
 float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {

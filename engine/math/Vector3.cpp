@@ -1,6 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 
 namespace swarm {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 // Rotates the unit vector `from` inside the plane it spans with the unit vector `inPlane`
 // (perpendicular to `from`) by `radians`, towards `inPlane`.
 Vector3 Turn(const Vector3& from, const Vector3& inPlane, float radians) {
-  return from * std::cos(radians) + inPlane * std::sin(radians);
+  return from * PortableMath::Cos(radians) + inPlane * PortableMath::Sin(radians);
 }
 
 // Unit vector perpendicular to the unit vector a, in its plane with b and on b's side; any
@@ -21,7 +22,7 @@ Vector3 TurnDirection(const Vector3& a, const Vector3& b) {
 }
 
 float UnitAngle(const Vector3& a, const Vector3& b) {
-  return std::atan2(Vector3::Cross(a, b).magnitude(), Vector3::Dot(a, b));
+  return PortableMath::Atan2(Vector3::Cross(a, b).magnitude(), Vector3::Dot(a, b));
 }
 
 float ClampedMove(float from, float to, float maxDelta) {
@@ -110,8 +111,8 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
   return output;
 }
 
-Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target,
-                               float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
   float lengthCurrent = current.magnitude();
   float lengthTarget = target.magnitude();
   if (lengthCurrent < 1e-5f || lengthTarget < 1e-5f) {

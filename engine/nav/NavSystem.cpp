@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
@@ -29,8 +30,8 @@ void TieDirection(std::int64_t lo, std::int64_t hi, float& dx, float& dz) {
                     static_cast<std::uint64_t>(hi) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 29;
   const float angle = static_cast<float>(h % 3600u) * (6.2831853f / 3600.0f);
-  dx = std::cos(angle);
-  dz = std::sin(angle);
+  dx = PortableMath::Cos(angle);
+  dz = PortableMath::Sin(angle);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void NavSystem::Turn(Transform* t, const Vector3& heading, float speed, float ma
   }
   // Upright, as agents are: a turn about y alone, without inverse trigonometry.
   const float halfStep = 0.5f * maxDegrees * 0.0174532925f;
-  if (cosNow >= std::cos(2.0f * halfStep)) {
+  if (cosNow >= PortableMath::Cos(2.0f * halfStep)) {
     // Within reach this step: face the heading exactly (half-angle formulas of its yaw).
     const float c = heading.z / speed;
     const float sinHalf = std::sqrt(std::fmax(0.0f, 0.5f * (1.0f - c)));
@@ -59,7 +60,7 @@ void NavSystem::Turn(Transform* t, const Vector3& heading, float speed, float ma
   // yaw turns forward towards +x).
   const float side = facing.z * heading.x - facing.x * heading.z;
   const float h = side >= 0.0f ? halfStep : -halfStep;
-  const Quaternion step(0.0f, std::sin(h), 0.0f, std::cos(h));
+  const Quaternion step(0.0f, PortableMath::Sin(h), 0.0f, PortableMath::Cos(h));
   t->rotation(step * current);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
@@ -64,7 +65,7 @@ void CharacterController::height(float value) {
 
 void CharacterController::slopeLimit(float degrees) {
   slopeLimit_ = Mathf::Clamp(degrees, 0.0f, 180.0f);
-  cosSlope_ = std::cos(slopeLimit_ * Mathf::Deg2Rad);
+  cosSlope_ = PortableMath::Cos(slopeLimit_ * Mathf::Deg2Rad);
 }
 
 CharacterController::Capsule CharacterController::WorldCapsule() const {

@@ -9,7 +9,12 @@
 #include "engine/core/Debug.h"
 #include "engine/store/MemoryPrefsBackend.h"
 #include "engine/store/PrefsBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/store/WebStorage.h"
+#include "engine/store/WebStoragePrefsBackend.h"
+#else
 #include "engine/store/SqlitePrefsBackend.h"
+#endif
 
 namespace swarm {
 namespace {
@@ -272,6 +277,12 @@ std::string PlayerPrefs::DefaultPath() {
 }
 
 bool PlayerPrefs::OpenDefault() {
+#ifdef __EMSCRIPTEN__
+  // A page has no files that outlive it: the browser's local storage for the page's origin is
+  // the player's store.
+  Use(std::make_unique<WebStoragePrefsBackend>(WebStorage::Local()));
+  return true;
+#else
   std::string path = DefaultPath();
   if (path.empty()) {
     Debug::LogError(
@@ -291,6 +302,7 @@ bool PlayerPrefs::OpenDefault() {
   if (!store) return false;
   Use(std::move(store));
   return true;
+#endif
 }
 
 void PlayerPrefs::Reload() {

@@ -50,8 +50,9 @@ class PlayerPrefs {
   static void Use(std::unique_ptr<PrefsBackend> backend);
   // Switches to a new, empty memory backend and returns it for filling and inspection.
   static MemoryPrefsBackend* UseMemory();
-  // Switches to the SQLite store at DefaultPath(), creating its folder. False, after an error
-  // line, when it cannot be opened; the values then stay in memory for this session.
+  // Switches to the SQLite store at DefaultPath(), creating its folder (in the browser build:
+  // the page's local storage, WebStoragePrefsBackend). False, after an error line, when it
+  // cannot be opened; the values then stay in memory for this session.
   static bool OpenDefault();
   // $SWARM_PREFS_PATH; else $XDG_DATA_HOME/swarmblade/prefs.db; else
   // $HOME/.local/share/swarmblade/prefs.db; empty when none of these is set.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/PortableMath.h"
+
 namespace swarm {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
@@ -29,7 +31,7 @@ void ElasticShape(float& amplitude, float period, float& shift) {
     amplitude = 1.0f;
     shift = period / 4.0f;
   } else {
-    shift = period / kTwoPi * std::asin(1.0f / amplitude);
+    shift = period / kTwoPi * PortableMath::Asin(1.0f / amplitude);
   }
 }
 }  // namespace
@@ -43,11 +45,11 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
     case Ease::Curve:
       return t;
     case Ease::InSine:
-      return 1.0f - std::cos(t * kHalfPi);
+      return 1.0f - PortableMath::Cos(t * kHalfPi);
     case Ease::OutSine:
-      return std::sin(t * kHalfPi);
+      return PortableMath::Sin(t * kHalfPi);
     case Ease::InOutSine:
-      return -0.5f * (std::cos(kPi * t) - 1.0f);
+      return -0.5f * (PortableMath::Cos(kPi * t) - 1.0f);
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
@@ -84,12 +86,12 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
       t = 2.0f * t - 2.0f;
       return 0.5f * (t * t * t * t * t + 2.0f);
     case Ease::InExpo:
-      return std::pow(2.0f, 10.0f * (t - 1.0f));
+      return PortableMath::Pow(2.0f, 10.0f * (t - 1.0f));
     case Ease::OutExpo:
-      return 1.0f - std::pow(2.0f, -10.0f * t);
+      return 1.0f - PortableMath::Pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
-      if (t < 0.5f) return 0.5f * std::pow(2.0f, 10.0f * (2.0f * t - 1.0f));
-      return 0.5f * (2.0f - std::pow(2.0f, -10.0f * (2.0f * t - 1.0f)));
+      if (t < 0.5f) return 0.5f * PortableMath::Pow(2.0f, 10.0f * (2.0f * t - 1.0f));
+      return 0.5f * (2.0f - PortableMath::Pow(2.0f, -10.0f * (2.0f * t - 1.0f)));
     case Ease::InCirc:
       return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc:
@@ -116,21 +118,26 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
       const float p = period > 0.0f ? period : 0.3f;
       ElasticShape(a, p, s);
       t -= 1.0f;
-      return -(a * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * kTwoPi / p));
+      return -(a * PortableMath::Pow(2.0f, 10.0f * t) * PortableMath::Sin((t - s) * kTwoPi / p));
     }
     case Ease::OutElastic: {
       float a = overshoot, s = 0.0f;
       const float p = period > 0.0f ? period : 0.3f;
       ElasticShape(a, p, s);
-      return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * kTwoPi / p) + 1.0f;
+      return a * PortableMath::Pow(2.0f, -10.0f * t) * PortableMath::Sin((t - s) * kTwoPi / p) +
+             1.0f;
     }
     case Ease::InOutElastic: {
       float a = overshoot, s = 0.0f;
       const float p = period > 0.0f ? period : 0.45f;
       ElasticShape(a, p, s);
       t = 2.0f * t - 1.0f;
-      if (t < 0.0f) return -0.5f * (a * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * kTwoPi / p));
-      return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * kTwoPi / p) * 0.5f + 1.0f;
+      if (t < 0.0f)
+        return -0.5f *
+               (a * PortableMath::Pow(2.0f, 10.0f * t) * PortableMath::Sin((t - s) * kTwoPi / p));
+      return a * PortableMath::Pow(2.0f, -10.0f * t) * PortableMath::Sin((t - s) * kTwoPi / p) *
+                 0.5f +
+             1.0f;
     }
     case Ease::InBounce:
       return 1.0f - OutBounce(1.0f - t);

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 #include "engine/math/Random.h"
 
 namespace swarm {
@@ -144,7 +145,7 @@ class PunchPlugin final : public TweenPlugin {
   void Apply(float e, int) override {
     Transform* t = h_.get();
     if (!t) return;
-    float swing = std::sin(e * vibrato_ * 2.0f * Mathf::PI);
+    float swing = PortableMath::Sin(e * vibrato_ * 2.0f * Mathf::PI);
     if (swing < 0.0f) swing *= elasticity_;
     const Vector3 v = start_ + punch_ * (swing * (1.0f - e));
     if (scale_)

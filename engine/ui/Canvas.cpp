@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,7 @@ float Canvas::ScaleFor(float w, float h, const Vector2& ref, ScreenMatchMode mod
   }
   // Interpolating in log space keeps a 2x wider and 2x taller screen symmetric.
   const float m = Mathf::Clamp01(match);
-  return std::exp2(std::log2(sx) * (1.0f - m) + std::log2(sy) * m);
+  return PortableMath::Exp2(PortableMath::Log2(sx) * (1.0f - m) + PortableMath::Log2(sy) * m);
 }
 
 bool Canvas::isRootCanvas() const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -215,7 +216,7 @@ void ScrollRect::LateUpdate() {
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
         velocity_[a] = speed;
       } else if (inertia_) {
-        velocity_[a] *= std::pow(decelerationRate_, dt);
+        velocity_[a] *= PortableMath::Pow(decelerationRate_, dt);
         if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0.0f;
         position[a] += velocity_[a] * dt;
       } else {

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/PortableMath.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasWalk.h"
 
@@ -35,7 +36,7 @@ void UIDrawList::Build(Scene& scene) {
     item.corners[1] = corner(r.xMin(), r.yMax());
     item.corners[2] = corner(r.xMax(), r.yMax());
     item.corners[3] = corner(r.xMax(), r.yMin());
-    item.rotation = std::atan2(ax.y, ax.x) * Mathf::Rad2Deg;
+    item.rotation = PortableMath::Atan2(ax.y, ax.x) * Mathf::Rad2Deg;
     item.scale =
         Vector2(std::sqrt(ax.x * ax.x + ax.y * ax.y), std::sqrt(ay.x * ay.x + ay.y * ay.y));
     item.alpha = v.graphic->rendererAlpha() * v.group.alpha;

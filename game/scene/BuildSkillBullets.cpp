@@ -17,6 +17,7 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Json.h"
+#include "engine/math/PortableMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
@@ -356,8 +357,8 @@ SkillFX* BuildSkillBullets::BuildSkillFX(const Values& values) {
     MeshRenderer* model = TemplateParts::AddModel(swords->transform(), "sword" + std::to_string(i),
                                                   v.sword, fx->material);
     Transform* t = model->transform();
-    t->localPosition(
-        Vector3(v.swordRadius * std::cos(angle), v.swordHeight, v.swordRadius * std::sin(angle)));
+    t->localPosition(Vector3(v.swordRadius * PortableMath::Cos(angle), v.swordHeight,
+                             v.swordRadius * PortableMath::Sin(angle)));
     // Point down, blade first, as they fall.
     t->localRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
   }

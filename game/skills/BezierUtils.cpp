@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/PortableMath.h"
+
 namespace swarm {
 namespace {
 
@@ -43,8 +45,8 @@ Vector3 BezierUtils::Bezier(const std::vector<Vector3>& points, float t) {
   const int m = static_cast<int>(points.size()) - 1;
   const float u = 1.0f - t;
   for (int k = 0; k <= m; ++k) {
-    const float b = Binomial(m, k) * std::pow(u, static_cast<float>(m - k)) *
-                    std::pow(t, static_cast<float>(k));
+    const float b = Binomial(m, k) * PortableMath::Pow(u, static_cast<float>(m - k)) *
+                    PortableMath::Pow(t, static_cast<float>(k));
     p += points[static_cast<std::size_t>(k)] * b;
   }
   return p;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Prefab.h"
 #include "engine/time/Time.h"
@@ -50,8 +51,8 @@ void ThunderSwords::LateUpdate() {
   progress = (Time::time() - startTime_) * rotatrSpeed + defProg;
   if (progress >= 360.0f) progress -= 360.0f;
   const Vector3 centre = hero->transform()->position();
-  const Vector3 goal =
-      centre + Vector3(radius * std::cos(progress), 1.0f, radius * std::sin(progress));
+  const Vector3 goal = centre + Vector3(radius * PortableMath::Cos(progress), 1.0f,
+                                        radius * PortableMath::Sin(progress));
   Transform* t = transform();
   t->position(Vector3::Lerp(t->position(), goal, std::min(1.0f, Time::deltaTime() * movespeed)));
   const Vector3 out = t->position() - (centre + Vector3(0.0f, 1.0f, 0.0f));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Platform.h"
+
 namespace swarm {
 namespace {
 
@@ -47,6 +49,31 @@ AdCard::Hit AdCard::HitTest(float x, float y) const {
   if (close.Contains(x, y)) return Hit::Close;
   if (creative.Contains(x, y)) return Hit::Ad;
   return Hit::None;
+}
+
+bool AdCardFingers::Take(Phase phase, long long id, float x, float y, int width, int height) {
+  const auto mine = std::find(fingers_.begin(), fingers_.end(), id);
+  const AdCard card = AdCard::From(Platform::ads().showing(), width, height);
+  if (phase == Phase::Down) {
+    if (!card.visible) return false;
+    fingers_.push_back(id);
+    return true;
+  }
+  if (mine == fingers_.end()) return false;
+  if (phase == Phase::Up) {
+    fingers_.erase(mine);
+    switch (card.HitTest(x, y)) {
+      case AdCard::Hit::Close:
+        Platform::ads().Close();
+        break;
+      case AdCard::Hit::Ad:
+        Platform::ads().Click();
+        break;
+      case AdCard::Hit::None:
+        break;
+    }
+  }
+  return true;
 }
 
 }  // namespace swarm

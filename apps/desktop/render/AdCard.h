@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/AdMediation.h"
 
@@ -37,6 +38,21 @@ struct AdCard {
   static AdCard From(const AdPlaceholder& ad, int width, int height);
   // What a tap at (x, y) of the viewport meets; None when the card is not visible.
   Hit HitTest(float x, float y) const;
+};
+
+// The fingers the shown card has taken, for both front ends: a finger that goes down while the
+// card is up is the card's until it lifts, and the game never sees it; its lift on the close
+// button closes the ad, on the creative clicks it. A finger already down in the game keeps its
+// lift for the game.
+class AdCardFingers {
+ public:
+  enum class Phase { Down, Move, Up };
+  // True when the card takes the event. (x, y) in viewport pixels, origin bottom-left; `width`
+  // and `height` the viewport's size.
+  bool Take(Phase phase, long long fingerId, float x, float y, int width, int height);
+
+ private:
+  std::vector<long long> fingers_;
 };
 
 }  // namespace swarm

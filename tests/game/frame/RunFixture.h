@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
+#include "game/devtools/StateReport.h"
 #include "game/frame/BasePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
@@ -62,14 +63,7 @@ class RunTest : public ::testing::Test {
   }
 
   // Member name of the top panel's type, "" on an empty stack.
-  static std::string TopPanel() {
-    UIManager& ui = UIManager::Instance();
-    BasePanel* top = ui.TopPanel();
-    if (top == nullptr) return "";
-    for (const auto& [type, panel] : ui.panelDict)
-      if (panel.get() == top) return PanelTypeName(type);
-    return top->gameObject()->name();
-  }
+  static std::string TopPanel() { return StateReport::TopPanelName(); }
 
   // How often a panel type stands on the stack.
   static int OnStack(UIPanelType type) {

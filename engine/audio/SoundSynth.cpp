@@ -1,4 +1,4 @@
-#include "apps/desktop/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>

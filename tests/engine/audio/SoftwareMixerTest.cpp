@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "apps/desktop/SdlAudioMixer.h"
-#include "apps/desktop/SoundSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/SoftwareMixer.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace swarm {
 namespace {
 
 // The mixer is exercised without a device: Mix is what the device callback calls.
-class AudioMixTest : public ::testing::Test {
+class SoftwareMixerTest : public ::testing::Test {
  protected:
   AudioVoice VoiceOf(const AudioClip& clip, std::uint32_t id) {
     AudioVoice v;
@@ -34,25 +34,25 @@ class AudioMixTest : public ::testing::Test {
     return peak;
   }
 
-  SdlAudioMixer mixer;  // 48 kHz until a device says otherwise
+  SoftwareMixer mixer;  // 48 kHz until a device says otherwise
   std::shared_ptr<std::vector<float>> ones =
       std::make_shared<std::vector<float>>(4800, 0.5f);  // 0.1 s of a constant at 48 kHz
   AudioClip clip{"test", ones, 1, 48000};
 };
 
-TEST_F(AudioMixTest, PlaysAtVolumeAndEndsAtTheClipEnd) {
+TEST_F(SoftwareMixerTest, PlaysAtVolumeAndEndsAtTheClipEnd) {
   AudioVoice v = VoiceOf(clip, 1);
   v.volume = 0.5f;
   mixer.Start(v);
   EXPECT_NEAR(Peak(2400), 0.25f, 1e-4f);
   EXPECT_NEAR(Peak(2399), 0.25f, 1e-4f);
-  EXPECT_EQ(Peak(480), 0.0f);  // ran off its end: silence, not a wrap
+  EXPECT_EQ(Peak(480), 0.0f);        // ran off its end: silence, not a wrap
   EXPECT_EQ(mixer.voiceCount(), 1);  // until the engine says it stopped
   mixer.Stop(1);
   EXPECT_EQ(mixer.voiceCount(), 0);
 }
 
-TEST_F(AudioMixTest, LoopsPausesFollowsPitchAndTheMasterVolume) {
+TEST_F(SoftwareMixerTest, LoopsPausesFollowsPitchAndTheMasterVolume) {
   AudioVoice v = VoiceOf(clip, 7);
   v.loop = true;
   mixer.Start(v);
@@ -74,11 +74,11 @@ TEST_F(AudioMixTest, LoopsPausesFollowsPitchAndTheMasterVolume) {
   fast.pitch = 2.0f;
   mixer.Start(fast);
   EXPECT_GT(Peak(2398), 0.49f);
-  Peak(2);  // the last two frames of the clip
+  Peak(2);                     // the last two frames of the clip
   EXPECT_EQ(Peak(100), 0.0f);  // at pitch 1 it would still sound for another 2400 frames
 }
 
-TEST_F(AudioMixTest, ManyVoicesStayBelowFullScaleAndTheOldestGivesWay) {
+TEST_F(SoftwareMixerTest, ManyVoicesStayBelowFullScaleAndTheOldestGivesWay) {
   for (std::uint32_t id = 1; id <= 70; ++id) mixer.Start(VoiceOf(clip, id));
   EXPECT_EQ(mixer.voiceCount(), 64);
   const float peak = Peak(100);
