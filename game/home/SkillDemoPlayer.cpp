@@ -8,6 +8,7 @@
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/PortableMath.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 #include "game/skills/SkillMessage.h"
@@ -128,7 +129,7 @@ void SkillDemoPlayer::Fire() {
   const Vector3 muzzle = hero->localPosition() + Vector3(0.0f, kMuzzleHeight, 0.0f);
   // Aim at the middle dummy; the volley fans out around that heading.
   const Vector3 aim = dummy_[dummy_.size() / 2].home - hero->localPosition();
-  const float heading = std::atan2(aim.x, aim.z) * 57.29578f;
+  const float heading = PortableMath::Atan2(aim.x, aim.z) * 57.29578f;
   for (int i = 0; i < count_; ++i) {
     Shot& s = FreeShot();
     s.live = true;

@@ -40,7 +40,9 @@ TEST(Balance, OneCommandWritesTheRunsAndThePlots) {
       test::RunSim({"run", "--level", "0", "--bot", "auto", "--seed", "5", "--json"});
   ASSERT_EQ(single.code, 0);
   const std::string result = single.out.find("\"victory\"") != std::string::npos ? "victory" : "";
-  if (!result.empty()) EXPECT_NE(rows[1].find(",victory,"), std::string::npos) << rows[1];
+  if (!result.empty()) {
+    EXPECT_NE(rows[1].find(",victory,"), std::string::npos) << rows[1];
+  }
 
   const std::string svg = ReadText(dir / "b/balance.svg");
   for (const char* label : {"<svg", "Win rate", "Median run level", "Median kills",
