@@ -130,7 +130,10 @@ void SkillDemoPlayer::Fire() {
   // Aim at the middle dummy; the volley fans out around that heading.
   const Vector3 aim = dummy_[dummy_.size() / 2].home - hero->localPosition();
   const float heading = PortableMath::Atan2(aim.x, aim.z) * 57.29578f;
-  for (int i = 0; i < count_; ++i) {
+  // A strike (or an aura) that does not fly shows on every dummy, whatever its count in play.
+  const int shots =
+      speed_ > 0.0f ? count_ : std::max(count_, static_cast<int>(dummy_.size()));
+  for (int i = 0; i < shots; ++i) {
     Shot& s = FreeShot();
     s.live = true;
     s.age = 0.0f;
