@@ -328,6 +328,7 @@ std::string WebApp::StateJson() {
     std::fclose(log);
   }
   out["dataFolder"] = WebDataFolder::state();
+  out["dataPath"] = Platform::application().persistentDataPath();
   out["eventLines"] = eventLines;
   out["deviceId"] = Platform::deviceInfo().deviceUniqueIdentifier();
   return out.dump();
