@@ -22,11 +22,9 @@ class Material;
 // (ShowEnd). The effects a demonstration spawns sit on the layer "Player" and are destroyed
 // kEffectSeconds after they appear.
 //
-// Callers: the hero rank-up (ShowLevelUp) and the special-skill button in its test mode
-// (ShowSkill). The skill-preview buttons of the level list and the home screen call Show(id) for
-// a catalogue skill (ID ≥ 100) and Show(type), with the type as a Skilltype, otherwise.
-// waits for TempButton
-// waits for LevelListItem
+// Callers: the hero rank-up (ShowLevelUp), the special-skill button in its test mode
+// (ShowSkill), the home screen's skill-preview button (Show(id) for a catalogue skill from 100,
+// Show(type) otherwise) and a level entry's preview (Show(type)).
 class ShowTemp : public Component {
  public:
   static ShowTemp* instance;
