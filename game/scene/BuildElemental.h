@@ -121,11 +121,26 @@ class BuildElemental {
 
   // The showcase: its effect count, where it stands (the special skill falls there), the colour
   // the ground blends to, and the touch blocker's colour.
+  // Where the home screen's hero picture looks from while a showcase runs, in the hero's axes.
+  struct ShowcaseView {
+    Vector3 position{0.0f, 6.5f, 10.5f};
+    Vector3 eulerAngles{30.0f, 180.0f, 0.0f};
+    float fieldOfView = 50.0f;
+
+    template <class V>
+    void Fields(V& v) {
+      v("position", position);
+      v("eulerAngles", eulerAngles);
+      v("fieldOfView", fieldOfView, JsonRange{1.0, 179.0});
+    }
+  };
+
   struct Showcase {
     int size = 3;
     Vector3 position;
     Color show{0.3f, 0.3f, 0.4f, 1.0f};
     Color mask{0.0f, 0.0f, 0.0f, 0.01f};
+    ShowcaseView view;
 
     template <class V>
     void Fields(V& v) {
@@ -133,6 +148,7 @@ class BuildElemental {
       v("position", position);
       v("show", show);
       v("mask", mask);
+      v("view", view);
     }
   };
 
@@ -195,6 +211,10 @@ class BuildElemental {
   // RegisterTemplates (the file itself when there was none).
   static void Build(PlayerController* hero, Transform* canvas);
   static void Build(const Values& values, PlayerController* hero, Transform* canvas);
+
+  // Hands the showcase the camera of the hero picture (the hero's child "HeroCamera", made with
+  // the home screen) and its showcase framing; nothing without either.
+  static void FrameHeroPicture(Transform* hero);
 
   // A row named `name` under `parent`: row.slots icons with their level texts, kept current by
   // its OnTrialSkillUI (which `showSkill` and `showTemp` filter). The battle screen's row shows
