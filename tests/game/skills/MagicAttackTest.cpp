@@ -5,6 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/enemies/EnemySpwan.h"
 #include "game/skills/FireAttack.h"
 #include "game/skills/IceAnim.h"
 #include "game/skills/IceAttack.h"
@@ -318,6 +319,20 @@ TEST_F(ElementalTest, TheHeroGrantsStartsPausesAndStopsTheMissiles) {
   h.Seconds(8.0f);
   EXPECT_EQ(ObjectPool::Instance()->cache["Ice"].size(), made);
   EXPECT_TRUE(Active("Ice").empty());
+}
+
+// The wave spawner holds the missiles while no wave runs and frees them with the next one.
+TEST_F(ElementalTest, TheSpawnersStopsHoldTheMissiles) {
+  EnemySpwan* spawner = EnemySpwan::instance;
+  ASSERT_NE(spawner, nullptr);
+  missiles->InitAttack();
+  spawner->StopCreat();
+  EXPECT_TRUE(missiles->paused);
+  spawner->Continue();
+  EXPECT_FALSE(missiles->paused);
+  spawner->StopCreat();
+  spawner->LoadBack();  // the next group, after the curtain
+  EXPECT_FALSE(missiles->paused);
 }
 
 TEST_F(ElementalTest, TheMagnetRingShowsThePickUpRangeWhilePlaying) {
