@@ -277,7 +277,7 @@ void BuildElemental::FrameHeroPicture(Transform* hero) {
   Camera* camera = eye ? eye->gameObject()->GetComponent<Camera>() : nullptr;
   if (!showcase || !camera) return;
   if (!LastValues()) LastValues() = Load();
-  const BuildElemental::ShowcaseView& v = LastValues()->showTemp.view;
+  const BuildHome::HeroCameraValues& v = LastValues()->showTemp.view;
   showcase->view = camera;
   showcase->viewPosition = v.position;
   showcase->viewEuler = v.eulerAngles;

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/BuildHome.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -121,26 +122,13 @@ class BuildElemental {
 
   // The showcase: its effect count, where it stands (the special skill falls there), the colour
   // the ground blends to, and the touch blocker's colour.
-  // Where the home screen's hero picture looks from while a showcase runs, in the hero's axes.
-  struct ShowcaseView {
-    Vector3 position{0.0f, 6.5f, 10.5f};
-    Vector3 eulerAngles{30.0f, 180.0f, 0.0f};
-    float fieldOfView = 50.0f;
-
-    template <class V>
-    void Fields(V& v) {
-      v("position", position);
-      v("eulerAngles", eulerAngles);
-      v("fieldOfView", fieldOfView, JsonRange{1.0, 179.0});
-    }
-  };
-
   struct Showcase {
     int size = 3;
     Vector3 position;
     Color show{0.3f, 0.3f, 0.4f, 1.0f};
     Color mask{0.0f, 0.0f, 0.0f, 0.01f};
-    ShowcaseView view;
+    // Where the home screen's hero picture looks from while a showcase runs, in the hero's axes.
+    BuildHome::HeroCameraValues view{{0.0f, 6.5f, 10.5f}, {30.0f, 180.0f, 0.0f}, 50.0f};
 
     template <class V>
     void Fields(V& v) {
