@@ -24,6 +24,7 @@ const char* DesktopOptions::Usage() {
          "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
          "                          chain|coil|aura] [--pref KEY=N]...\n"
          "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n"
+         "                  [--contact-sheet FILE]\n"
          "                  [--record FILE [--seed K]] [--replay FILE]\n";
 }
 
@@ -50,6 +51,13 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       o.help = true;
     } else if (a == "--bench-render") {
       o.benchRender = true;
+    } else if (a == "--contact-sheet") {
+      if (!value()) return false;
+      if (v.empty()) {
+        error = "--contact-sheet needs a file name";
+        return false;
+      }
+      o.contactSheet = v;
     } else if (a == "--screenshot") {
       if (!value()) return false;
       if (v.empty()) {
