@@ -16,6 +16,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/EliteMark.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/player/PlayerController.h"
@@ -161,7 +162,15 @@ void ContactSheet::Models() {
   for (const auto& look : enemies.monsters.looks)
     staged("Enemy/" + look.name, 1.6f, "Monster " + look.name);
   for (const auto& look : enemies.bosses.looks)
-    staged("Boss/" + look.name, 4.0f, "Boss " + look.name);
+    staged("Boss/" + look.name, 2.2f, "Boss " + look.name);
+  // An elite: a boss form at its own size, marked.
+  if (const Prefab* prefab = Resources::LoadPrefab("Boss/" + enemies.bosses.looks.front().name)) {
+    GameObject* go = Instantiate(*prefab, kStage, Quaternion::Euler(Vector3(0.0f, 180.0f, 0.0f)));
+    go->transform()->localScale(Vector3::one() * 1.8f);
+    if (auto* mark = go->GetComponent<EliteMark>())
+      if (GameObject* gem = mark->mark.get()) gem->SetActive(true);
+    Stage(go, 3.2f, "Elite " + enemies.bosses.looks.front().name);
+  }
   for (const auto& sword : BuildSwords::Load().swords)
     staged("Skill/Swords/" + sword.name, 1.6f, "Sword " + sword.name);
   for (const auto& [label, path] : Projectiles()) staged(path, 3.0f, "Skill " + label);

@@ -213,6 +213,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   else
     BuildStartScene(*scene_, replaying_ ? tape_.level : o.level, o.levelUp, o.show);
   if (!replaying_) AddScriptedTaps(*scene_, o.taps);
+  if (o.autoplay) AddAutoPlay(*scene_);
   return true;
 }
 
@@ -309,7 +310,9 @@ int DesktopApp::Run(const DesktopOptions& o) {
       else
         SDL_EnableScreenSaver();
     }
-    DrawFrame();
+    // A long screenshot run (a battle minutes in) draws only its last frames: drawing reads
+    // the scene and changes nothing, so the picture is the same, minutes sooner.
+    if (o.screenshot.empty() || o.frames - frame <= 2) DrawFrame();
     ++frame;
     if (o.frames > 0 && frame >= o.frames) {
       if (!o.screenshot.empty()) {

@@ -24,7 +24,7 @@ const char* DesktopOptions::Usage() {
          "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
          "                          chain|coil|aura] [--pref KEY=N]...\n"
          "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n"
-         "                  [--contact-sheet FILE]\n"
+         "                  [--contact-sheet FILE] [--autoplay]\n"
          "                  [--record FILE [--seed K]] [--replay FILE]\n";
 }
 
@@ -101,6 +101,8 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       o.ads = v;
     } else if (a == "--level-up") {
       o.levelUp = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--language") {
       if (!value()) return false;
       if (!ToInt(v, o.language) || o.language < 0 || o.language >= kLanguages) {
@@ -181,6 +183,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
   }
   if (!o.show.empty() && !o.record.empty()) {
     error = "--show cannot be recorded";
+    return false;
+  }
+  if (o.autoplay && (o.level < 0 || !o.record.empty())) {
+    error = "--autoplay needs --level and cannot be recorded";
     return false;
   }
   if (o.levelUp && o.level < 0) {

@@ -27,6 +27,7 @@
 #include "engine/resources/Resources.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/AttackPattern.h"
+#include "game/enemies/EliteMark.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAttackDrop.h"
 #include "game/enemies/EnemyAttackLaser.h"
@@ -167,7 +168,7 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
 
 struct BossShared {
   BuildEnemies::BossLook look;
-  std::shared_ptr<Material> body, ice, poison, hit;
+  std::shared_ptr<Material> body, ice, poison, hit, eliteMark;
 };
 
 void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& s) {
@@ -198,6 +199,15 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   boss->clip_die = TemplateParts::SoundClip(b.sounds.die);
   boss->clip_hit = TemplateParts::SoundClip(b.sounds.hit);
   boss->speedFX = TemplateParts::AddEffect(go->transform(), "speedFX", b.speedFX);
+  if (s.eliteMark) {
+    GameObject* gem = TemplateParts::AddModel(go->transform(), "eliteMark", b.eliteMark,
+                                              s.eliteMark)
+                          ->gameObject();
+    gem->SetActive(false);
+    auto* mark = go->AddComponent<EliteMark>();
+    mark->mark = gem;
+    mark->monster = boss;
+  }
 }
 
 void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
@@ -359,6 +369,7 @@ void CheckValues(const Values& v, const std::string& file) {
   for (std::size_t i = 0; i < v.bosses.looks.size(); ++i)
     TemplateParts::CheckLook(v.bosses.looks[i].model, file,
                              "bosses." + Indexed("looks", i) + ".model");
+  TemplateParts::CheckLook(v.bosses.eliteMark, file, "bosses.eliteMark");
   for (std::size_t i = 0; i < v.bullets.size(); ++i) {
     const auto& b = v.bullets[i];
     const std::string record = Indexed("bullets", i);
@@ -443,6 +454,10 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
   }
 
   auto bosses = std::make_shared<const Bosses>(values.bosses);
+  // One material for every elite's mark.
+  std::shared_ptr<Material> elite;
+  if (values.bosses.eliteMark.mesh != "none")
+    elite = TemplateParts::LookMaterial(values.bosses.eliteMark, "EliteMark");
   for (const BossLook& look : values.bosses.looks) {
     auto shared = std::make_shared<BossShared>();
     shared->look = look;
@@ -450,6 +465,7 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     shared->ice = Tinted(shared->body, values.bosses.ice, "Boss" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.bosses.poison, "Boss" + look.name + "Poison");
     shared->hit = HitLook(shared->body, values.bosses.hit, "Boss" + look.name + "Hit");
+    shared->eliteMark = elite;
     Resources::Register("Boss/" + look.name, Prefab{look.name, [bosses, shared](GameObject* go) {
                                                       BuildBoss(go, *bosses, *shared);
                                                     }});

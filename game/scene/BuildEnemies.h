@@ -178,6 +178,8 @@ class BuildEnemies {
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
     Color hit{1.0f, 0.95f, 0.85f, 0.7f};  // the glow of the hit flash; alpha 0: no flash
     Effect poisonFX;
+    // Over the head of a boss form while it is an elite (EliteMark); mesh "none": no mark.
+    Look eliteMark;
     Sounds sounds;
     std::vector<BossLook> looks;
 
@@ -191,6 +193,7 @@ class BuildEnemies {
       v("poison", poison);
       v("hit", hit);
       v("poisonFX", poisonFX);
+      v("eliteMark", eliteMark);
       v("sounds", sounds);
       v("looks", looks, kFewEntries);
     }
