@@ -272,7 +272,10 @@ float IconDistance(SpriteStyle::Icon icon, V2 p) {
       const float xs[3] = {-0.34f, 0.0f, 0.34f}, ys[3] = {0.12f, -0.06f, 0.12f};
       for (int k = 0; k < 3; ++k) {
         const V2 q = p - V2{xs[k], ys[k]};
-        d = Union(d, Polygon(q, {{-0.06f, 0.3f}, {0.06f, 0.3f}, {0.06f, -0.22f}, {0.0f, -0.38f},
+        d = Union(d, Polygon(q, {{-0.06f, 0.3f},
+                                 {0.06f, 0.3f},
+                                 {0.06f, -0.22f},
+                                 {0.0f, -0.38f},
                                  {-0.06f, -0.22f}}));
         d = Union(d, RoundBox(q - V2{0, 0.32f}, {0.13f, 0.035f}, 0.02f));
         d = Union(d, Segment(q, {0, 0.34f}, {0, 0.46f}, 0.04f));
@@ -446,8 +449,8 @@ void PaintBadge(const SpriteStyle& s, const Font* font, Rgba* px, int size) {
         const Color gold{1.0f, 0.8f, 0.28f, 1.0f};
         Over(d, gold, Clamp01(0.5f - (std::fabs(body + 0.045f) - 0.04f) / aa));
         const V2 q = p - V2{0.58f, 0.6f};
-        const float sparkle = Union(RoundBox(q, {0.05f, 0.24f}, 0.05f),
-                                    RoundBox(q, {0.24f, 0.05f}, 0.05f));
+        const float sparkle =
+            Union(RoundBox(q, {0.05f, 0.24f}, 0.05f), RoundBox(q, {0.24f, 0.05f}, 0.05f));
         Over(d, {0.45f, 0.3f, 0.05f, 0.8f}, Clamp01(0.5f - (sparkle - 0.03f) / aa));
         Over(d, Lighten(gold, 0.6f), Clamp01(0.5f - sparkle / aa));
       }

@@ -9,8 +9,8 @@ namespace swarm {
 // How a procedurally drawn sprite looks. Badges are icons (a shape, a colour and a glyph);
 // panels are rounded rectangles meant to be stretched as nine slices (buttons, bars, frames);
 // skill icons are badges with an icon of their own, a mark and, for combined skills, a gold
-// frame (SkillIcons); portraits are the round pictures of the level list's ten monsters (`variant` 1..10), alive
-// or `defeated`.
+// frame (SkillIcons); portraits are the round pictures of the level list's ten monsters
+// (`variant` 1..10), alive or `defeated`.
 struct SpriteStyle {
   enum class Kind { Badge, Panel, Solid, Portrait };
   enum class Shape { Circle, RoundedSquare, Hexagon, Diamond, Shield, Star };

@@ -78,8 +78,8 @@ std::vector<std::pair<std::string, std::string>> Projectiles() {
   for (const auto& [id, record] : SkillMessage::skillMsgs) {
     if (!record || !record->prefabName || record->prefabName->empty()) continue;
     const std::string path = "Skill/Bullets/" + *record->prefabName;
-    const bool seen = std::any_of(out.begin(), out.end(),
-                                  [&](const auto& p) { return p.second == path; });
+    const bool seen =
+        std::any_of(out.begin(), out.end(), [&](const auto& p) { return p.second == path; });
     if (!seen && Resources::LoadPrefab(path) != nullptr)
       out.emplace_back(std::to_string(id) + " " + *record->prefabName, path);
   }
@@ -89,7 +89,11 @@ std::vector<std::pair<std::string, std::string>> Projectiles() {
 }  // namespace
 
 ContactSheet::ContactSheet(Scene& scene, int width, int height, Draw draw, Tick tick)
-    : scene_(scene), width_(width), height_(height), draw_(std::move(draw)), tick_(std::move(tick)) {}
+    : scene_(scene),
+      width_(width),
+      height_(height),
+      draw_(std::move(draw)),
+      tick_(std::move(tick)) {}
 
 void ContactSheet::Cell(const std::string& label) {
   label_->text(label);

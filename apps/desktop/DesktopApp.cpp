@@ -294,9 +294,10 @@ int DesktopApp::Run(const DesktopOptions& o) {
     const auto now = std::chrono::steady_clock::now();
     // The real frame time as it is: the engine caps long frames itself (maximumDeltaTime).
     // A recorded or replayed run steps at its fixed frame time, so it plays the same again.
-    const float dt = replaying_                                  ? tape_.frameTime
-                     : offscreen || o.frames > 0 || recording_ ? kFixedFrame
-                                                               : static_cast<float>(Seconds(last, now));
+    const float dt = replaying_ ? tape_.frameTime
+                     : offscreen || o.frames > 0 || recording_
+                         ? kFixedFrame
+                         : static_cast<float>(Seconds(last, now));
     last = now;
     lastFrameSeconds_ = dt;
     if (replaying_) playback.Queue(frame);

@@ -173,8 +173,9 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     return false;
   }
   if (!o.replay.empty() && (o.level >= 0 || o.seedGiven || o.language >= 0)) {
-    error = "--replay plays the level, seed and language of its file; leave out --level, "
-            "--seed and --language";
+    error =
+        "--replay plays the level, seed and language of its file; leave out --level, "
+        "--seed and --language";
     return false;
   }
   if (o.levelUp && !o.record.empty()) {

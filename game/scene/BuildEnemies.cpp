@@ -200,9 +200,9 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   boss->clip_hit = TemplateParts::SoundClip(b.sounds.hit);
   boss->speedFX = TemplateParts::AddEffect(go->transform(), "speedFX", b.speedFX);
   if (s.eliteMark) {
-    GameObject* gem = TemplateParts::AddModel(go->transform(), "eliteMark", b.eliteMark,
-                                              s.eliteMark)
-                          ->gameObject();
+    GameObject* gem =
+        TemplateParts::AddModel(go->transform(), "eliteMark", b.eliteMark, s.eliteMark)
+            ->gameObject();
     gem->SetActive(false);
     auto* mark = go->AddComponent<EliteMark>();
     mark->mark = gem;

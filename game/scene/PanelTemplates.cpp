@@ -188,8 +188,8 @@ void AddCombineHint(Transform* card, SkillItem* item, int k) {
       PanelWidgets::AddLabel(h, "text_Lv0", "", 20, kCentre, Vector2(60, 22), Vector2(-70, -22)));
   item->text_Lv1.push_back(
       PanelWidgets::AddLabel(h, "text_Lv1", "", 20, kCentre, Vector2(60, 22), Vector2(0, -22)));
-  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(36, 36),
-                                            Vector2(0, 6), Color(0, 0, 0, 0.7f), "UI/lock")
+  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(36, 36), Vector2(0, 6),
+                                            Color(0, 0, 0, 0.7f), "UI/lock")
                          ->gameObject();
   item->lockIcon.emplace_back(lock);
   item->panel.emplace_back(hint);
@@ -226,8 +226,8 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
   item->text_msg =
       PanelWidgets::AddLabel(c, "text_msg", "", 28, kCentre, Vector2(190, 36), Vector2(0, -34));
   item->text_msg->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
-  item->text_effect = PanelWidgets::AddLabel(c, "text_effect", "", 22, kCentre,
-                                             Vector2(188, 84), Vector2(0, -102));
+  item->text_effect =
+      PanelWidgets::AddLabel(c, "text_effect", "", 22, kCentre, Vector2(188, 84), Vector2(0, -102));
   item->text_effect->horizontalOverflow(Text::HorizontalWrapMode::Wrap);
   item->text_effect->resizeTextForBestFit(true);
   item->text_effect->resizeTextMinSize(16);
@@ -443,10 +443,9 @@ void BuildPanelFrame(GameObject* go, UIPanelType type) {
   // the language table.
   const bool shown = type != UIPanelType::GamePanel && type != UIPanelType::HomePanel;
   const LanguageKey title = TitleOf(type);
-  Text* t = PanelWidgets::AddLabel(go->transform(), "title",
-                                   shown ? LanguageManager::GetTextByKey(title) : "", 56,
-                                   Vector2(0.5f, 1.0f), Vector2(640.0f, 100.0f),
-                                   Vector2(0.0f, -110.0f));
+  Text* t = PanelWidgets::AddLabel(
+      go->transform(), "title", shown ? LanguageManager::GetTextByKey(title) : "", 56,
+      Vector2(0.5f, 1.0f), Vector2(640.0f, 100.0f), Vector2(0.0f, -110.0f));
   PanelWidgets::TitleStyle(t);
   if (shown) PanelWidgets::ShowKey(t->transform(), title);
 }

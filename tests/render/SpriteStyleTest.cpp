@@ -136,8 +136,9 @@ TEST(SpriteStyleTest, EverySkillOfTheCatalogueHasItsOwnIconAndCombinedOnesAreFra
     const bool combined = record.contains("termID") && record.at("termID").size() >= 2;
     EXPECT_EQ(s.combined, combined);
     EXPECT_NE(s.icon, Icon::Letter);
-    const Key key{static_cast<int>(s.shape), s.color.r, s.color.g, s.color.b,
-                  static_cast<int>(s.icon),  static_cast<int>(s.mark), s.combined};
+    const Key key{
+        static_cast<int>(s.shape), s.color.r, s.color.g, s.color.b, static_cast<int>(s.icon),
+        static_cast<int>(s.mark),  s.combined};
     EXPECT_TRUE(seen.insert(key).second) << "looks like another skill";
     ++skills;
   }
