@@ -39,6 +39,7 @@
 #include "game/enemies/EnemyNearAttack.h"
 #include "game/enemies/EnemyShootAttack.h"
 #include "game/enemies/ModelMaterials.h"
+#include "game/player/PickUpSparkle.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/DropType.h"
 #include "game/scene/TemplateParts.h"
@@ -322,6 +323,7 @@ void BuildDrop(GameObject* go, const BuildEnemies::Drop& v,
   item->model = model;
   item->trail = trail;
   item->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab("Effect/" + v.fx);
+  if (v.sparkle > 0) go->AddComponent<PickUpSparkle>()->count = v.sparkle;
 }
 
 void RegisterEffect(const std::string& name, const Effect& effect) {

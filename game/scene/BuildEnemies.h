@@ -309,7 +309,8 @@ class BuildEnemies {
     float moveSpeed = 30.0f;
     Look model;
     TemplateTrail trail;
-    std::string fx;  // coin pick-up effect template ("Effect/<name>"), empty for none
+    std::string fx;   // coin pick-up effect template ("Effect/<name>"), empty for none
+    int sparkle = 0;  // sparkles of the hero's "pickup" effect when it arrives (PickUpSparkle)
 
     template <class V>
     void Fields(V& v) {
@@ -319,6 +320,7 @@ class BuildEnemies {
       v("model", model);
       v("trail", trail);
       v("fx", fx);
+      v("sparkle", sparkle);
     }
   };
 
