@@ -165,8 +165,8 @@ const Vector2 kCentre(0.5f, 0.5f);
 // the other ingredient's, and the combined skill's.
 void AddCombineHint(Transform* card, SkillItem* item, int k) {
   GameObject* hint =
-      PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre, Vector2(200.0f, 64.0f),
-                            Vector2(0.0f, -206.0f - 72.0f * static_cast<float>(k)));
+      PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre, Vector2(206.0f, 76.0f),
+                            Vector2(0.0f, -212.0f - 82.0f * static_cast<float>(k)));
   Image* back = hint->AddComponent<Image>();
   back->color(Color(0.06f, 0.07f, 0.12f, 0.85f));
   back->sprite("ui/panel_pill");
@@ -175,20 +175,21 @@ void AddCombineHint(Transform* card, SkillItem* item, int k) {
   const Color icon(1.0f, 1.0f, 1.0f, 1.0f);
   const Vector2 side(46, 46);
   item->image_a.push_back(
-      PanelWidgets::AddImage(h, "image_a", kCentre, side, Vector2(-70, 6), icon));
-  item->image_t.push_back(PanelWidgets::AddImage(h, "image_t", kCentre, side, Vector2(0, 6), icon));
+      PanelWidgets::AddImage(h, "image_a", kCentre, side, Vector2(-70, 12), icon));
+  item->image_t.push_back(
+      PanelWidgets::AddImage(h, "image_t", kCentre, side, Vector2(0, 12), icon));
   item->image_c.push_back(
-      PanelWidgets::AddImage(h, "image_c", kCentre, side, Vector2(72, 6), icon));
+      PanelWidgets::AddImage(h, "image_c", kCentre, side, Vector2(72, 12), icon));
   for (const auto& sign : {std::make_pair("plus", -35.0f), std::make_pair("equals", 36.0f)}) {
     Text* t = PanelWidgets::AddLabel(h, sign.first, sign.second < 0 ? "+" : "=", 30, kCentre,
-                                     Vector2(26, 40), Vector2(sign.second, 6));
+                                     Vector2(26, 40), Vector2(sign.second, 12));
     t->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
   }
   item->text_Lv0.push_back(
-      PanelWidgets::AddLabel(h, "text_Lv0", "", 20, kCentre, Vector2(60, 22), Vector2(-70, -22)));
+      PanelWidgets::AddLabel(h, "text_Lv0", "", 24, kCentre, Vector2(66, 26), Vector2(-70, -24)));
   item->text_Lv1.push_back(
-      PanelWidgets::AddLabel(h, "text_Lv1", "", 20, kCentre, Vector2(60, 22), Vector2(0, -22)));
-  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(36, 36), Vector2(0, 6),
+      PanelWidgets::AddLabel(h, "text_Lv1", "", 24, kCentre, Vector2(66, 26), Vector2(0, -24)));
+  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(36, 36), Vector2(0, 12),
                                             Color(0, 0, 0, 0.7f), "UI/lock")
                          ->gameObject();
   item->lockIcon.emplace_back(lock);
@@ -227,11 +228,11 @@ SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
       PanelWidgets::AddLabel(c, "text_msg", "", 28, kCentre, Vector2(190, 36), Vector2(0, -34));
   item->text_msg->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
   item->text_effect =
-      PanelWidgets::AddLabel(c, "text_effect", "", 22, kCentre, Vector2(188, 84), Vector2(0, -102));
+      PanelWidgets::AddLabel(c, "text_effect", "", 24, kCentre, Vector2(188, 84), Vector2(0, -102));
   item->text_effect->horizontalOverflow(Text::HorizontalWrapMode::Wrap);
   item->text_effect->resizeTextForBestFit(true);
-  item->text_effect->resizeTextMinSize(16);
-  item->text_effect->resizeTextMaxSize(22);
+  item->text_effect->resizeTextMinSize(18);
+  item->text_effect->resizeTextMaxSize(24);
   item->text_effect->color(Color(0.86f, 0.9f, 1.0f, 1.0f));
   GameObject* point = PanelWidgets::AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28),
                                              Vector2(-18, -18), Color(1.0f, 0.3f, 0.3f, 1.0f))
