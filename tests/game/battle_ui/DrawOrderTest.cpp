@@ -85,5 +85,25 @@ TEST_F(DrawOrderTest, PanelsDrawInTheOrderOfThePanelStack) {
   ExpectOver("Canvas/PausePanel(Clone)", kBattle);
 }
 
+// The menu bar lies on a canvas of its own over the pages; a prompt over the home screen must
+// still be the topmost thing drawn (the bar fades out while one is up).
+TEST(HomeDrawOrder, NothingOfTheMenuBarShowsOverAPageOverTheHomeScreen) {
+  Harness h;
+  h.Boot();
+  ASSERT_TRUE(UIManager::Instance().PushPanel(UIPanelType::OffLinePanel));
+  h.Frames(2);
+  UIDrawList list;
+  list.Build(h.scene());
+  int page = -1;
+  const auto& items = list.items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const std::string path = PathOf(items[i]);
+    if (path.rfind("Canvas/OffLinePanel(Clone)", 0) == 0 && page < 0) page = i;
+    const bool seen = items[i].color.a > 0.0f && items[i].alpha > 0.0f;
+    if (page >= 0 && seen) EXPECT_NE(path.rfind("MenuCanvas/UIMenu", 0), 0u) << path;
+  }
+  EXPECT_GE(page, 0);
+}
+
 }  // namespace
 }  // namespace swarm::test
