@@ -100,7 +100,9 @@ TEST(HomeDrawOrder, NothingOfTheMenuBarShowsOverAPageOverTheHomeScreen) {
     const std::string path = PathOf(items[i]);
     if (path.rfind("Canvas/OffLinePanel(Clone)", 0) == 0 && page < 0) page = i;
     const bool seen = items[i].color.a > 0.0f && items[i].alpha > 0.0f;
-    if (page >= 0 && seen) EXPECT_NE(path.rfind("MenuCanvas/UIMenu", 0), 0u) << path;
+    if (page >= 0 && seen) {
+      EXPECT_NE(path.rfind("MenuCanvas/UIMenu", 0), 0u) << path;
+    }
   }
   EXPECT_GE(page, 0);
 }
