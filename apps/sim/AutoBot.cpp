@@ -18,7 +18,11 @@
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffPanel.h"
 #include "game/progression/DropItem.h"
+#include "game/progression/DropSkill.h"
+#include "game/progression/DropSkillPanel.h"
+#include "game/progression/ShowBuffPanel.h"
 #include "game/progression/NewLevelUpPanel.h"
 #include "game/services/AdManager.h"
 #include "game/skills/SkillMsg2.h"
@@ -31,6 +35,7 @@ namespace {
 constexpr float kThumbX = 0.5f;
 constexpr float kThumbY = 0.35f;
 constexpr float kOrbRange = 25.0f;
+constexpr float kBoxBonus = 12.0f;
 
 template <class T>
 T* TopPanelAs(UIPanelType type) {
@@ -69,6 +74,7 @@ void AutoBot::Step() {
     return;
   }
   if (HandleLevelUp()) return;
+  if (HandleDrops()) return;
   const GamePanel* battle = TopPanelAs<GamePanel>(UIPanelType::GamePanel);
   if (battle == nullptr) {
     // Another panel is over the battle screen: hands off.
@@ -130,6 +136,39 @@ bool AutoBot::HandleLevelUp() {
     return true;
   Tap(at);
   return true;
+}
+
+bool AutoBot::HandleDrops() {
+  const AdManager* ads = AdManager::_instance;
+  const bool video = watchAds_ && ads != nullptr && ads->IsRewardedAdReady();
+  if (auto* capsule = TopPanelAs<BuffPanel>(UIPanelType::BuffPanel)) {
+    if (ThumbUp() || videoAsked_ == capsule) return true;
+    const int skill = capsule->SkillId();
+    if (video && TapButton(capsule->button_video)) {
+      videoAsked_ = capsule;
+      buffs_.push_back({"capsule", skill, "video"});
+    } else if (TapButton(capsule->button_goon)) {
+      buffs_.push_back({"capsule", skill, capsule->free_ ? "plain" : "nothing"});
+    }
+    return true;
+  }
+  if (auto* box = TopPanelAs<DropSkillPanel>(UIPanelType::DropSkillPanel)) {
+    if (ThumbUp() || box->opening() || videoAsked_ == box) return true;
+    const int skill = box->msg2 ? box->msg2->SkillID : 0;
+    if (video && !box->showMask && TapButton(box->button_Double)) {
+      videoAsked_ = box;
+      buffs_.push_back({"box", skill, "video"});
+    } else if (TapButton(box->button_Clam)) {
+      buffs_.push_back({"box", skill, "plain"});
+    }
+    return true;
+  }
+  videoAsked_ = nullptr;
+  if (auto* page = TopPanelAs<ShowBuffPanel>(UIPanelType::ShowBuffPanel)) {
+    if (!ThumbUp()) TapButton(page->button_Close);
+    return true;
+  }
+  return false;
 }
 
 bool AutoBot::TapButton(const Button* button) {
@@ -228,11 +267,13 @@ Vector3 AutoBot::SteerDirection() const {
         const GameObject* go = c.get();
         if (go == nullptr || !go->activeInHierarchy()) continue;
         const auto* drop = go->GetComponent<DropItem>();
-        if (drop == nullptr || drop->type == DropType::coin || drop->fly) continue;
+        // A skill box is worth a detour: it counts as this much nearer.
+        const bool box = drop == nullptr && go->GetComponent<DropSkill>() != nullptr;
+        if (!box && (drop == nullptr || drop->type == DropType::coin || drop->fly)) continue;
         const Vector3 at = go->transform()->position();
         Vector3 to = at - me;
         to.y = 0.0f;
-        float cost = to.magnitude();
+        float cost = to.magnitude() - (box ? kBoxBonus : 0.0f);
         if (cost >= best) continue;
         int crowd = 0;
         for (const Handle<GameObject>& h : gm->enemis) {

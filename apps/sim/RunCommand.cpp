@@ -240,6 +240,16 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
     for (const AutoBot::Taken& t : player.taken())
       taken.push_back({{"id", t.id}, {"level", t.level}});
     out["skills"] = taken;
+    // The capsules and boxes the bot opened, and what each gave.
+    Json buffs = Json::array();
+    int capsules = 0;
+    for (const AutoBot::Buff& b : player.buffs()) {
+      capsules += b.from == "capsule";
+      buffs.push_back({{"from", b.from}, {"skill", b.skill}, {"reward", b.reward}});
+    }
+    out["drops"] = {{"capsules", capsules},
+                    {"boxes", static_cast<int>(player.buffs().size()) - capsules}};
+    out["buffs"] = buffs;
   } else {
     // A scripted thumb plays for a time, not to an end.
     for (const char* key : {"result", "payout", "coinsStored"}) out.erase(key);

@@ -12,11 +12,13 @@
 #include "engine/platform/Platform.h"
 #include "game/enemies/GameData.h"
 #include "game/enemies/MonsterInfo.h"
+#include "engine/core/Transform.h"
 #include "game/frame/DevicePerformanceUtil.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/progression/BuffManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/UploadTool.h"
 #include "game/skills/SkillManager.h"
@@ -55,8 +57,10 @@ void GameRoot::Start() {
   }
   DevicePerformanceUtil::ModifySettingsBasedOnPerformance();
   UIManager::Instance().PushPanel(UIPanelType::HomePanel);
-  // BuffManager::instance->Init() and its move to the last sibling: BuffManager is not written
-  // yet.
+  if (BuffManager* buffs = BuffManager::instance) {
+    buffs->Init();
+    buffs->transform()->SetAsLastSibling();
+  }
 }
 
 void GameRoot::ChooseLanguage() {
