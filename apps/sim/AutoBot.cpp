@@ -35,7 +35,8 @@ namespace {
 constexpr float kThumbX = 0.5f;
 constexpr float kThumbY = 0.35f;
 constexpr float kOrbRange = 25.0f;
-constexpr float kBoxBonus = 12.0f;
+constexpr float kBoxRange = 60.0f;
+constexpr float kBoxPull = 2.5f;
 
 template <class T>
 T* TopPanelAs(UIPanelType type) {
@@ -261,19 +262,27 @@ Vector3 AutoBot::SteerDirection() const {
   // counts as 4 units more to walk).
   Vector3 toOrb;
   float best = kOrbRange;
+  // The nearest skill box pulls harder than any orb, crowd or not.
+  Vector3 toBox;
+  float boxDistance = kBoxRange;
   if (ObjectPool* pool = ObjectPool::instance) {
     for (const auto& [key, copies] : pool->cache) {
       for (const Handle<GameObject>& c : copies) {
         const GameObject* go = c.get();
         if (go == nullptr || !go->activeInHierarchy()) continue;
-        const auto* drop = go->GetComponent<DropItem>();
-        // A skill box is worth a detour: it counts as this much nearer.
-        const bool box = drop == nullptr && go->GetComponent<DropSkill>() != nullptr;
-        if (!box && (drop == nullptr || drop->type == DropType::coin || drop->fly)) continue;
         const Vector3 at = go->transform()->position();
         Vector3 to = at - me;
         to.y = 0.0f;
-        float cost = to.magnitude() - (box ? kBoxBonus : 0.0f);
+        if (go->GetComponent<DropSkill>() != nullptr) {
+          if (to.magnitude() < boxDistance) {
+            boxDistance = to.magnitude();
+            toBox = to;
+          }
+          continue;
+        }
+        const auto* drop = go->GetComponent<DropItem>();
+        if (drop == nullptr || drop->type == DropType::coin || drop->fly) continue;
+        float cost = to.magnitude();
         if (cost >= best) continue;
         int crowd = 0;
         for (const Handle<GameObject>& h : gm->enemis) {
@@ -295,7 +304,10 @@ Vector3 AutoBot::SteerDirection() const {
   Vector3 push = danger * kDangerWeight;
   // Capped, so that the pull back to the centre below can win against a crowd.
   if (push.magnitude() > kMaxDanger) push = push.normalized() * kMaxDanger;
-  if (toOrb.sqrMagnitude() > 1e-6f) push += toOrb.normalized();
+  if (toBox.sqrMagnitude() > 1e-6f)
+    push += toBox.normalized() * kBoxPull;
+  else if (toOrb.sqrMagnitude() > 1e-6f)
+    push += toOrb.normalized();
   Vector3 flat(me.x, 0.0f, me.z);
   // Beyond kHomeRange the centre pulls harder the farther out: the hero must not be pinned
   // against the arena's edge.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/ObjectPool.h"
@@ -211,7 +213,19 @@ TEST_F(BuffTest, ACapsuleOpensItsPanelOnceAtNineTenths) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->transform()->parent()->gameObject()->name(), "Canvas");
   EXPECT_EQ(icon->sprite(), buffs->icons[0]);
+  // The icon sits on the capsule's screen point.
+  Vector2 shown;
+  ASSERT_TRUE(RectTransformUtility::ScreenCenter(icon->gameObject(), shown));
+  const Vector3 screen = Camera::main()->WorldToScreenPoint(capsule->transform()->position());
+  EXPECT_NEAR(shown.x, screen.x, 1.0f);
+  EXPECT_NEAR(shown.y, screen.y, 1.0f);
   h.Seconds(1.5f);
+  // Flying in: towards 100 units above the screen's middle.
+  ASSERT_TRUE(RectTransformUtility::ScreenCenter(icon->gameObject(), shown));
+  const float middle = static_cast<float>(Screen::height()) * 0.5f;
+  EXPECT_NEAR(shown.x, static_cast<float>(Screen::width()) * 0.5f, 1.0f);
+  EXPECT_GT(shown.y, middle);
+  EXPECT_LT(shown.y, middle + 100.0f);
   EXPECT_TRUE(capsule->autoFly);
   EXPECT_LT(capsule->movetimer, DropBuff::kOpenAt);
   EXPECT_EQ(TopName(), "GamePanel(Clone)");

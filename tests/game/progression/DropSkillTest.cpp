@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/ArrowManager.h"
 #include "game/enemies/EnemySpwan.h"
@@ -79,6 +80,13 @@ TEST_F(DropSkillTest, ABoxOpensWithinTwoUnitsAndRetriesARefusedPush) {
   h.Frames(2);
   EXPECT_EQ(TopName(), "GamePanel(Clone)");
   EXPECT_NEAR(box->distance, 2.5f, 0.05f);
+  const BoxArrows& marker = ArrowManager::instance->arros[static_cast<std::size_t>(arrow)];
+  EXPECT_FALSE(marker.arrowImg->enabled() && marker.arrowImg->gameObject()->activeInHierarchy())
+      << "the box is in sight";
+  box->transform()->position(hero->transform()->position() + Vector3(-30.0f, 0.0f, 18.0f));
+  h.Frames(2);
+  EXPECT_TRUE(marker.arrowImg->enabled() && marker.arrowImg->gameObject()->activeInHierarchy())
+      << "off screen, its arrow shows";
 
   Open();  // another offer already on top refuses the box's push
   box->transform()->position(hero->transform()->position() + Vector3(1.5f, 0.0f, 0.0f));
