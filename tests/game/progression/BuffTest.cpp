@@ -343,6 +343,21 @@ TEST_F(BuffTest, TheRecipeShowsForTheSixUniqueSkills) {
   }
 }
 
+// The tutorial's magnet page: two pages, and a claim that switches the magnet on for free.
+TEST_F(BuffTest, TheTutorialsBuffPageGivesItsBuff) {
+  const std::string page = "Canvas/ShowBuffGuide(Clone)/bg";
+  ASSERT_TRUE(UIManager::Instance().PushPanel(UIPanelType::ShowBuffGuide));
+  EXPECT_TRUE(h.Find(page + "/page_0")->activeSelf());
+  EXPECT_FALSE(h.Find(page + "/page_1")->activeSelf());
+  EXPECT_EQ(h.Find(page + "/page_0/text_Name")->GetComponent<Text>()->text(), "Magnet");
+  ASSERT_TRUE(h.Tap(page + "/page_0/button_show2"));
+  EXPECT_TRUE(h.Find(page + "/page_1")->activeSelf());
+  ASSERT_TRUE(h.Tap(page + "/button_Clam"));
+  EXPECT_TRUE(buffs->magnet);
+  EXPECT_EQ(SetInfo::MagnetCount(), 1);
+  EXPECT_EQ(TopName(), "GamePanel(Clone)");
+}
+
 // The buff row belongs to the run: shown on the battle screen, hidden (scale 0) at home.
 TEST_F(BuffTest, TheRowIsShownForARunAndHiddenAtHome) {
   EXPECT_EQ(buffs->transform()->localScale(), Vector3::one());
