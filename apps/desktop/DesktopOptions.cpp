@@ -21,7 +21,8 @@ bool ToInt(const std::string& s, int& out) {
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
          "                  [--language N] [--ads watch|skip|fail|none]\n"
-         "                  [--show boss|revive|victory|pause|drops|box|ice|fire|poison|thunder|wind|\n"
+         "                  [--show "
+         "boss|revive|victory|pause|drops|box|ice|fire|poison|thunder|wind|\n"
          "                          chain|coil|aura] [--pref KEY=N]...\n"
          "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n"
          "                  [--record FILE [--seed K]] [--replay FILE]\n";
@@ -71,9 +72,9 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       }
     } else if (a == "--show") {
       if (!value()) return false;
-      static const char* const kShows[] = {"boss",  "revive", "victory", "pause", "drops",
-                                           "box",   "ice",    "fire",    "poison", "thunder",
-                                           "wind",  "chain",  "coil",    "aura"};
+      static const char* const kShows[] = {"boss", "revive", "victory", "pause",  "drops",
+                                           "box",  "ice",    "fire",    "poison", "thunder",
+                                           "wind", "chain",  "coil",    "aura"};
       bool known = false;
       for (const char* s : kShows) known = known || v == s;
       if (!known) {
@@ -165,8 +166,9 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     return false;
   }
   if (!o.replay.empty() && (o.level >= 0 || o.seedGiven || o.language >= 0)) {
-    error = "--replay plays the level, seed and language of its file; leave out --level, "
-            "--seed and --language";
+    error =
+        "--replay plays the level, seed and language of its file; leave out --level, "
+        "--seed and --language";
     return false;
   }
   if (o.levelUp && !o.record.empty()) {

@@ -65,9 +65,9 @@ void ShowDrops(PlayerController& hero, bool open) {
   if (spawner == nullptr) return;
   const Vector3 at = hero.transform()->position();
   spawner->dropSkillCount = 0;
-  for (const Vector3& offset : open ? std::vector<Vector3>{Vector3(0.5f, 0.0f, 0.0f)}
-                                    : std::vector<Vector3>{Vector3(3.0f, 0.0f, -4.0f),
-                                                           Vector3(30.0f, 0.0f, 12.0f)}) {
+  for (const Vector3& offset :
+       open ? std::vector<Vector3>{Vector3(0.5f, 0.0f, 0.0f)}
+            : std::vector<Vector3>{Vector3(3.0f, 0.0f, -4.0f), Vector3(30.0f, 0.0f, 12.0f)}) {
     spawner->Bufftimer -= EnemySpwan::kSkillBoxPeriod + 1.0f;
     spawner->DropDefault(at + offset);
   }

@@ -22,8 +22,8 @@
 #include "game/progression/DropItem.h"
 #include "game/progression/DropSkill.h"
 #include "game/progression/DropSkillPanel.h"
-#include "game/progression/ShowBuffPanel.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/progression/ShowBuffPanel.h"
 #include "game/services/AdManager.h"
 #include "game/skills/SkillMsg2.h"
 

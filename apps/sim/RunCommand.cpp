@@ -156,8 +156,8 @@ void PrintRun(const Json& out) {
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
-bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
-             InputRecording* record, SimServices* services) {
+bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, InputRecording* record,
+             SimServices* services) {
   const bool bot = o.bot == "auto";
   const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
   ResetRun(o.seed);
@@ -257,7 +257,8 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
   if (record != nullptr) {
     // What the bot or the thumb queued after the last frame was never applied.
     record->frames = frame;
-    while (!record->events.empty() && record->events.back().frame >= frame) record->events.pop_back();
+    while (!record->events.empty() && record->events.back().frame >= frame)
+      record->events.pop_back();
   }
   scene.ApplicationQuit();
   return true;
@@ -307,8 +308,9 @@ int RunScriptedRun(const SimOptions& o) {
       return 2;
     }
     if (!o.record.empty() && !o.ads.empty()) {
-      std::fprintf(stderr, "swarmblade-sim run: --record does not keep the outcomes of --ads; "
-                           "record without --ads\n");
+      std::fprintf(stderr,
+                   "swarmblade-sim run: --record does not keep the outcomes of --ads; "
+                   "record without --ads\n");
       return 2;
     }
     if (!UseSimStore(o.store, error)) {

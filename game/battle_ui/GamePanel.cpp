@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/devtools/TestManager.h"
 #include "game/frame/GameManager.h"
-#include "game/progression/BuffManager.h"
 #include "game/frame/UIManager.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/CameraFllow.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/progression/CombinePanel.h"
 #include "game/services/AdManager.h"
 

@@ -83,7 +83,7 @@ int BuffManager::IconIndex(int tp) {
 std::string BuffManager::GetIcons(int tp) const {
   const int index = IconIndex(tp);
   return index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)]
-                                                 : std::string();
+                                                : std::string();
 }
 
 void BuffManager::Show() {

@@ -23,7 +23,8 @@ void BuffUIAnim::Start() {
 
 void BuffUIAnim::Unsubscribe() {
   TestManager::HideUI_Event.RemoveOwner(this);
-  if (subscribed_ && GameManager::instance) GameManager::instance->OnStatusChanged.RemoveOwner(this);
+  if (subscribed_ && GameManager::instance)
+    GameManager::instance->OnStatusChanged.RemoveOwner(this);
   subscribed_ = false;
 }
 

@@ -19,7 +19,8 @@ constexpr int kFirstUniqueSkill = 116;
 }  // namespace
 
 void CombineIconsTool::SetCombine(int purpose) {
-  const bool unique = purpose >= kFirstUniquePurpose && purpose < kFirstUniquePurpose + kUniqueCount;
+  const bool unique =
+      purpose >= kFirstUniquePurpose && purpose < kFirstUniquePurpose + kUniqueCount;
   const SkillMsg2* skill =
       unique ? SkillMessage::GetMagicBuyID(kFirstUniqueSkill + purpose - kFirstUniquePurpose)
              : nullptr;

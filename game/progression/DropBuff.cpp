@@ -40,7 +40,8 @@ void DropBuff::Awake() {
 }
 
 void DropBuff::Unsubscribe() {
-  if (subscribed_ && GameManager::instance) GameManager::instance->OnStatusChanged.RemoveOwner(this);
+  if (subscribed_ && GameManager::instance)
+    GameManager::instance->OnStatusChanged.RemoveOwner(this);
   subscribed_ = false;
 }
 

@@ -15,9 +15,13 @@
 
 namespace swarm {
 
-void DropItem::OnReset() { Restart(); }
+void DropItem::OnReset() {
+  Restart();
+}
 
-void DropItem::OnDestorys() { fly = false; }
+void DropItem::OnDestorys() {
+  fly = false;
+}
 
 void DropItem::Init(int count) {
   if (trail) trail->Clear();

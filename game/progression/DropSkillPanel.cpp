@@ -122,8 +122,8 @@ SkillMsg2* DropSkillPanel::ChooseSkill() {
     MLog::Log("前5分钟,生命低于40%");
     return catalogue->GetReLife();
   }
-  const SkillMsg2* pick = r < static_cast<int>(owned.size()) ? owned[static_cast<std::size_t>(r)]
-                                                              : nullptr;
+  const SkillMsg2* pick =
+      r < static_cast<int>(owned.size()) ? owned[static_cast<std::size_t>(r)] : nullptr;
   SkillMsg2* record = pick ? catalogue->GetSkillByID(pick->SkillID) : nullptr;
   // No owned skill (or a null entry) to draw: the fresh offers stand in.
   if (!record) return FreshOffer(*catalogue);

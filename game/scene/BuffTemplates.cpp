@@ -67,14 +67,14 @@ CombineIconsTool* AddRecipe(Transform* parent, const Vector2& position) {
   const Vector2 icon(96.0f, 96.0f);
   for (int i = 0; i < 2; ++i) {
     const float x = -200.0f + 150.0f * static_cast<float>(i);
-    tool->image_L.push_back(PanelWidgets::AddImage(t, "image_L_" + std::to_string(i), kCentre,
-                                                   icon, Vector2(x, 14.0f), Color::white()));
-    tool->text_L.push_back(PanelWidgets::AddLabel(t, "text_L_" + std::to_string(i), "", 24,
-                                                  kCentre, Vector2(120, 30), Vector2(x, -56)));
-    GameObject* lock = PanelWidgets::AddImage(t, "lock_L_" + std::to_string(i), kCentre,
-                                              Vector2(40, 40), Vector2(x + 34.0f, 48.0f),
-                                              Color(0, 0, 0, 0.7f), "UI/lock")
-                           ->gameObject();
+    tool->image_L.push_back(PanelWidgets::AddImage(t, "image_L_" + std::to_string(i), kCentre, icon,
+                                                   Vector2(x, 14.0f), Color::white()));
+    tool->text_L.push_back(PanelWidgets::AddLabel(t, "text_L_" + std::to_string(i), "", 24, kCentre,
+                                                  Vector2(120, 30), Vector2(x, -56)));
+    GameObject* lock =
+        PanelWidgets::AddImage(t, "lock_L_" + std::to_string(i), kCentre, Vector2(40, 40),
+                               Vector2(x + 34.0f, 48.0f), Color(0, 0, 0, 0.7f), "UI/lock")
+            ->gameObject();
     tool->lock_L.emplace_back(lock);
   }
   PanelWidgets::AddLabel(t, "plus", "+", 48, kCentre, Vector2(50, 60), Vector2(-125, 14));
@@ -108,8 +108,8 @@ void BuildBuffPanel(GameObject* go, const BuildDrops::Values& values) {
 
 // Name, description and icon of a buff, shared by both explanation pages.
 void AddBuffTexts(Transform* parent, Text** name, Text** msg, Image** icon) {
-  *icon = PanelWidgets::AddImage(parent, "image_Icon", kCentre, Vector2(180, 180),
-                                 Vector2(0, 200), Color::white());
+  *icon = PanelWidgets::AddImage(parent, "image_Icon", kCentre, Vector2(180, 180), Vector2(0, 200),
+                                 Color::white());
   *name = AddText(parent, "text_Name", 46, Vector2(540, 64), Vector2(0, 60));
   *msg = PanelWidgets::AddLabel(parent, "text_Msg", "", 28, kCentre, Vector2(520, 120),
                                 Vector2(0, -40));
@@ -142,9 +142,9 @@ void BuildShowBuffGuide(GameObject* go, const BuildDrops::Values& values) {
   GameObject* page0 =
       PanelWidgets::Element(card, "page_0", kCentre, Vector2(600.0f, 720.0f), Vector2::zero());
   AddBuffTexts(page0->transform(), &panel->text_Name, &panel->text_Msg, &panel->image_Icon);
-  panel->button_show2 = PanelWidgets::AddButton(page0->transform(), "button_show2", ">",
-                                                Vector2(0.5f, 0.0f), Vector2(240, 90),
-                                                Vector2(0, 190), kGrey);
+  panel->button_show2 =
+      PanelWidgets::AddButton(page0->transform(), "button_show2", ">", Vector2(0.5f, 0.0f),
+                              Vector2(240, 90), Vector2(0, 190), kGrey);
   GameObject* page1 =
       PanelWidgets::Element(card, "page_1", kCentre, Vector2(600.0f, 720.0f), Vector2::zero());
   PanelWidgets::AddImage(page1->transform(), "image", kCentre, Vector2(220, 220), Vector2(0, 140),

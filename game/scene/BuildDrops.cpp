@@ -47,7 +47,8 @@ std::shared_ptr<PickupShared> Shared(const BuildDrops::Pickup& pickup, const std
 
 void AddParts(GameObject* go, const PickupShared& shared) {
   TemplateParts::AddModel(go->transform(), "model", shared.values.model, shared.model);
-  if (shared.glow) TemplateParts::AddModel(go->transform(), "glow", shared.values.glow, shared.glow);
+  if (shared.glow)
+    TemplateParts::AddModel(go->transform(), "glow", shared.values.glow, shared.glow);
 }
 
 void BuildCapsule(GameObject* go, const PickupShared& shared) {
@@ -73,10 +74,9 @@ BuffItem* AddBuffButton(Transform* row, const BuildDrops::Row& r, const BuildDro
                                                   kTopLeft, r.size, at, b.color);
   if (auto* face = button->GetComponent<Image>()) face->sprite(b.sprite);
   GameObject* go = button->gameObject();
-  Image* marker =
-      PanelWidgets::AddImage(go->transform(), "icon", Vector2(1.0f, 0.0f), Vector2(40.0f, 30.0f),
-                             Vector2(-14.0f, 12.0f), Color::white(),
-                             b.sprites.empty() ? std::string() : b.sprites[0]);
+  Image* marker = PanelWidgets::AddImage(
+      go->transform(), "icon", Vector2(1.0f, 0.0f), Vector2(40.0f, 30.0f), Vector2(-14.0f, 12.0f),
+      Color::white(), b.sprites.empty() ? std::string() : b.sprites[0]);
   marker->raycastTarget(false);
   Text* time = PanelWidgets::AddLabel(go->transform(), "timeText", "", 22, Vector2(0.5f, 0.0f),
                                       Vector2(110.0f, 30.0f), Vector2(0.0f, -14.0f));
@@ -120,12 +120,10 @@ BuildDrops::Values BuildDrops::Load(const std::string& path) {
 
 void BuildDrops::RegisterTemplates(const Values& values) {
   auto capsule = Shared(values.capsule, "BuffCapsule");
-  Resources::Register("Drop/Buff", Prefab{"Buff", [capsule](GameObject* go) {
-                                            BuildCapsule(go, *capsule);
-                                          }});
+  Resources::Register("Drop/Buff",
+                      Prefab{"Buff", [capsule](GameObject* go) { BuildCapsule(go, *capsule); }});
   auto box = Shared(values.box, "SkillBox");
-  Resources::Register("Drop/Skill",
-                      Prefab{"Skill", [box](GameObject* go) { BuildBox(go, *box); }});
+  Resources::Register("Drop/Skill", Prefab{"Skill", [box](GameObject* go) { BuildBox(go, *box); }});
 }
 
 BuffManager* BuildDrops::BuildRow(Transform* canvas, GameManager* gm, const Values& values) {

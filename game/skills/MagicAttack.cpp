@@ -22,7 +22,6 @@
 
 namespace swarm {
 
-
 namespace {
 
 // Radii of the fire and poison ring (a point of the disc of kRingDisc, pushed out by kRingPush).

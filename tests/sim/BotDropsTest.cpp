@@ -16,8 +16,8 @@ using nlohmann::json;
 TEST(BotDrops, ARunReportsTheCapsulesAndBoxesItOpened) {
   for (const char* ads : {"none", "watch"}) {
     SCOPED_TRACE(ads);
-    const test::SimResult r =
-        test::RunSim({"run", "--level", "0", "--bot", "auto", "--seed", "1", "--ads", ads, "--json"});
+    const test::SimResult r = test::RunSim(
+        {"run", "--level", "0", "--bot", "auto", "--seed", "1", "--ads", ads, "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
     const json run = json::parse(r.out);
     ASSERT_TRUE(run.contains("drops") && run.contains("buffs"));

@@ -28,9 +28,9 @@
 #include "game/services/VideoAdEnum.h"
 #include "game/skills/MagnetRing.h"
 #include "game/skills/PlayerMessage.h"
-#include "game/skills/SkillReleaser.h"
 #include "game/skills/SkillMessage.h"
 #include "game/skills/SkillMsg2.h"
+#include "game/skills/SkillReleaser.h"
 #include "tests/game/progression/BattleFixture.h"
 
 namespace swarm::test {
@@ -129,7 +129,9 @@ TEST_F(BuffTest, ButtonsStartTheirBuffOnTheirOwnVideoAndRunToTheRunsEnd) {
     int mtype;
     float timer;
   };
-  const Case cases[] = {{kAttack, 180.0f}, {kCoin, 180.0f}, {kMagnet, 180.0f},
+  const Case cases[] = {{kAttack, 180.0f},
+                        {kCoin, 180.0f},
+                        {kMagnet, 180.0f},
                         {static_cast<int>(VideoAdEnum::BUFF_Life), 0.5f},
                         {static_cast<int>(VideoAdEnum::BUFF_HitBack), 10.0f}};
   for (const Case& c : cases) {
@@ -232,7 +234,8 @@ TEST_F(BuffTest, ACapsuleOpensItsPanelOnceAtNineTenths) {
   h.Seconds(0.1f);
   EXPECT_EQ(TopName(), "BuffPanel(Clone)");
   int onStack = 0;
-  for (const auto& p : UIManager::Instance().panelStac) onStack += p->gameObject()->name() == "BuffPanel(Clone)";
+  for (const auto& p : UIManager::Instance().panelStac)
+    onStack += p->gameObject()->name() == "BuffPanel(Clone)";
   EXPECT_EQ(onStack, 1);
   h.Frames(2);
   EXPECT_FALSE(capsule->gameObject()->activeSelf());
@@ -279,14 +282,14 @@ TEST_F(BuffTest, TheBuffPanelsRewardsByAgeAndVideo) {
     int buff;
     float age;
     bool video;
-    int hp;          // life after it, from 100 of 800
-    float trial;     // seconds of skill 117 lent
+    int hp;       // life after it, from 100 of 800
+    float trial;  // seconds of skill 117 lent
     const char* goon;
   };
   const Case cases[] = {
-      {15, 5.0f, false, 100, 0.0f, "No, thanks"},  {15, 30.0f, false, 260, 0.0f, "+20%"},
-      {15, 5.0f, true, 500, 0.0f, "No, thanks"},   {17, 5.0f, false, 100, 0.0f, "No, thanks"},
-      {17, 30.0f, false, 100, 20.0f, "20s"},       {17, 30.0f, true, 100, 60.0f, "20s"},
+      {15, 5.0f, false, 100, 0.0f, "No, thanks"}, {15, 30.0f, false, 260, 0.0f, "+20%"},
+      {15, 5.0f, true, 500, 0.0f, "No, thanks"},  {17, 5.0f, false, 100, 0.0f, "No, thanks"},
+      {17, 30.0f, false, 100, 20.0f, "20s"},      {17, 30.0f, true, 100, 60.0f, "20s"},
   };
   BuffPanel* panel = nullptr;
   for (const Case& c : cases) {

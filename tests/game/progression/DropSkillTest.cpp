@@ -193,7 +193,8 @@ TEST_F(DropSkillTest, TakeOnceOrTwiceByVideo) {
 // Leaving, the panel gives the combinations the taken skill completed, and only then plays the
 // combine animation.
 TEST_F(DropSkillTest, ACompletedRecipeIsGivenAndAnimatedOnExit) {
-  CombinePanel* combine = h.Find(std::string(kBattle) + "/CombinePanel")->GetComponent<CombinePanel>();
+  CombinePanel* combine =
+      h.Find(std::string(kBattle) + "/CombinePanel")->GetComponent<CombinePanel>();
   DropSkillPanel* panel = Open();
   panel->msg2 = catalogue->GetSkillByID(101);
   panel->ClamSkill();
