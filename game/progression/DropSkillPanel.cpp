@@ -1,12 +1,12 @@
 #include "game/progression/DropSkillPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/store/PlayerPrefs.h"
@@ -183,7 +183,8 @@ Routine DropSkillPanel::OpenBox() {
   for (float t = 0.0f; t < kShakeSeconds; t += Time::unscaledDeltaTime()) {
     if (boxT) {
       const float k = t / kShakeSeconds;
-      boxT->localRotation(Quaternion::Euler(0.0f, 0.0f, 10.0f * std::sin(t * 40.0f) * (1.0f - k)));
+      boxT->localRotation(
+          Quaternion::Euler(0.0f, 0.0f, 10.0f * Mathf::Sin(t * 40.0f) * (1.0f - k)));
       boxT->localScale(Vector3::one() * (1.0f + 0.2f * k));
     }
     co_await NextFrame();
@@ -194,7 +195,8 @@ Routine DropSkillPanel::OpenBox() {
   for (float t = 0.0f; t < kOpenSeconds; t += Time::unscaledDeltaTime()) {
     const float k = t / kOpenSeconds;
     // Ease out with a small overshoot.
-    const float s = 1.0f + 1.2f * std::pow(k - 1.0f, 3.0f) + 0.2f * std::pow(k - 1.0f, 2.0f);
+    const float u = k - 1.0f;
+    const float s = 1.0f + 1.2f * u * u * u + 0.2f * u * u;
     if (card) card->localScale(Vector3::one() * std::max(0.0f, s));
     co_await NextFrame();
   }
