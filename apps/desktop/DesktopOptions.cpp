@@ -21,7 +21,8 @@ bool ToInt(const std::string& s, int& out) {
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
          "                  [--language N] [--ads watch|skip|fail|none]\n"
-         "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
+         "                  [--show "
+         "boss|revive|victory|pause|drops|box|ice|fire|poison|thunder|wind|\n"
          "                          chain|coil|aura] [--pref KEY=N]...\n"
          "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n"
          "                  [--contact-sheet FILE] [--autoplay]\n"
@@ -79,13 +80,15 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       }
     } else if (a == "--show") {
       if (!value()) return false;
-      static const char* const kShows[] = {"boss",   "revive",  "victory", "pause", "ice",  "fire",
-                                           "poison", "thunder", "wind",    "chain", "coil", "aura"};
+      static const char* const kShows[] = {"boss", "revive", "victory", "pause",  "drops",
+                                           "box",  "ice",    "fire",    "poison", "thunder",
+                                           "wind", "chain",  "coil",    "aura"};
       bool known = false;
       for (const char* s : kShows) known = known || v == s;
       if (!known) {
         error =
-            "--show: not a run screen (boss, revive, victory, pause) or a skill (ice, fire, "
+            "--show: not a run screen (boss, revive, victory, pause, drops, box) or a skill (ice, "
+            "fire, "
             "poison, thunder, wind, chain, coil, aura): " +
             v;
         return false;

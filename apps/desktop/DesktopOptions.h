@@ -17,7 +17,9 @@ namespace swarm {
 //                          the system's, as a device set to that language would
 //   --show WHAT            with --level: once play has run 5 s, brings the run to one of its
 //                          screens: boss (the level's time runs out and the boss comes), revive
-//                          (the hero falls), victory (the run is won), pause (the pause page);
+//                          (the hero falls), victory (the run is won), pause (the pause page),
+//                          drops (an elite's buff capsule and two skill boxes, one off screen),
+//                          box (a skill box at the hero's feet opens);
 //                          or gives the hero a skill to look at: the elemental missiles ice,
 //                          fire, poison, thunder, wind (three a cycle), or the thunder skills
 //                          chain (104), coil (105), aura (116)

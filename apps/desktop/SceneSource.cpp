@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -58,6 +60,22 @@ void GiveSkill(PlayerController& hero, const std::string& show) {
   }
 }
 
+// An elite's capsule beside the hero and two skill boxes, one in sight and one far off (its
+// arrow at the screen's edge); for "box", a box at the hero's feet, which opens at once.
+void ShowDrops(PlayerController& hero, bool open) {
+  EnemySpwan* spawner = EnemySpwan::instance;
+  if (spawner == nullptr) return;
+  const Vector3 at = hero.transform()->position();
+  spawner->dropSkillCount = 0;
+  for (const Vector3& offset :
+       open ? std::vector<Vector3>{Vector3(0.5f, 0.0f, 0.0f)}
+            : std::vector<Vector3>{Vector3(3.0f, 0.0f, -4.0f), Vector3(30.0f, 0.0f, 12.0f)}) {
+    spawner->Bufftimer -= EnemySpwan::kSkillBoxPeriod + 1.0f;
+    spawner->DropDefault(at + offset);
+  }
+  if (!open) spawner->DropBuff(at + Vector3(-4.0f, 0.0f, 6.0f));
+}
+
 // One of the screens of --show, reached through the game's own paths 5 s into play (with some
 // coins gathered and a few hits dealt).
 void ShowScreen(Scene& scene, const std::string& show) {
@@ -77,6 +95,8 @@ void ShowScreen(Scene& scene, const std::string& show) {
       hero->TakeDamage(hero->curryHp + 1);
     } else if (show == "victory") {
       gm->GameEnd(true);
+    } else if (show == "drops" || show == "box") {
+      ShowDrops(*hero, show == "box");
     } else if (show == "pause") {
       if (auto* battle = dynamic_cast<GamePanel*>(UIManager::Instance().TopPanel()))
         battle->OnPushClicked();

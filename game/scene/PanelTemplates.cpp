@@ -16,14 +16,17 @@
 #include "game/battle_ui/GamePanel.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
+#include "game/progression/BuffPanel.h"
 #include "game/progression/CombinePanel.h"
+#include "game/progression/DropSkillPanel.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/progression/ShowBuffGuide.h"
+#include "game/progression/ShowBuffPanel.h"
 #include "game/progression/SkillButton.h"
 #include "game/progression/SkillMsgUI.h"
-#include "game/scene/BuffPanel.h"
 #include "game/scene/BuffPanelGem.h"
+#include "game/scene/BuffTemplates.h"
 #include "game/scene/BuildServices.h"
-#include "game/scene/DropSkillPanel.h"
 #include "game/scene/EquPanel.h"
 #include "game/scene/HomeTemplates.h"
 #include "game/scene/LevelUpPanel.h"
@@ -36,8 +39,6 @@
 #include "game/scene/RemoveADPanel.h"
 #include "game/scene/RunEndTemplates.h"
 #include "game/scene/ShopPanel.h"
-#include "game/scene/ShowBuffGuide.h"
-#include "game/scene/ShowBuffPanel.h"
 #include "game/scene/SkillPanel.h"
 #include "game/services/AdPanle.h"
 #include "game/skills/SkillItem.h"
@@ -195,64 +196,6 @@ void AddCombineHint(Transform* card, SkillItem* item, int k) {
   item->lockIcon.emplace_back(lock);
   item->panel.emplace_back(hint);
   hint->SetActive(false);
-}
-
-// A skill card: its own object is the click area (the card component re-enables that button
-// when it is filled). The icon, the name, the level the skill reaches and what it does.
-SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
-  GameObject* card =
-      PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre, Vector2(208.0f, 340.0f),
-                            Vector2(-220.0f + 220.0f * static_cast<float>(i), 60.0f));
-  Image* back = card->AddComponent<Image>();
-  back->color(Color(0.24f, 0.3f, 0.5f, 1.0f));
-  PanelWidgets::Framed(back);
-  Button* b = card->AddComponent<Button>();
-  b->targetGraphic(back);
-  ColorBlock colors = b->colors();
-  colors.pressedColor = Color(0.68f, 0.68f, 0.72f, 1.0f);
-  b->colors(colors);
-  *button = b;
-  auto* item = card->AddComponent<SkillItem>();
-  Transform* c = card->transform();
-  item->image = PanelWidgets::AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 90),
-                                       Color::white());
-  item->text_Name =
-      PanelWidgets::AddLabel(c, "text_Name", "", 30, kCentre, Vector2(192, 44), Vector2(0, 8));
-  // Skill names run longer in some languages; they shrink to stay on the card.
-  item->text_Name->resizeTextForBestFit(true);
-  item->text_Name->resizeTextMinSize(18);
-  item->text_Name->resizeTextMaxSize(30);
-  item->text_title =
-      PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 26), Vector2(0, -150));
-  item->text_msg =
-      PanelWidgets::AddLabel(c, "text_msg", "", 28, kCentre, Vector2(190, 36), Vector2(0, -34));
-  item->text_msg->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
-  item->text_effect =
-      PanelWidgets::AddLabel(c, "text_effect", "", 24, kCentre, Vector2(188, 84), Vector2(0, -102));
-  item->text_effect->horizontalOverflow(Text::HorizontalWrapMode::Wrap);
-  item->text_effect->resizeTextForBestFit(true);
-  item->text_effect->resizeTextMinSize(18);
-  item->text_effect->resizeTextMaxSize(24);
-  item->text_effect->color(Color(0.86f, 0.9f, 1.0f, 1.0f));
-  GameObject* point = PanelWidgets::AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28),
-                                             Vector2(-18, -18), Color(1.0f, 0.3f, 0.3f, 1.0f))
-                          ->gameObject();
-  point->SetActive(false);
-  item->point = point;
-  item->showIcon = true;
-  for (int k = 0; k < 2; ++k) AddCombineHint(c, item, k);
-  return item;
-}
-
-// A rewarded-video button: the caption plus a small video badge in its corner.
-Button* AddVideoButton(Transform* parent, const std::string& name, const std::string& caption,
-                       const Vector2& position) {
-  Button* b =
-      PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f), Vector2(300.0f, 100.0f),
-                              position, Color(0.85f, 0.55f, 0.15f, 1.0f));
-  PanelWidgets::AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32),
-                         Vector2(-26, -18), Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
-  return b;
 }
 
 void BuildNewLevelUp(GameObject* go) {
@@ -423,6 +366,64 @@ Prefab MenuTemplate(UIPanelType type, LanguageKey title) {
 
 }  // namespace
 
+// A skill card: its own object is the click area (the card component re-enables that button
+// when it is filled). The icon, the name, the level the skill reaches and what it does.
+SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
+  GameObject* card =
+      PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre, Vector2(208.0f, 340.0f),
+                            Vector2(-220.0f + 220.0f * static_cast<float>(i), 60.0f));
+  Image* back = card->AddComponent<Image>();
+  back->color(Color(0.24f, 0.3f, 0.5f, 1.0f));
+  PanelWidgets::Framed(back);
+  Button* b = card->AddComponent<Button>();
+  b->targetGraphic(back);
+  ColorBlock colors = b->colors();
+  colors.pressedColor = Color(0.68f, 0.68f, 0.72f, 1.0f);
+  b->colors(colors);
+  *button = b;
+  auto* item = card->AddComponent<SkillItem>();
+  Transform* c = card->transform();
+  item->image = PanelWidgets::AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 90),
+                                       Color::white());
+  item->text_Name =
+      PanelWidgets::AddLabel(c, "text_Name", "", 30, kCentre, Vector2(192, 44), Vector2(0, 8));
+  // Skill names run longer in some languages; they shrink to stay on the card.
+  item->text_Name->resizeTextForBestFit(true);
+  item->text_Name->resizeTextMinSize(18);
+  item->text_Name->resizeTextMaxSize(30);
+  item->text_title =
+      PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 26), Vector2(0, -150));
+  item->text_msg =
+      PanelWidgets::AddLabel(c, "text_msg", "", 28, kCentre, Vector2(190, 36), Vector2(0, -34));
+  item->text_msg->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
+  item->text_effect =
+      PanelWidgets::AddLabel(c, "text_effect", "", 24, kCentre, Vector2(188, 84), Vector2(0, -102));
+  item->text_effect->horizontalOverflow(Text::HorizontalWrapMode::Wrap);
+  item->text_effect->resizeTextForBestFit(true);
+  item->text_effect->resizeTextMinSize(18);
+  item->text_effect->resizeTextMaxSize(24);
+  item->text_effect->color(Color(0.86f, 0.9f, 1.0f, 1.0f));
+  GameObject* point = PanelWidgets::AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28),
+                                             Vector2(-18, -18), Color(1.0f, 0.3f, 0.3f, 1.0f))
+                          ->gameObject();
+  point->SetActive(false);
+  item->point = point;
+  item->showIcon = true;
+  for (int k = 0; k < 2; ++k) AddCombineHint(c, item, k);
+  return item;
+}
+
+// A rewarded-video button: the caption plus a small video badge in its corner.
+Button* AddVideoButton(Transform* parent, const std::string& name, const std::string& caption,
+                       const Vector2& position) {
+  Button* b =
+      PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f), Vector2(300.0f, 100.0f),
+                              position, Color(0.85f, 0.55f, 0.15f, 1.0f));
+  PanelWidgets::AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32),
+                         Vector2(-26, -18), Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
+  return b;
+}
+
 void BuildPanelFrame(GameObject* go, UIPanelType type) {
   go->layer(5);  // UI
   PanelWidgets::Stretch(go);
@@ -473,7 +474,7 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::PausePanel:
       return Prefab{PanelTypeName(type), RunEndTemplates::BuildPause};
     case UIPanelType::BuffPanel:
-      return PlainTemplate<BuffPanel>(type);
+      return BuffTemplates::BuffPage();
     case UIPanelType::RemoveADPanel:
       return PlainTemplate<RemoveADPanel>(type);
     case UIPanelType::SkillPanel:
@@ -493,15 +494,15 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::NewLevelUpPanel:
       return Prefab{PanelTypeName(type), BuildNewLevelUp};
     case UIPanelType::DropSkillPanel:
-      return PlainTemplate<DropSkillPanel>(type);
+      return BuffTemplates::DropSkillPage();
     case UIPanelType::RandomBoxPanel:
       return PlainTemplate<RandomBoxPanel>(type);
     case UIPanelType::ShowBuffPanel:
-      return PlainTemplate<ShowBuffPanel>(type);
+      return BuffTemplates::ShowBuffPage();
     case UIPanelType::RandomBoxGuide:
       return PlainTemplate<RandomBoxGuide>(type);
     case UIPanelType::ShowBuffGuide:
-      return PlainTemplate<ShowBuffGuide>(type);
+      return BuffTemplates::ShowBuffGuidePage();
     case UIPanelType::End:
       break;
   }

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/EnemySpwan.h"
+#include "game/progression/BuffManager.h"
 #include "game/skills/FireAttack.h"
 #include "game/skills/IceAnim.h"
 #include "game/skills/IceAttack.h"
@@ -98,7 +99,10 @@ TEST_F(ElementalTest, ThreeIceShardsFanAroundTheHeroTwoUnitsOut) {
 
 // Fire, ice and wind hit for range × the hero's attack × the attack buff, truncated.
 TEST_F(ElementalTest, FireIceAndWindDamageWithTheDoubleAttackBuff) {
-  MagicAttack::attackBuff = [] { return 2.0f; };
+  // The double-attack button's buff, bought: no countdown, it runs to the run's end.
+  ASSERT_NE(BuffManager::instance, nullptr);
+  BuffManager::instance->FreeAttackBuff(180.0f, 0);
+  ASSERT_EQ(BuffManager::instance->getAttackBuff(), 2);
   hero->tempattack = 101.0f;
   missiles->InitAttack();
   SetInfo::Game_Level(11);  // fire's factor 1.5 from here on
