@@ -28,6 +28,7 @@
 #include "engine/platform/SettingsError.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/home/GuideTool.h"
 #include "game/scene/RunSeed.h"
 #include "render/Gl.h"
 #include "render/Palette.h"
@@ -196,6 +197,9 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   AudioMixer::Install(&audio_);
 
   for (const auto& [key, value] : o.prefs) PlayerPrefs::SetInt(key, value);
+  // Checks see a returning player, who has been through the tutorial, unless a --pref says
+  // otherwise for a step.
+  if (offscreen) GuideTool::MarkAllDone();
   // Start-up picks the language from the locale, so a chosen column goes in as its locale.
   if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);

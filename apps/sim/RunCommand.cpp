@@ -26,6 +26,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/home/GuideTool.h"
 #include "game/battle_ui/WinPanel.h"
 #include "game/devtools/StateReport.h"
 #include "game/frame/BasePanel.h"
@@ -306,6 +307,8 @@ int RunScriptedRun(const SimOptions& o) {
       return 1;
     }
     if (!o.locale.empty()) Locale::Override(o.locale);
+    // The sim's players have been through the tutorial and play the level they are given.
+    GuideTool::MarkAllDone();
     Json out;
     InputRecording record;
     if (!o.record.empty()) record.CaptureStore();

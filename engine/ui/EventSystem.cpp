@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -65,6 +67,10 @@ void EventSystem::RaycastAll(const Vector2& screenPosition,
     const Graphic* g = v.graphic;
     if (!g->raycastTarget() || !v.group.blocksRaycasts) return;
     if (v.clipped && !v.clip.Contains(screenPosition)) return;
+    // An element shrunk to nothing (a button hidden by scale 0) has no inside: inverting its
+    // transform would divide by zero and put every point in it.
+    const Vector3 scale = v.rectTransform->transform()->lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return;
     const Vector3 local = v.rectTransform->transform()->InverseTransformPoint(point);
     const Vector2 local2(local.x, local.y);
     if (!v.rect.Contains(local2) || !g->Raycast(local2)) return;

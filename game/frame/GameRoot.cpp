@@ -14,6 +14,7 @@
 #include "game/enemies/MonsterInfo.h"
 #include "game/frame/DevicePerformanceUtil.h"
 #include "game/frame/UIManager.h"
+#include "game/home/OffLineManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
@@ -48,8 +49,8 @@ void GameRoot::Start() {
   MLog::Log("去掉广告？" + NumberText::Bool(SetInfo::Shop_RemoveAD()));
   SetInfo::PlayerAttack(static_cast<float>(SetInfo::Skill_Power_Level() * 10 + 100));
   CheckLevelModel();
-  // OffLineManager::instance->StartOffLine(true) when Game_Level > 1: OffLineManager is not
-  // written yet.
+  if (SetInfo::Game_Level() > 1)
+    if (OffLineManager* offline = OffLineManager::_instance) offline->StartOffLine(true);
   if (DevicePerformanceUtil::GetDevicePerformanceLevel() != DevicePerformanceLevel::Low) {
     if (GameObject* blob = shadow.get()) Destroy(blob);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "game/home/GuideTool.h"
 #include "game/home/SkillVideoPlayer.h"
 
 namespace swarm {
@@ -16,7 +17,7 @@ void CombineItem::Awake() {
 
 void CombineItem::SetID(int combineId) {
   skillid = combineId - 116;
-  // waits for GuideTool (registers the button as tutorial point skillid once it is set up)
+  if (GuideTool::isInit) GuideTool::SetPoint(skillid, button);
 }
 
 void CombineItem::Init(SkillVideoPlayer* videoPlayer) {

@@ -26,14 +26,11 @@
 #include "game/scene/HomeTemplates.h"
 #include "game/scene/LevelUpPanel.h"
 #include "game/scene/LostPanel.h"
-#include "game/scene/OffLinePanel.h"
 #include "game/scene/PanelWidgets.h"
+#include "game/scene/BuildRewards.h"
+#include "game/scene/RewardTemplates.h"
 #include "game/scene/PetPanel.h"
-#include "game/scene/RandomBoxGuide.h"
-#include "game/scene/RandomBoxPanel.h"
-#include "game/scene/RemoveADPanel.h"
 #include "game/scene/RunEndTemplates.h"
-#include "game/scene/ShopPanel.h"
 #include "game/scene/ShowBuffGuide.h"
 #include "game/scene/ShowBuffPanel.h"
 #include "game/scene/SkillPanel.h"
@@ -390,17 +387,20 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::BuffPanel:
       return PlainTemplate<BuffPanel>(type);
     case UIPanelType::RemoveADPanel:
-      return PlainTemplate<RemoveADPanel>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildRemoveAD};
     case UIPanelType::SkillPanel:
       return Prefab{PanelTypeName(type), HomeTemplates::BuildSkillPage};
     case UIPanelType::EquPanel:
       return MenuTemplate<EquPanel>(type, LanguageKey::主页_8);
     case UIPanelType::PetPanel:
       return MenuTemplate<PetPanel>(type, LanguageKey::主页_11);
-    case UIPanelType::ShopPanel:
-      return MenuTemplate<ShopPanel>(type, LanguageKey::主页_7);
+    case UIPanelType::ShopPanel: {
+      const std::vector<int> packs = BuildRewards::LoadValues().packs;
+      return Prefab{PanelTypeName(type),
+                    [packs](GameObject* go) { RewardTemplates::BuildShop(go, packs); }};
+    }
     case UIPanelType::OffLinePanel:
-      return PlainTemplate<OffLinePanel>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildOffLine};
     case UIPanelType::AdPanle:
       return PlainTemplate<AdPanle>(type);
     case UIPanelType::BuffPanelGem:
@@ -410,11 +410,11 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::DropSkillPanel:
       return PlainTemplate<DropSkillPanel>(type);
     case UIPanelType::RandomBoxPanel:
-      return PlainTemplate<RandomBoxPanel>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildRandomBox};
     case UIPanelType::ShowBuffPanel:
       return PlainTemplate<ShowBuffPanel>(type);
     case UIPanelType::RandomBoxGuide:
-      return PlainTemplate<RandomBoxGuide>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildRandomBoxGuide};
     case UIPanelType::ShowBuffGuide:
       return PlainTemplate<ShowBuffGuide>(type);
     case UIPanelType::End:
