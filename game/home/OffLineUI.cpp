@@ -29,7 +29,8 @@ void OffLineUI::Start() {
           ClamCoin();
         },
         this);
-  Power(0.0f);
+  // The first enabling may have found the cap reached already.
+  if (!toScal) Power(0.0f);
 }
 
 void OffLineUI::OnEnable() {

@@ -39,6 +39,15 @@ std::string RandomBoxDraw::CardLabel(int id, int level) {
   return level < 0 ? "Lv.1" : "Lv." + std::to_string(level + 1);
 }
 
+SkillMsg2* RandomBoxDraw::Pick(const std::vector<SkillMsg2*>& offer, int a) {
+  const int n = std::min(3, static_cast<int>(offer.size()));
+  if (n == 0) return nullptr;
+  a = std::clamp(a, 0, n - 1);
+  SkillMsg2* skill = offer[static_cast<std::size_t>(a)];
+  if (skill != nullptr && skill->SkillID == kHeal) skill = offer[static_cast<std::size_t>((a + 1) % n)];
+  return skill;
+}
+
 SkillMsg2* RandomBoxDraw::Draw(SkillItem* item, Text* text_Button) {
   SkillManager* catalogue = SkillManager::_instance;
   std::vector<SkillMsg2*> offer;
@@ -50,9 +59,7 @@ SkillMsg2* RandomBoxDraw::Draw(SkillItem* item, Text* text_Button) {
     Debug::LogWarning("RandomBoxDraw: the skill offer is empty; the box holds nothing");
     return nullptr;
   }
-  const int a = Random::Range(0, n);
-  SkillMsg2* skill = offer[static_cast<std::size_t>(a)];
-  if (skill->SkillID == kHeal) skill = offer[static_cast<std::size_t>((a + 1) % n)];
+  SkillMsg2* skill = Pick(offer, Random::Range(0, n));
   const int id = skill->SkillID;
   const PlayerController* hero = PlayerController::instance;
   const int level = hero != nullptr ? hero->GetSkillLevel(id) : -1;

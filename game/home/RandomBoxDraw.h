@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace swarm {
 
@@ -19,6 +20,9 @@ class RandomBoxDraw {
   // name and label and `text_Button` with the double button's label. Null, with `item` and
   // `text_Button` untouched, when the offer is empty.
   static SkillMsg2* Draw(SkillItem* item, Text* text_Button);
+  // Entry `a` of the offer's first three (fewer when it holds fewer), the heal giving way to the
+  // next one; `a` is brought into range. Null for an empty offer.
+  static SkillMsg2* Pick(const std::vector<SkillMsg2*>& offer, int a);
   // The label of the card and of the double button for skill `id` at the hero's `level` (-1 when
   // not owned).
   static const char* ButtonLabel(int id);
