@@ -15,8 +15,8 @@
 
 #include "apps/sim/BalanceReport.h"
 #include "apps/sim/RunCommand.h"
-#include "apps/sim/SimServices.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimServices.h"
 #include "apps/sim/SimStore.h"
 #include "engine/data/DataError.h"
 #include "engine/platform/EventLog.h"

@@ -11,8 +11,8 @@ struct SimOptions;
 // player first leaves at the system's now (a fresh in-memory store with offline earnings
 // switched on, as after the first victory) and boots H hours later: the report adds the offline
 // earnings then offered ("offline": hours, on, secondsCounted, coinsPerMinute, coins, widget).
-// Returns the exit code: 0, or 1 when start-up failed (bad settings or data file, store that cannot be opened), with
-// the message on stderr.
+// Returns the exit code: 0, or 1 when start-up failed (bad settings or data file, store that cannot
+// be opened), with the message on stderr.
 int RunBoot(const SimOptions& options);
 
 }  // namespace swarm::sim

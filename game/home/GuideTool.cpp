@@ -60,7 +60,8 @@ void GuideTool::Awake() {
       b->onClick.Add(complete, this);
   isInit = true;
   SetActive(panel, false);
-  for (RectTransform* r : {ring, joinLevel, choseSkill, allSkill, dropSkill, levelUp, levelUpSkill, hand})
+  for (RectTransform* r :
+       {ring, joinLevel, choseSkill, allSkill, dropSkill, levelUp, levelUpSkill, hand})
     SetActive(r, false);
   SetActive(text_Double, false);
   SetActive(text_Level, false);
@@ -217,7 +218,8 @@ bool GuideTool::ShowGuide(int index, RectTransform* pos, std::function<void()> c
 
 void GuideTool::GuidleCallBack() {
   SetActive(panel, false);
-  for (RectTransform* r : {ring, joinLevel, choseSkill, allSkill, dropSkill, levelUp, levelUpSkill, hand})
+  for (RectTransform* r :
+       {ring, joinLevel, choseSkill, allSkill, dropSkill, levelUp, levelUpSkill, hand})
     SetActive(r, false);
   transform()->SetAsFirstSibling();
   trans.reset();

@@ -56,8 +56,8 @@ std::int64_t OffLineManager::ReadLastTime(const DateTime& now) {
   if (NumberText::ParseInt(text, stored)) decoded = DateTime::TryFromBinary(stored);
   if (!decoded) {
     if (!text.empty())
-      Debug::LogWarning(std::string("OffLineManager: the stored claim time \"") + text +
-                        "\" (" + kLastTimeKey + ") is unreadable; counting from now");
+      Debug::LogWarning(std::string("OffLineManager: the stored claim time \"") + text + "\" (" +
+                        kLastTimeKey + ") is unreadable; counting from now");
     StoreTime(encodedNow);
     return encodedNow;
   }
@@ -88,7 +88,8 @@ void OffLineManager::UpdateTimer() {
   lastTime = DateTime::FromBinary(lastLongTime);
   // Both as UTC instants: a change of time zone (or summer time) is no time away.
   timeSpan = now.ToUniversalTime() - lastTime.ToUniversalTime();
-  const std::int64_t elapsed = std::max<std::int64_t>(0, timeSpan.Ticks() / TimeSpan::TicksPerSecond);
+  const std::int64_t elapsed =
+      std::max<std::int64_t>(0, timeSpan.Ticks() / TimeSpan::TicksPerSecond);
   counted_ = static_cast<int>(std::min<std::int64_t>(maxTimeLength, elapsed));
   earnings_Size(kBaseRate * static_cast<float>(SetInfo::Skill_Offline_Level()) + kBaseRate);
   const float rate = earnings_Size();

@@ -68,7 +68,8 @@ void OffLinePanel::OnEnter() {
 }
 
 void OffLinePanel::UpdateUI(int /*tim*/, int coin) {
-  if (gameObject()->activeInHierarchy() && text_Num != nullptr) text_Num->text(std::to_string(coin));
+  if (gameObject()->activeInHierarchy() && text_Num != nullptr)
+    text_Num->text(std::to_string(coin));
 }
 
 void OffLinePanel::CliamCoin() {

@@ -26,7 +26,8 @@ void RandomBoxButton::Start() {
     gm->OnStatusChanged.Add([this](GameStatus o, GameStatus c) { ChangeStatus(o, c); }, this);
     gm->OnlevelUp.Add([this](int level) { ChangeLevel(level); }, this);
   }
-  if (AdManager* ads = AdManager::_instance) ads->RewardedLoadedEvent.Add([this] { AdLoaded(); }, this);
+  if (AdManager* ads = AdManager::_instance)
+    ads->RewardedLoadedEvent.Add([this] { AdLoaded(); }, this);
   subscribed_ = true;
   if (button_Show != nullptr)
     button_Show->onClick.Add(
@@ -117,8 +118,9 @@ Routine RandomBoxButton::TutorialWait() {
   }
   tutorial_ = Coroutine{};
   if (GuideTool* guide = GuideTool::_instance)
-    guide->ShowGuide(6, button_Show != nullptr ? RectTransform::Of(button_Show->gameObject()) : nullptr,
-                     [this] { End(); });
+    guide->ShowGuide(
+        6, button_Show != nullptr ? RectTransform::Of(button_Show->gameObject()) : nullptr,
+        [this] { End(); });
 }
 
 void RandomBoxButton::End() {
@@ -140,8 +142,9 @@ Routine RandomBoxButton::MagnetWait() {
   }
   while (!Playing() || Time::timeScale() < 1.0f) co_await NextFrame();
   if (GuideTool* guide = GuideTool::_instance)
-    guide->ShowGuide(7, button_Show != nullptr ? RectTransform::Of(button_Show->gameObject()) : nullptr,
-                     [this] { MagnetEnd(); });
+    guide->ShowGuide(
+        7, button_Show != nullptr ? RectTransform::Of(button_Show->gameObject()) : nullptr,
+        [this] { MagnetEnd(); });
 }
 
 void RandomBoxButton::MagnetEnd() {

@@ -44,7 +44,8 @@ SkillMsg2* RandomBoxDraw::Pick(const std::vector<SkillMsg2*>& offer, int a) {
   if (n == 0) return nullptr;
   a = std::clamp(a, 0, n - 1);
   SkillMsg2* skill = offer[static_cast<std::size_t>(a)];
-  if (skill != nullptr && skill->SkillID == kHeal) skill = offer[static_cast<std::size_t>((a + 1) % n)];
+  if (skill != nullptr && skill->SkillID == kHeal)
+    skill = offer[static_cast<std::size_t>((a + 1) % n)];
   return skill;
 }
 
@@ -65,7 +66,8 @@ SkillMsg2* RandomBoxDraw::Draw(SkillItem* item, Text* text_Button) {
   const int level = hero != nullptr ? hero->GetSkillLevel(id) : -1;
   if (text_Button != nullptr) text_Button->text(ButtonLabel(id));
   if (item != nullptr) {
-    item->Init(skill->IconName(), NewLevelUpPanel::GetSkillMsg(id, level), id, CardLabel(id, level));
+    item->Init(skill->IconName(), NewLevelUpPanel::GetSkillMsg(id, level), id,
+               CardLabel(id, level));
     item->ShowGroup(skill->combines, skill->combinesLevel, skill->IconName());
   }
   return skill;
@@ -93,10 +95,7 @@ void RandomBoxDraw::Open(Transform* box, std::function<void()> done) {
   }
   Tween::Kill(box);
   box->localScale(Vector3(0.6f, 0.6f, 0.6f));
-  DOScale(box, 1.15f, 0.45f)
-      .SetEase(Ease::OutBack)
-      .SetUpdate(true)
-      .OnComplete(std::move(done));
+  DOScale(box, 1.15f, 0.45f).SetEase(Ease::OutBack).SetUpdate(true).OnComplete(std::move(done));
 }
 
 }  // namespace swarm

@@ -67,7 +67,8 @@ void HomePanel::Awake() {
   SetInfo::OnCoinChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
   SetInfo::OnGemChanged.Add([this](int o, int n) { OnGemChanged(o, n); }, this);
   subscribed_ = true;
-  if (ShopManager* shop = ShopManager::instance) shop->onAdRemoved.Add([this] { OnRemoveAd(); }, this);
+  if (ShopManager* shop = ShopManager::instance)
+    shop->onAdRemoved.Add([this] { OnRemoveAd(); }, this);
   Wire(button_Start, this, &HomePanel::OnStartClicked);
   Wire(testskill, this, &HomePanel::OpenTestPanel);
   Wire(button_Clam_Coin, this, &HomePanel::OnClamCoin);
@@ -286,7 +287,8 @@ void HomePanel::MovePlayer(RectTransform* y) {
 
 void HomePanel::OnRemoveADClicked() {
   Handle<HomePanel> self(this);
-  if (ShopManager* shop = ShopManager::instance) shop->Buy(0, [self] {
+  if (ShopManager* shop = ShopManager::instance)
+    shop->Buy(0, [self] {
       if (HomePanel* p = self.get()) p->BuySuccessful();
     });
 }

@@ -83,9 +83,8 @@ SkillItem* AddBoxCard(Transform* parent) {
   Transform* c = card->transform();
   item->image = PanelWidgets::AddImage(c, "image", kCentre, Vector2(110.0f, 110.0f),
                                        Vector2(0.0f, 55.0f), Color::white());
-  item->text_Name =
-      PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(210.0f, 44.0f),
-                             Vector2(0.0f, -30.0f));
+  item->text_Name = PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(210.0f, 44.0f),
+                                           Vector2(0.0f, -30.0f));
   item->text_Name->resizeTextForBestFit(true);
   item->text_Name->resizeTextMinSize(14);
   item->text_Name->resizeTextMaxSize(28);
@@ -105,8 +104,8 @@ Transform* AddChest(Transform* parent, const Vector2& at) {
 
 GameObject* AddHand(Transform* parent, const std::string& name, const Vector2& size,
                     const Vector2& at) {
-  Image* hand = PanelWidgets::AddImage(parent, name, kCentre, size, at, Color::white(),
-                                       "UI/guide_hand_up");
+  Image* hand =
+      PanelWidgets::AddImage(parent, name, kCentre, size, at, Color::white(), "UI/guide_hand_up");
   return hand->gameObject();
 }
 
@@ -122,7 +121,8 @@ void AddOutline(Transform* rect) {
                {"edge_right", {1, 0}, {1, 1}, {kEdge, 0}}};
   for (const auto& e : edges) {
     Image* strip = PanelWidgets::AddImage(rect, e.name, kCentre, e.size, Vector2::zero(), kGold);
-    RectTransform::Of(strip->gameObject())->SetLayout(e.min, e.max, kCentre, e.size, Vector2::zero());
+    RectTransform::Of(strip->gameObject())
+        ->SetLayout(e.min, e.max, kCentre, e.size, Vector2::zero());
   }
 }
 
@@ -159,15 +159,16 @@ void RewardTemplates::BuildShop(GameObject* go, const std::vector<int>& packs) {
   HomeTemplates::BuildMenuPage(go, UIPanelType::ShopPanel, LanguageKey::主页_7);
   auto* panel = go->AddComponent<ShopPanel>();
   Transform* root = go->transform();
-  panel->button_close = PanelWidgets::AddButton(root, "button_close", "", Vector2(1.0f, 1.0f),
-                                                Vector2(72.0f, 72.0f), Vector2(-60.0f, -110.0f),
-                                                Color::white());
+  panel->button_close =
+      PanelWidgets::AddButton(root, "button_close", "", Vector2(1.0f, 1.0f), Vector2(72.0f, 72.0f),
+                              Vector2(-60.0f, -110.0f), Color::white());
   if (auto* face = panel->button_close->GetComponent<Image>()) face->sprite("UI/close_small");
 
   // The free gems, first.
-  Transform* free = Sliced(PanelWidgets::AddImage(root, "freeGems", kCentre, Vector2(640.0f, 200.0f),
-                                                  Vector2(0.0f, 330.0f), kCard, "UI/card_panel"))
-                        ->transform();
+  Transform* free =
+      Sliced(PanelWidgets::AddImage(root, "freeGems", kCentre, Vector2(640.0f, 200.0f),
+                                    Vector2(0.0f, 330.0f), kCard, "UI/card_panel"))
+          ->transform();
   PanelWidgets::AddImage(free, "gem", kCentre, Vector2(110.0f, 110.0f), Vector2(-230.0f, 0.0f),
                          Color::white(), "UI/gem");
   Text* label = PanelWidgets::AddLabel(free, "label", "", 34, kCentre, Vector2(300.0f, 50.0f),
@@ -181,10 +182,10 @@ void RewardTemplates::BuildShop(GameObject* go, const std::vector<int>& packs) {
   Button* gem = SpriteButton(free, "button_gem", LanguageKey::游戏界面_26, "UI/btn_orange",
                              Vector2(200.0f, 90.0f), Vector2(200.0f, 0.0f));
   VideoBadge(gem);
-  GameObject* veil = PanelWidgets::AddImage(gem->transform(), "mask", kCentre,
-                                            Vector2(200.0f, 90.0f), Vector2::zero(),
-                                            Color(0.05f, 0.06f, 0.1f, 0.6f), "UI/veil_round")
-                         ->gameObject();
+  GameObject* veil =
+      PanelWidgets::AddImage(gem->transform(), "mask", kCentre, Vector2(200.0f, 90.0f),
+                             Vector2::zero(), Color(0.05f, 0.06f, 0.1f, 0.6f), "UI/veil_round")
+          ->gameObject();
   veil->SetActive(false);
   auto* ad = gem->gameObject()->AddComponent<AdButton>();
   ad->mask = veil;
@@ -204,12 +205,11 @@ void RewardTemplates::BuildShop(GameObject* go, const std::vector<int>& packs) {
     Text* gems = PanelWidgets::AddLabel(p, "gems", std::to_string(packs[i]), 40, kCentre,
                                         Vector2(240.0f, 56.0f), Vector2(-60.0f, 0.0f));
     gems->color(kGold);
-    Image* tag = Sliced(PanelWidgets::AddImage(p, "priceTag", kCentre, Vector2(200.0f, 80.0f),
-                                               Vector2(200.0f, 0.0f), Color::white(),
-                                               "UI/btn_green"));
-    panel->text_Price.push_back(PanelWidgets::AddLabel(tag->transform(), "text_Price", "", 30,
-                                                       kCentre, Vector2(190.0f, 70.0f),
-                                                       Vector2::zero()));
+    Image* tag =
+        Sliced(PanelWidgets::AddImage(p, "priceTag", kCentre, Vector2(200.0f, 80.0f),
+                                      Vector2(200.0f, 0.0f), Color::white(), "UI/btn_green"));
+    panel->text_Price.push_back(PanelWidgets::AddLabel(
+        tag->transform(), "text_Price", "", 30, kCentre, Vector2(190.0f, 70.0f), Vector2::zero()));
     GameObject* cover = PanelWidgets::AddImage(p, "mask", kCentre, Vector2(640.0f, 170.0f),
                                                Vector2::zero(), Color(0.0f, 0.0f, 0.0f, 0.45f))
                             ->gameObject();
@@ -236,8 +236,8 @@ void RewardTemplates::BuildRemoveAD(GameObject* go) {
                                              Vector2(400.0f, 56.0f), Vector2(0.0f, -50.0f));
   panel->button_RemoveAd = SpriteButton(card, "button_RemoveAd", LanguageKey::商店_3,
                                         "UI/btn_orange", kWide, Vector2(135.0f, -160.0f));
-  panel->button_Cancel = SpriteButton(card, "button_Cancel", LanguageKey::技能抽取_3,
-                                      "UI/btn_blue", kWide, Vector2(-135.0f, -160.0f));
+  panel->button_Cancel = SpriteButton(card, "button_Cancel", LanguageKey::技能抽取_3, "UI/btn_blue",
+                                      kWide, Vector2(-135.0f, -160.0f));
 }
 
 void RewardTemplates::BuildRandomBox(GameObject* go) {
@@ -289,17 +289,17 @@ void RewardTemplates::BuildRandomBoxGuide(GameObject* go) {
   panel->item = AddBoxCard(p1);
   panel->button_Video = SpriteButton(p1, "button_Video", LanguageKey::技能抽取_1, "UI/btn_orange",
                                      kWide, Vector2(0.0f, -230.0f));
-  GameObject* twice = PanelWidgets::AddImage(p1, "button_Double", kCentre, kWide,
-                                             Vector2(135.0f, -230.0f), Color::white(),
-                                             "UI/btn_orange")
-                          ->gameObject();
+  GameObject* twice =
+      PanelWidgets::AddImage(p1, "button_Double", kCentre, kWide, Vector2(135.0f, -230.0f),
+                             Color::white(), "UI/btn_orange")
+          ->gameObject();
   panel->text_Button = PanelWidgets::AddLabel(twice->transform(), "label", "LV +2", 34, kCentre,
                                               kWide, Vector2::zero());
   panel->button_Double = twice;
   panel->button_Clam = SpriteButton(p1, "button_Clam", LanguageKey::技能抽取_2, "UI/btn_blue",
                                     kWide, Vector2(-135.0f, -230.0f));
-  panel->hand = RectTransform::Of(AddHand(p1, "hand", Vector2(90.0f, 120.0f),
-                                          Vector2(40.0f, -320.0f)));
+  panel->hand =
+      RectTransform::Of(AddHand(p1, "hand", Vector2(90.0f, 120.0f), Vector2(40.0f, -320.0f)));
   panel->page_1 = second;
 }
 
@@ -309,20 +309,20 @@ OffLineUI* RewardTemplates::AddOffLineUI(Transform* homePage) {
                                          Vector2(150.0f, 150.0f), Vector2(92.0f, 222.0f));
   Transform* w = go->transform();
   auto* ui = go->AddComponent<OffLineUI>();
-  GameObject* glow = PanelWidgets::AddImage(w, "glow", kCentre, Vector2(120.0f, 120.0f),
-                                            Vector2(0.0f, -2.0f), Color(1.0f, 0.85f, 0.3f, 0.6f),
-                                            "UI/halo_gold")
-                         ->gameObject();
+  GameObject* glow =
+      PanelWidgets::AddImage(w, "glow", kCentre, Vector2(120.0f, 120.0f), Vector2(0.0f, -2.0f),
+                             Color(1.0f, 0.85f, 0.3f, 0.6f), "UI/halo_gold")
+          ->gameObject();
   glow->SetActive(false);
   ui->glow = glow;
   Button* b = PanelWidgets::AddButton(w, "button", "", kCentre, Vector2(84.0f, 84.0f),
                                       Vector2(0.0f, -2.0f), Color::white());
   if (auto* face = b->GetComponent<Image>()) face->sprite("UI/offline_timer");
   ui->button = b;
-  GameObject* msg = Sliced(PanelWidgets::AddImage(w, "msg", kCentre, Vector2(150.0f, 40.0f),
-                                                  Vector2(0.0f, 56.0f), Color(0, 0, 0, 0.6f),
-                                                  "UI/pill_panel"))
-                        ->gameObject();
+  GameObject* msg =
+      Sliced(PanelWidgets::AddImage(w, "msg", kCentre, Vector2(150.0f, 40.0f), Vector2(0.0f, 56.0f),
+                                    Color(0, 0, 0, 0.6f), "UI/pill_panel"))
+          ->gameObject();
   PanelWidgets::AddImage(msg->transform(), "coin", Vector2(0.0f, 0.5f), Vector2(34.0f, 34.0f),
                          Vector2(20.0f, 0.0f), Color::white(), "UI/coin");
   ui->text_Coin = PanelWidgets::AddLabel(msg->transform(), "text_Coin", "0", 26, kCentre,
@@ -337,12 +337,11 @@ OffLineUI* RewardTemplates::AddOffLineUI(Transform* homePage) {
 }
 
 GuideTool* RewardTemplates::AddGuide(Transform* canvas) {
-  GameObject* go = PanelWidgets::Element(canvas, "GuideTool", kCentre, Vector2::zero(),
-                                         Vector2::zero());
+  GameObject* go =
+      PanelWidgets::Element(canvas, "GuideTool", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(go);
   Transform* g = go->transform();
-  GameObject* back =
-      PanelWidgets::Element(g, "panel", kCentre, Vector2::zero(), Vector2::zero());
+  GameObject* back = PanelWidgets::Element(g, "panel", kCentre, Vector2::zero(), Vector2::zero());
   PanelWidgets::Stretch(back);
   back->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.55f));
   auto highlight = [g](const std::string& name, const Vector2& anchor, const Vector2& size) {
@@ -355,8 +354,8 @@ GuideTool* RewardTemplates::AddGuide(Transform* canvas) {
   guide->panel = back;
   // Anchored so that the step's place, 400 units above the anchor, is the home page's first
   // level entry on the reference screen.
-  guide->joinLevel = highlight("joinLevel", Vector2(418.0f / 720.0f, 268.0f / 1280.0f),
-                               Vector2(210.0f, 210.0f));
+  guide->joinLevel =
+      highlight("joinLevel", Vector2(418.0f / 720.0f, 268.0f / 1280.0f), Vector2(210.0f, 210.0f));
   guide->choseSkill = highlight("choseSkill", kCentre, Vector2(200.0f, 300.0f));
   guide->allSkill = highlight("allSkill", kCentre, Vector2(300.0f, 100.0f));
   guide->levelUp = highlight("levelUp", kCentre, Vector2(200.0f, 80.0f));
@@ -364,14 +363,15 @@ GuideTool* RewardTemplates::AddGuide(Transform* canvas) {
   GameObject* row =
       PanelWidgets::Element(g, "levelUpSkill", kCentre, Vector2(640.0f, 120.0f), Vector2::zero());
   guide->levelUpSkill = RectTransform::Of(row);
-  Button* rowButton = PanelWidgets::AddButton(row->transform(), "button", "", kCentre,
-                                              Vector2::zero(), Vector2::zero(),
-                                              Color(1.0f, 0.9f, 0.5f, 0.18f));
+  Button* rowButton =
+      PanelWidgets::AddButton(row->transform(), "button", "", kCentre, Vector2::zero(),
+                              Vector2::zero(), Color(1.0f, 0.9f, 0.5f, 0.18f));
   PanelWidgets::Stretch(rowButton->gameObject());
   AddOutline(rowButton->transform());
-  guide->ring = RectTransform::Of(PanelWidgets::AddImage(g, "ring", kCentre, Vector2(200.0f, 200.0f),
-                                                         Vector2::zero(), kGold, "UI/halo_gold")
-                                      ->gameObject());
+  guide->ring =
+      RectTransform::Of(PanelWidgets::AddImage(g, "ring", kCentre, Vector2(200.0f, 200.0f),
+                                               Vector2::zero(), kGold, "UI/halo_gold")
+                            ->gameObject());
   guide->hand = RectTransform::Of(AddHand(g, "hand", Vector2(123.0f, 167.0f), Vector2::zero()));
   Text* level = PanelWidgets::AddLabel(g, "text_Level", "", 40, kCentre, Vector2(600.0f, 60.0f),
                                        Vector2::zero());

@@ -32,8 +32,8 @@ TEST(BootOffline, ReportsTheAmountOfferedAfterTheHoursAway) {
 // A store of the player's own is read as it is: off until the first victory, nothing offered.
 TEST(BootOffline, AStoreWithOfflineEarningsOffOffersNothing) {
   test::TempDir dir;
-  const test::SimResult boot = test::RunSim(
-      {"boot", "--offline-hours", "3", "--store", dir / "prefs.db", "--json"});
+  const test::SimResult boot =
+      test::RunSim({"boot", "--offline-hours", "3", "--store", dir / "prefs.db", "--json"});
   ASSERT_EQ(boot.code, 0) << boot.err;
   const json offline = json::parse(boot.out)["offline"];
   EXPECT_FALSE(offline["on"].get<bool>());

@@ -56,7 +56,7 @@ TEST(RandomBoxPick, LabelsTheCardAndTheDoubleButton) {
     const char* card;
     const char* button;
   } cases[] = {{101, -1, "Lv.1", "LV +2"}, {101, 0, "Lv.1", "LV +2"}, {102, 2, "Lv.3", "LV +2"},
-               {114, 1, "+10%", "+20%"},  {113, -1, "+20%", "+40%"}, {200, 4, "+200", "LV +2"}};
+               {114, 1, "+10%", "+20%"},   {113, -1, "+20%", "+40%"}, {200, 4, "+200", "LV +2"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(RandomBoxDraw::CardLabel(c.id, c.level), c.card);

@@ -31,7 +31,8 @@ class Shop : public ServicesTest {
     return go != nullptr && go->GetComponent<Text>() ? go->GetComponent<Text>()->text() : "<none>";
   }
   bool MaskOn(int pack) {
-    return h.Find(std::string(kShop) + "/button_Shop_" + std::to_string(pack) + "/mask")->activeSelf();
+    return h.Find(std::string(kShop) + "/button_Shop_" + std::to_string(pack) + "/mask")
+        ->activeSelf();
   }
 };
 
