@@ -187,6 +187,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildSpawner::Build(canvas->transform());
   BuildServices::Build(canvas->transform());
   BuildHome::Build(canvas->transform(), hero->transform(), mainCamera->GetComponent<Camera>());
+  BuildElemental::FrameHeroPicture(hero->transform());
   BuildRewards::Build(canvas->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
