@@ -11,6 +11,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/home/GuideTool.h"
+#include "game/progression/BuffManager.h"
 #include "game/services/AdManager.h"
 
 namespace swarm {
@@ -148,7 +149,7 @@ Routine RandomBoxButton::MagnetWait() {
 }
 
 void RandomBoxButton::MagnetEnd() {
-  // waits for BuffManager (Magnet(true): the magnet buff switched on)
+  if (BuffManager* buffs = BuffManager::instance) buffs->Magnet(true);
   PlayerPrefs::SetInt(GuideTool::kRandomBoxKey, 1);
 }
 

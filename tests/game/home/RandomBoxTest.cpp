@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/devtools/TestManager.h"
 #include "game/home/GuideTool.h"
+#include "game/progression/BuffManager.h"
 #include "game/home/RandomBoxButton.h"
 #include "game/home/RandomBoxDraw.h"
 #include "game/home/RandomBoxGuide.h"
@@ -204,9 +205,12 @@ TEST_F(RandomBoxTutorial, TheFreeBoxGrantsItsSkillThenTheMagnetEndsTheTutorial) 
   EXPECT_EQ(TopName(), "GamePanel(Clone)");
   PressScreen();
   EXPECT_EQ(PlayerPrefs::GetInt(GuideTool::kRandomBoxKey), 0);
+  ASSERT_NE(BuffManager::instance, nullptr);
+  EXPECT_FALSE(BuffManager::instance->magnet);
   Run(21.0f);
   EXPECT_EQ(TopName(), "ShowBuffGuide(Clone)");
   EXPECT_EQ(PlayerPrefs::GetInt(GuideTool::kRandomBoxKey), 1);
+  EXPECT_TRUE(BuffManager::instance->magnet);  // the tutorial's end switches the magnet on
 }
 
 }  // namespace
