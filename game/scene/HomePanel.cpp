@@ -29,6 +29,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdjustManager.h"
 #include "game/services/UploadTool.h"
+#include "game/skills/PlayerParam.h"
 
 namespace swarm {
 namespace {
@@ -154,6 +155,15 @@ void HomePanel::OnPause() {
 
 void HomePanel::OnResume() {
   BasePanel::OnResume();
+}
+
+bool HomePanel::OnBackKey() {
+  if (const GameObject* pop = boxPanel.get(); pop != nullptr && pop->activeSelf()) return true;
+  PlayerParam* hero = GetComponentInChildren<PlayerParam>();
+  const GameObject* list = hero != nullptr ? hero->skillPanel.get() : nullptr;
+  if (list == nullptr || !list->activeSelf()) return false;
+  hero->CloseSkilPanel();
+  return true;
 }
 
 void HomePanel::UpdateListmPoint() {

@@ -60,6 +60,10 @@ class HomePanel : public BasePanel {
   void OnExit() override;
   void OnPause() override;
   void OnResume() override;
+  // The back key closes the hero's upgrade list when it is open. While the box pop-up is up it
+  // does nothing: the box counts as opened already, so leaving the game would lose its coins, and
+  // only a claim closes it.
+  bool OnBackKey() override;
 
   void OnStartClicked();
   void OpenShop();
