@@ -35,6 +35,10 @@ std::vector<std::string> RuleBuys(int coins) {
 // Two runs from a fresh store: the first with nothing bought, the second on the level the first
 // left, with the first run's coins spent by the rule through the upgrade list.
 TEST(Campaign, SpendsARunsCoinsByTheRuleBeforeTheNextRun) {
+#ifdef SWARM_SANITIZED
+  GTEST_SKIP() << "runs in the optimised build: two whole bot runs take minutes under the "
+                  "sanitizers, and the purchases they drive are checked there by the home tests";
+#endif
   const test::SimResult r = test::RunSim({"campaign", "--runs", "2", "--seed", "3", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
   const json out = json::parse(r.out);
