@@ -10,12 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/NewLevelUpPanel.h"
 #include "game/scene/GameScene.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
@@ -150,6 +152,44 @@ void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths) {
     }
     Input::QueuePointerDown(s.from.x, s.from.y);
     s.step = 0;
+  });
+}
+
+void AddAutoPlay(Scene& scene) {
+  auto pressed = std::make_shared<bool>(false);
+  auto at = std::make_shared<Vector2>();
+  scene.AddHook(FramePhase::AfterUpdate, [&scene, pressed, at] {
+    if (*pressed) {
+      Input::QueuePointerUp(at->x, at->y);
+      *pressed = false;
+      return;
+    }
+    if (PlayerController* hero = PlayerController::instance) hero->curryHp = hero->maxHP;
+    auto press = [&](const char* path) {
+      GameObject* target = scene.Find(path);
+      if (target == nullptr || !target->activeInHierarchy() ||
+          !RectTransformUtility::ScreenCenter(target, *at))
+        return false;
+      Input::QueuePointerDown(at->x, at->y);
+      *pressed = true;
+      return true;
+    };
+    // The review prompt comes after a choice now and then: "Not now".
+    if (press("Canvas/RevivewUI/card/close")) return;
+    BasePanel* top = UIManager::Instance().TopPanel();
+    if (auto* choice = dynamic_cast<NewLevelUpPanel*>(top)) {
+      if (!choice->buttons.empty() && choice->buttons[0] && choice->buttons[0]->interactable())
+        choice->OnItemClicked(0);
+      return;
+    }
+    auto* battle = dynamic_cast<GamePanel*>(top);
+    if (battle == nullptr || Time::timeScale() > 0.0f) return;
+    // The combine notice waits for its button; the paused battle for a tap on the arena.
+    if (press("Canvas/GamePanel(Clone)/CombinePanel/button")) return;
+    *at = Vector2(static_cast<float>(Screen::width()) * 0.5f,
+                  static_cast<float>(Screen::height()) * 0.4f);
+    Input::QueuePointerDown(at->x, at->y);
+    *pressed = true;
   });
 }
 

@@ -186,6 +186,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildSpawner::Build(canvas->transform());
   BuildServices::Build(canvas->transform());
   BuildHome::Build(canvas->transform(), hero->transform(), mainCamera->GetComponent<Camera>());
+  BuildElemental::FrameHeroPicture(hero->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   // The catalogue was read in the root's Awake; its records must fit the projectiles they name.
