@@ -32,6 +32,7 @@ void BackKey::Update() {
     Platform::application().Quit();
     return;
   }
+  if (top->OnBackKey()) return;
   // A page object is shared by every place of its type, so its type is the entry that holds it.
   for (const auto& [type, panel] : ui.panelDict) {
     if (panel.get() != top) continue;

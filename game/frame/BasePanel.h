@@ -29,6 +29,10 @@ class BasePanel : public Component {
   virtual void OnResume();
   // Stops it taking touches, deactivates it and moves it first among its siblings.
   virtual void OnExit();
+  // The back key while this page is on top: true when the page took the key itself, closing
+  // something it holds open over its own contents; the key then neither closes the page nor
+  // leaves the game.
+  virtual bool OnBackKey() { return false; }
 
  private:
   CanvasGroup* EnsureCanvas();

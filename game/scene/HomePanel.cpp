@@ -32,6 +32,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdjustManager.h"
 #include "game/services/UploadTool.h"
+#include "game/skills/PlayerParam.h"
 
 namespace swarm {
 namespace {
@@ -139,7 +140,12 @@ void HomePanel::OnEnter() {
                            static_cast<float>(Screen::height()) * kHeroHeight));
     playerImg->transform()->localScale(Vector3::one());
   }
-  Show(boxPanel, false);
+  // A box opened before the page was left (a menu item, the S key) is stored as opened already:
+  // its pop-up comes back until one of its claims is taken, or its coins would be lost.
+  if (boxUnclaimed_)
+    OpenBox();
+  else
+    Show(boxPanel, false);
   if (heroCamera != nullptr) heroCamera->enabled(true);
   const AdManager* ads = AdManager::_instance;
   if (ads != nullptr && ads->IsRewardedAdReady())
@@ -159,6 +165,15 @@ void HomePanel::OnPause() {
 
 void HomePanel::OnResume() {
   BasePanel::OnResume();
+}
+
+bool HomePanel::OnBackKey() {
+  if (const GameObject* pop = boxPanel.get(); pop != nullptr && pop->activeSelf()) return true;
+  PlayerParam* hero = GetComponentInChildren<PlayerParam>();
+  const GameObject* list = hero != nullptr ? hero->skillPanel.get() : nullptr;
+  if (list == nullptr || !list->activeSelf()) return false;
+  hero->CloseSkilPanel();
+  return true;
 }
 
 void HomePanel::UpdateListmPoint() {
@@ -193,6 +208,7 @@ void HomePanel::OpenShop() {
 }
 
 void HomePanel::OpenBox() {
+  boxUnclaimed_ = true;
   Show(boxPanel, true);
   if (GameObject* pop = boxPanel.get()) pop->transform()->SetAsLastSibling();
   if (button_Clam_Coin != nullptr) button_Clam_Coin->transform()->localScale(Vector3::zero());
@@ -216,6 +232,7 @@ void HomePanel::AnimEnd() {
 }
 
 void HomePanel::OnClamCoin() {
+  boxUnclaimed_ = false;
   Show(boxPanel, false);
   PayBox(kBoxCoins);
   AdjustManager::Send(AdJustEventEnum::_2_click_clearance_treasure_ads_click);
@@ -241,6 +258,7 @@ void HomePanel::RewardVideoComplete(int purpose) {
     return;
   // The doubled claim instead of the plain one, not on top of it.
   PayBox(2 * kBoxCoins);
+  boxUnclaimed_ = false;
   Show(boxPanel, false);
   AdjustManager::Send(AdJustEventEnum::_2_play_clearance_doubletreasure_ads_click);
 }

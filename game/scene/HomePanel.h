@@ -60,10 +60,15 @@ class HomePanel : public BasePanel {
   void OnExit() override;
   void OnPause() override;
   void OnResume() override;
+  // The back key closes the hero's upgrade list when it is open. While the box pop-up is up it
+  // does nothing: the box counts as opened already, so leaving the game would lose its coins, and
+  // only a claim closes it.
+  bool OnBackKey() override;
 
   void OnStartClicked();
   void OpenShop();
-  // Opens the reward pop-up with both claim buttons at scale 0.
+  // Opens the reward pop-up with both claim buttons at scale 0. Until a claim is taken it opens
+  // again each time the page is entered.
   void OpenBox();
   // End of the pop-up's opening animation: the claim buttons grow in (0.3 s, real time).
   void AnimEnd();
@@ -99,6 +104,7 @@ class HomePanel : public BasePanel {
   void Layout();
   void Unsubscribe();
   bool subscribed_ = false;
+  bool boxUnclaimed_ = false;  // the pop-up is open and neither claim was taken
 };
 
 }  // namespace swarm

@@ -111,6 +111,27 @@ TEST_F(HomeScreen, NoInternalNameShowsOnTheMenuPages) {
   }
 }
 
+TEST_F(HomeScreen, ABoxLeftUnclaimedForAnotherPageIsThereOnTheWayBack) {
+  Put("Torvane_Game_Level", 3);
+  Boot();
+  const std::string entry = std::string(kHome) + "/scroll/Viewport/content/level_1";
+  ASSERT_TRUE(h.Tap(entry + "/button_Box"));
+  GameObject* pop = Home()->boxPanel.get();
+  ASSERT_TRUE(pop->activeSelf());
+  ASSERT_TRUE(h.Tap("MenuCanvas/UIMenu/item_0"));
+  h.Seconds(0.5f);
+  ASSERT_EQ(TopPanel(), "ShopPanel");
+  ASSERT_TRUE(h.Tap("MenuCanvas/UIMenu/item_2"));
+  h.Seconds(1.0f);
+  EXPECT_TRUE(pop->activeSelf());
+  ASSERT_TRUE(h.Tap(std::string(kHome) + "/boxPanel/button_Clam_Coin"));
+  EXPECT_EQ(SetInfo::Coin_Count(), 10000);
+  // Claimed: the next return finds the page without it.
+  UIManager::Instance().PopPanel();
+  UIManager::Instance().PushPanel(UIPanelType::HomePanel);
+  EXPECT_FALSE(pop->activeSelf());
+}
+
 TEST_F(HomeScreen, TheSkillPreviewButtonIsLockedUntilThePlayerPassesItsLevel) {
   Boot();
   auto* preview = Find(std::string(kHome) + "/TempButton")->GetComponent<TempButton>();
