@@ -20,9 +20,7 @@ struct ReturningUpgrades {
   int life = 0;
   int speed = 0;
   int pickRange = 0;
-  static ReturningUpgrades AtLevel(int level) {
-    return {2 * level, 2 * level, level, level / 2};
-  }
+  static ReturningUpgrades AtLevel(int level) { return {2 * level, 2 * level, level, level / 2}; }
 };
 
 }  // namespace swarm::sim

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/sim/RunCommand.h"
-#include "apps/sim/SimServices.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimServices.h"
 #include "engine/data/DataError.h"
 #include "engine/input/InputRecording.h"
 #include "engine/platform/BuildVersion.h"

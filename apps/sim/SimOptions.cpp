@@ -8,14 +8,12 @@
 namespace swarm::sim {
 namespace {
 
-
 // "A-B" or "A": level indices, A no more than B.
 bool LevelRange(const std::string& v, int& first, int& last, std::string& why) {
   const std::size_t dash = v.find('-', 1);
   if (!CliNumber::Int(v.substr(0, dash), 0, 100000, first, why)) return false;
   last = first;
-  if (dash != std::string::npos &&
-      !CliNumber::Int(v.substr(dash + 1), first, 100000, last, why))
+  if (dash != std::string::npos && !CliNumber::Int(v.substr(dash + 1), first, 100000, last, why))
     return false;
   return true;
 }

@@ -15,8 +15,7 @@ AnimSystem::AnimSystem(Scene& scene) : scene_(scene) {
       kAnimationHookOrder);
   effectsHook_ = scene_.AddHook(
       FramePhase::AfterLateUpdate,
-      [this] { AdvanceEffects(Time::deltaTime(), Time::unscaledDeltaTime()); },
-      kEffectsHookOrder);
+      [this] { AdvanceEffects(Time::deltaTime(), Time::unscaledDeltaTime()); }, kEffectsHookOrder);
 }
 
 AnimSystem::~AnimSystem() {

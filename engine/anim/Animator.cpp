@@ -16,14 +16,20 @@ using Mode = AnimatorConditionMode;
 
 const std::string kNoState;
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v) {
+  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 const char* TypeName(Type t) {
   switch (t) {
-    case Type::Float: return "Float";
-    case Type::Int: return "Int";
-    case Type::Bool: return "Bool";
-    case Type::Trigger: return "Trigger";
+    case Type::Float:
+      return "Float";
+    case Type::Int:
+      return "Int";
+    case Type::Bool:
+      return "Bool";
+    case Type::Trigger:
+      return "Trigger";
   }
   return "?";
 }
@@ -33,7 +39,9 @@ constexpr float kMaxLoopsPerFrame = 16.0f;
 
 }  // namespace
 
-Animator::Animator() { layers_.push_back(Layer{1.0f, -1, {}, 0.0f, 0, true}); }
+Animator::Animator() {
+  layers_.push_back(Layer{1.0f, -1, {}, 0.0f, 0, true});
+}
 
 Animator::~Animator() {
   if (system_) system_->Remove(this);
@@ -260,7 +268,8 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 const std::string& Animator::GetCurrentStateName(int layer) const {
   if (layer < 0 || layer >= layerCount()) return kNoState;
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
-  if (controller_) return controller_->layer(layer).description.states[static_cast<std::size_t>(l.state)].name;
+  if (controller_)
+    return controller_->layer(layer).description.states[static_cast<std::size_t>(l.state)].name;
   return l.freeState;
 }
 
@@ -276,7 +285,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   info.name = GetCurrentStateName(layer);
   info.normalizedTime = l.normalizedTime;
   if (controller_) {
-    const AnimatorState& s = controller_->layer(layer).description.states[static_cast<std::size_t>(l.state)];
+    const AnimatorState& s =
+        controller_->layer(layer).description.states[static_cast<std::size_t>(l.state)];
     info.length = s.length;
     info.loop = s.loop;
   } else {
@@ -294,12 +304,24 @@ bool Animator::Holds(const AnimatorController::Transition& t, const Layer& layer
     const Param& p = params_[static_cast<std::size_t>(c.parameter)];
     bool ok = false;
     switch (c.mode) {
-      case Mode::If: ok = p.b; break;
-      case Mode::IfNot: ok = !p.b; break;
-      case Mode::Greater: ok = p.type == Type::Int ? p.i > c.threshold : p.f > c.threshold; break;
-      case Mode::Less: ok = p.type == Type::Int ? p.i < c.threshold : p.f < c.threshold; break;
-      case Mode::Equals: ok = p.i == static_cast<int>(std::lround(c.threshold)); break;
-      case Mode::NotEqual: ok = p.i != static_cast<int>(std::lround(c.threshold)); break;
+      case Mode::If:
+        ok = p.b;
+        break;
+      case Mode::IfNot:
+        ok = !p.b;
+        break;
+      case Mode::Greater:
+        ok = p.type == Type::Int ? p.i > c.threshold : p.f > c.threshold;
+        break;
+      case Mode::Less:
+        ok = p.type == Type::Int ? p.i < c.threshold : p.f < c.threshold;
+        break;
+      case Mode::Equals:
+        ok = p.i == static_cast<int>(std::lround(c.threshold));
+        break;
+      case Mode::NotEqual:
+        ok = p.i != static_cast<int>(std::lround(c.threshold));
+        break;
     }
     if (!ok) return false;
   }
@@ -331,7 +353,9 @@ void Animator::EvaluateTransitions(int layer) {
   Enter(layer, taken->to, 0.0f);
 }
 
-bool Animator::StillRunning() const { return isActiveAndEnabled(); }
+bool Animator::StillRunning() const {
+  return isActiveAndEnabled();
+}
 
 void Animator::AdvanceLayer(int layer, float deltaTime) {
   Layer& l = layers_[static_cast<std::size_t>(layer)];
@@ -339,7 +363,8 @@ void Animator::AdvanceLayer(int layer, float deltaTime) {
   bool loop = true;
   const std::vector<AnimationEvent>* events = nullptr;
   if (controller_) {
-    const AnimatorState& s = controller_->layer(layer).description.states[static_cast<std::size_t>(l.state)];
+    const AnimatorState& s =
+        controller_->layer(layer).description.states[static_cast<std::size_t>(l.state)];
     length = s.length;
     stateSpeed = s.speed;
     loop = s.loop;
@@ -443,7 +468,9 @@ Animator::IKGoal& Animator::Goal(AvatarIKGoal goal) {
   return goals_[i >= 0 && i < 4 ? i : 0];
 }
 
-void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) { Goal(goal).position = position; }
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) {
+  Goal(goal).position = position;
+}
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
   Goal(goal).positionWeight = Clamp01(weight);
 }
@@ -453,9 +480,17 @@ void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) {
 void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
   Goal(goal).rotationWeight = Clamp01(weight);
 }
-Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
-float Animator::GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
-Quaternion Animator::GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
-float Animator::GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const {
+  return Goal(goal).position;
+}
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
+  return Goal(goal).positionWeight;
+}
+Quaternion Animator::GetIKRotation(AvatarIKGoal goal) const {
+  return Goal(goal).rotation;
+}
+float Animator::GetIKRotationWeight(AvatarIKGoal goal) const {
+  return Goal(goal).rotationWeight;
+}
 
 }  // namespace swarm

@@ -43,10 +43,10 @@ struct AnimatorStateInfo {
 //
 // Each frame (AnimSystem, Tweens phase) every layer in order: transitions are checked (the
 // any-state ones first, then the current state's own, each in written order; the first that
-// holds is taken, and the triggers it tests are reset), then time advances by deltaTime × speed × state speed / length
-// and the events passed are called (AnimationEvent: OnEvent, then the handlers bound with
-// BindEvent, then SendMessage of the name on this object). Events of a layer weighing 0 are
-// skipped. At time scale 0 (Normal mode) nothing advances and no transition is taken. Then,
+// holds is taken, and the triggers it tests are reset), then time advances by deltaTime × speed ×
+// state speed / length and the events passed are called (AnimationEvent: OnEvent, then the handlers
+// bound with BindEvent, then SendMessage of the name on this object). Events of a layer weighing 0
+// are skipped. At time scale 0 (Normal mode) nothing advances and no transition is taken. Then,
 // every frame (paused or not: it is the pose pass), OnAnimatorIK(layer) is raised for each layer
 // with an IK pass (layer 0 when free-form). Play takes effect at once, not at the next step.
 //
@@ -149,8 +149,8 @@ class Animator : public Component {
   };
   struct Layer {
     float weight = 0.0f;
-    int state = -1;          // controller state index
-    std::string freeState;   // free-form: the state's name
+    int state = -1;         // controller state index
+    std::string freeState;  // free-form: the state's name
     float normalizedTime = 0.0f;
     std::uint32_t entries = 0;  // counts state entries, so an event walk stops after a change
     bool ikPass = false;

@@ -12,9 +12,12 @@ using Mode = AnimatorConditionMode;
 
 bool ModeFits(Mode mode, Type type) {
   switch (type) {
-    case Type::Bool: return mode == Mode::If || mode == Mode::IfNot;
-    case Type::Trigger: return mode == Mode::If;
-    case Type::Float: return mode == Mode::Greater || mode == Mode::Less;
+    case Type::Bool:
+      return mode == Mode::If || mode == Mode::IfNot;
+    case Type::Trigger:
+      return mode == Mode::If;
+    case Type::Float:
+      return mode == Mode::Greater || mode == Mode::Less;
     case Type::Int:
       return mode == Mode::Greater || mode == Mode::Less || mode == Mode::Equals ||
              mode == Mode::NotEqual;
@@ -26,7 +29,9 @@ bool KnownType(Type type) {
   return type == Type::Float || type == Type::Int || type == Type::Bool || type == Type::Trigger;
 }
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quote(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 }  // namespace
 
@@ -59,8 +64,8 @@ AnimatorController::AnimatorController(std::string name,
   }
 }
 
-AnimatorController::Layer AnimatorController::CompileLayer(const std::string& at,
-                                                           AnimatorControllerLayer description) const {
+AnimatorController::Layer AnimatorController::CompileLayer(
+    const std::string& at, AnimatorControllerLayer description) const {
   Layer out;
   out.description = std::move(description);
   AnimatorControllerLayer& d = out.description;
@@ -80,8 +85,9 @@ AnimatorController::Layer AnimatorController::CompileLayer(const std::string& at
         Fail(eventAt + " " + Quote(e.functionName), "time must lie in 0..1");
     }
     // The player walks events in time order; equal times keep their written order.
-    std::stable_sort(s.events.begin(), s.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        s.events.begin(), s.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
   out.defaultState = d.defaultState.empty() ? 0 : StateIndex(d, d.defaultState);
   if (out.defaultState < 0)

@@ -37,7 +37,9 @@ void LineRenderer::SetPositions(const Vector3* positions, int count) {
   points_.assign(positions, positions + count);
 }
 
-void LineRenderer::SetPositions(const std::vector<Vector3>& positions) { points_ = positions; }
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+  points_ = positions;
+}
 
 int LineRenderer::GetPositions(Vector3* out, int capacity) const {
   const int n = positionCount() < capacity ? positionCount() : capacity;
@@ -55,7 +57,9 @@ float LineRenderer::WidthAt(float t) const {
   return (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_;
 }
 
-Color LineRenderer::ColorAt(float t) const { return Color::Lerp(startColor_, endColor_, t); }
+Color LineRenderer::ColorAt(float t) const {
+  return Color::Lerp(startColor_, endColor_, t);
+}
 
 Bounds LineRenderer::bounds() const {
   if (points_.empty()) return Bounds(transform()->position(), Vector3::zero());

@@ -68,8 +68,9 @@ void MeshAnimator::Play(std::string_view clipName) {
   if (clip < 0) {
     if (std::find(warned_.begin(), warned_.end(), clipName) == warned_.end()) {
       warned_.emplace_back(clipName);
-      Debug::LogWarning("MeshAnimator on '" + (gameObject() ? gameObject()->name() : std::string()) +
-                        "': no clip '" + std::string(clipName) + "'; keeping '" + currentClip() + "'");
+      Debug::LogWarning("MeshAnimator on '" +
+                        (gameObject() ? gameObject()->name() : std::string()) + "': no clip '" +
+                        std::string(clipName) + "'; keeping '" + currentClip() + "'");
     }
     return;
   }
@@ -79,7 +80,9 @@ void MeshAnimator::Play(std::string_view clipName) {
   playing_ = true;
 }
 
-void MeshAnimator::Stop() { playing_ = false; }
+void MeshAnimator::Stop() {
+  playing_ = false;
+}
 
 const std::string& MeshAnimator::currentClip() const {
   return current_ >= 0 ? clips_[static_cast<std::size_t>(current_)].name : kNoClip;

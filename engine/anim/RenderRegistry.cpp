@@ -21,22 +21,42 @@ RenderRegistry* RenderRegistry::current() {
 void RenderRegistry::Add(Renderer* r) {
   all_.Add(r);
   switch (r->rendererKind()) {
-    case RendererKind::Mesh: meshes_.Add(static_cast<MeshRenderer*>(r)); break;
-    case RendererKind::SkinnedMesh: skinned_.Add(static_cast<SkinnedMeshRenderer*>(r)); break;
-    case RendererKind::Sprite: sprites_.Add(static_cast<SpriteRenderer*>(r)); break;
-    case RendererKind::Trail: trails_.Add(static_cast<TrailRenderer*>(r)); break;
-    case RendererKind::Line: lines_.Add(static_cast<LineRenderer*>(r)); break;
+    case RendererKind::Mesh:
+      meshes_.Add(static_cast<MeshRenderer*>(r));
+      break;
+    case RendererKind::SkinnedMesh:
+      skinned_.Add(static_cast<SkinnedMeshRenderer*>(r));
+      break;
+    case RendererKind::Sprite:
+      sprites_.Add(static_cast<SpriteRenderer*>(r));
+      break;
+    case RendererKind::Trail:
+      trails_.Add(static_cast<TrailRenderer*>(r));
+      break;
+    case RendererKind::Line:
+      lines_.Add(static_cast<LineRenderer*>(r));
+      break;
   }
 }
 
 void RenderRegistry::Remove(Renderer* r, RendererKind kind) {
   all_.Remove(r);
   switch (kind) {
-    case RendererKind::Mesh: meshes_.Remove(static_cast<MeshRenderer*>(r)); break;
-    case RendererKind::SkinnedMesh: skinned_.Remove(static_cast<SkinnedMeshRenderer*>(r)); break;
-    case RendererKind::Sprite: sprites_.Remove(static_cast<SpriteRenderer*>(r)); break;
-    case RendererKind::Trail: trails_.Remove(static_cast<TrailRenderer*>(r)); break;
-    case RendererKind::Line: lines_.Remove(static_cast<LineRenderer*>(r)); break;
+    case RendererKind::Mesh:
+      meshes_.Remove(static_cast<MeshRenderer*>(r));
+      break;
+    case RendererKind::SkinnedMesh:
+      skinned_.Remove(static_cast<SkinnedMeshRenderer*>(r));
+      break;
+    case RendererKind::Sprite:
+      sprites_.Remove(static_cast<SpriteRenderer*>(r));
+      break;
+    case RendererKind::Trail:
+      trails_.Remove(static_cast<TrailRenderer*>(r));
+      break;
+    case RendererKind::Line:
+      lines_.Remove(static_cast<LineRenderer*>(r));
+      break;
   }
 }
 
@@ -46,6 +66,8 @@ void RenderRegistry::Add(Camera* camera) {
   });
 }
 
-void RenderRegistry::Remove(Camera* camera) { cameras_.Remove(camera); }
+void RenderRegistry::Remove(Camera* camera) {
+  cameras_.Remove(camera);
+}
 
 }  // namespace swarm

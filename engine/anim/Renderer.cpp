@@ -11,7 +11,9 @@
 
 namespace swarm {
 
-Renderer::~Renderer() { Unregister(); }
+Renderer::~Renderer() {
+  Unregister();
+}
 
 const std::vector<Renderer*>& Renderer::AllEnabled(Scene& scene) {
   return scene.System<RenderRegistry>().renderers();
@@ -28,7 +30,9 @@ void Renderer::OnEnable() {
   registry_->Add(this);
 }
 
-void Renderer::OnDisable() { Unregister(); }
+void Renderer::OnDisable() {
+  Unregister();
+}
 
 std::shared_ptr<Material> Renderer::Own(std::size_t slot) {
   if (!owned_[slot] && materials_[slot]) {

@@ -46,7 +46,9 @@ class Renderer : public Component {
   std::shared_ptr<Material> sharedMaterial() const;
   void sharedMaterial(std::shared_ptr<Material> value) { material(std::move(value)); }
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-  void sharedMaterials(std::vector<std::shared_ptr<Material>> value) { materials(std::move(value)); }
+  void sharedMaterials(std::vector<std::shared_ptr<Material>> value) {
+    materials(std::move(value));
+  }
 
   // Draw order among renderers of the same queue (higher draws later).
   int sortingOrder() const { return sortingOrder_; }

@@ -22,9 +22,15 @@ ScreenState& state() {
 
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
-bool Screen::fullScreen() { return state().fullScreen; }
+int Screen::width() {
+  return state().width;
+}
+int Screen::height() {
+  return state().height;
+}
+bool Screen::fullScreen() {
+  return state().fullScreen;
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) {
@@ -38,10 +44,20 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   s.fullScreen = fullScreen;
 }
 
-float Screen::dpi() { return state().dpi; }
-void Screen::dpi(float value) { state().dpi = value > 0.0f ? value : 0.0f; }
-int Screen::sleepTimeout() { return state().sleepTimeout; }
-void Screen::sleepTimeout(int value) { state().sleepTimeout = value; }
-void Screen::Reset() { state() = ScreenState(); }
+float Screen::dpi() {
+  return state().dpi;
+}
+void Screen::dpi(float value) {
+  state().dpi = value > 0.0f ? value : 0.0f;
+}
+int Screen::sleepTimeout() {
+  return state().sleepTimeout;
+}
+void Screen::sleepTimeout(int value) {
+  state().sleepTimeout = value;
+}
+void Screen::Reset() {
+  state() = ScreenState();
+}
 
 }  // namespace swarm

@@ -19,16 +19,26 @@ void Emit(LogType type, const std::string& message) {
 }
 }  // namespace
 
-void Debug::Log(const std::string& message) { Emit(LogType::Log, message); }
-void Debug::LogWarning(const std::string& message) { Emit(LogType::Warning, message); }
-void Debug::LogError(const std::string& message) { Emit(LogType::Error, message); }
+void Debug::Log(const std::string& message) {
+  Emit(LogType::Log, message);
+}
+void Debug::LogWarning(const std::string& message) {
+  Emit(LogType::Warning, message);
+}
+void Debug::LogError(const std::string& message) {
+  Emit(LogType::Error, message);
+}
 Debug::Sink Debug::SetSink(Sink s) {
   Sink old = std::move(sink());
   sink() = std::move(s);
   return old;
 }
-void Debug::quiet(bool mute) { g_quiet = mute; }
-bool Debug::quiet() { return g_quiet; }
+void Debug::quiet(bool mute) {
+  g_quiet = mute;
+}
+bool Debug::quiet() {
+  return g_quiet;
+}
 
 void MLog::Log(const std::string& message) {
   if (g_mlogEnabled) Debug::Log(message);
@@ -39,7 +49,11 @@ void MLog::LogWarning(const std::string& message) {
 void MLog::LogError(const std::string& message) {
   if (g_mlogEnabled) Debug::LogError(message);
 }
-bool MLog::enabled() { return g_mlogEnabled; }
-void MLog::enabled(bool on) { g_mlogEnabled = on; }
+bool MLog::enabled() {
+  return g_mlogEnabled;
+}
+void MLog::enabled(bool on) {
+  g_mlogEnabled = on;
+}
 
 }  // namespace swarm

@@ -29,9 +29,7 @@ class Handle {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const Handle& o) const {
-    return get() == o.get();
-  }
+  bool operator==(const Handle& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
   void reset() { slot_ = generation_ = 0; }
 

@@ -33,6 +33,8 @@ class Object {
   std::int64_t instanceId_;
 };
 
-inline void Destroy(Object* target, float delay = 0.0f) { Object::Destroy(target, delay); }
+inline void Destroy(Object* target, float delay = 0.0f) {
+  Object::Destroy(target, delay);
+}
 
 }  // namespace swarm

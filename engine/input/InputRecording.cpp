@@ -42,7 +42,8 @@ class Reader {
   bool Text(const char* key, std::string& out) {
     const Json* v = Field(key);
     if (v == nullptr) return false;
-    if (!v->is_string()) return Fail(std::string("\"") + key + "\" is " + v->dump() + ", not a text");
+    if (!v->is_string())
+      return Fail(std::string("\"") + key + "\" is " + v->dump() + ", not a text");
     out = v->get<std::string>();
     return true;
   }
@@ -70,7 +71,9 @@ class Reader {
   std::string& error_;
 };
 
-bool FiniteNumber(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool FiniteNumber(const Json& v) {
+  return v.is_number() && std::isfinite(v.get<double>());
+}
 
 bool ReadEvent(const Json& j, int frames, int previous, InputRecording::Event& out,
                std::string& why) {
@@ -151,15 +154,16 @@ bool ReadDocument(const Json& doc, const std::string& thisBuild, InputRecording&
   const Json* ft = read.Field("frameTime");
   if (ft == nullptr) return false;
   if (!FiniteNumber(*ft) || (frameTime = ft->get<double>()) < 0.001 || frameTime > 1.0)
-    return read.Fail("\"frameTime\" is " + ft->dump() + ", not a number of seconds from 0.001 to 1");
+    return read.Fail("\"frameTime\" is " + ft->dump() +
+                     ", not a number of seconds from 0.001 to 1");
   r.frameTime = ft->get<float>();
   const Json* screen = nullptr;
   const Json* store = nullptr;
   const Json* events = nullptr;
-  if (!read.Text("source", r.source) || !read.Text("locale", r.locale) || !read.Int("seed", INT32_MIN, INT32_MAX, r.seed) ||
-      !read.Int("level", -1, 100000, r.level) || !read.Int("frames", 1, kMaxFrames, r.frames) ||
-      !read.Array("screen", screen) || !read.Array("store", store) ||
-      !read.Array("events", events))
+  if (!read.Text("source", r.source) || !read.Text("locale", r.locale) ||
+      !read.Int("seed", INT32_MIN, INT32_MAX, r.seed) || !read.Int("level", -1, 100000, r.level) ||
+      !read.Int("frames", 1, kMaxFrames, r.frames) || !read.Array("screen", screen) ||
+      !read.Array("store", store) || !read.Array("events", events))
     return false;
   if (screen->size() != 2 || !(*screen)[0].is_number_integer() ||
       !(*screen)[1].is_number_integer() || (*screen)[0] < 0 || (*screen)[1] < 0 ||
@@ -266,7 +270,9 @@ InputRecorder::InputRecorder(InputRecording& into) : into_(into) {
   Input::ObserveQueue([this](const InputEvent& e) { into_.events.push_back({frame_, e}); });
 }
 
-InputRecorder::~InputRecorder() { Input::ObserveQueue({}); }
+InputRecorder::~InputRecorder() {
+  Input::ObserveQueue({});
+}
 
 void InputPlayback::Queue(int frame) {
   while (next_ < from_.events.size() && from_.events[next_].frame <= frame)

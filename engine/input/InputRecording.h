@@ -35,7 +35,7 @@ struct InputRecording {
   int screenWidth = 0;
   int screenHeight = 0;
   std::vector<std::pair<std::string, PrefValue>> store;  // the store's values at the start
-  std::vector<Event> events;                              // in the order queued
+  std::vector<Event> events;                             // in the order queued
 
   // Writes the file; false with the reason in `error`.
   bool Save(const std::string& path, std::string& error) const;

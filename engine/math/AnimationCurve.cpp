@@ -8,13 +8,19 @@
 namespace swarm {
 namespace {
 
-bool IsFinite(float f) { return std::isfinite(f); }
+bool IsFinite(float f) {
+  return std::isfinite(f);
+}
 
-float Slope(const Keyframe& a, const Keyframe& b) { return (b.value - a.value) / (b.time - a.time); }
+float Slope(const Keyframe& a, const Keyframe& b) {
+  return (b.value - a.value) / (b.time - a.time);
+}
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { this->keys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+  this->keys(std::move(keys));
+}
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
     : AnimationCurve(std::vector<Keyframe>(keys)) {}
@@ -100,16 +106,16 @@ float AnimationCurve::Evaluate(float time) const {
   float t = (time - a.time) / span;
   float t2 = t * t;
   float t3 = t2 * t;
-  return (2.0f * t3 - 3.0f * t2 + 1.0f) * a.value + (t3 - 2.0f * t2 + t) * m0 +
-         (t3 - t2) * m1 + (-2.0f * t3 + 3.0f * t2) * b.value;
+  return (2.0f * t3 - 3.0f * t2 + 1.0f) * a.value + (t3 - 2.0f * t2 + t) * m0 + (t3 - t2) * m1 +
+         (-2.0f * t3 + 3.0f * t2) * b.value;
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd,
                                       float valueEnd) {
   if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
   float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-  return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope),
-                         Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+  return AnimationCurve(
+      {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,

@@ -55,8 +55,7 @@ class AnimationCurve {
   // Straight line from (t0, v0) to (t1, v1); a single key when t0 == t1.
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
   // Ease in and out (flat tangents) from (t0, v0) to (t1, v1); a single key when t0 == t1.
-  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
-                                  float valueEnd);
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
   // Flat at value from timeStart to timeEnd (a single key when they are equal).
   static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 

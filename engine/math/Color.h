@@ -51,7 +51,7 @@ struct Color {
 
   // 8-bit channels (as colour pickers and image files give them) mapped to [0, 1] by /255.
   static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                                    std::uint8_t a = 255) {
+                                   std::uint8_t a = 255) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
   // Parses "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (hex digits of either case; alpha 255 when
@@ -70,13 +70,21 @@ inline Color operator-(const Color& x, const Color& y) {
 inline Color operator*(const Color& x, const Color& y) {
   return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
 }
-inline Color operator*(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-inline Color operator*(float s, const Color& c) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-inline Color operator/(const Color& c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
+inline Color operator*(const Color& c, float s) {
+  return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+inline Color operator*(float s, const Color& c) {
+  return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+inline Color operator/(const Color& c, float s) {
+  return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
 inline bool operator==(const Color& x, const Color& y) {
   float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
   return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
-inline bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+inline bool operator!=(const Color& x, const Color& y) {
+  return !(x == y);
+}
 
 }  // namespace swarm

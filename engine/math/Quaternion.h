@@ -44,7 +44,9 @@ struct Quaternion {
   // Shortest rotation turning fromDirection onto toDirection (identity if either is zero;
   // opposite vectors turn 180 degrees about a perpendicular axis).
   static Quaternion FromToRotation(const Vector3& fromDirection, const Vector3& toDirection);
-  void SetFromToRotation(const Vector3& from, const Vector3& to) { *this = FromToRotation(from, to); }
+  void SetFromToRotation(const Vector3& from, const Vector3& to) {
+    *this = FromToRotation(from, to);
+  }
 
   // Spherical interpolation along the shorter arc; t clamped to [0, 1].
   static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
@@ -72,17 +74,23 @@ struct Quaternion {
   Vector3 Up() const;
   void Normalize() { *this = normalized(); }
   static Quaternion Normalize(const Quaternion& q) { return q.normalized(); }
-  void Set(float x_, float y_, float z_, float w_) { x = x_; y = y_; z = z_; w = w_; }
+  void Set(float x_, float y_, float z_, float w_) {
+    x = x_;
+    y = y_;
+    z = z_;
+    w = w_;
+  }
 };
 
 // a * b applies b first, then a.
 inline Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-          a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  return {
+      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+      a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
-inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
+inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) {
+  return a = a * b;
+}
 
 // Rotates v by q (q assumed unit length).
 inline Vector3 operator*(const Quaternion& q, const Vector3& v) {
@@ -112,6 +120,8 @@ inline Vector3 Quaternion::Up() const {
 inline bool operator==(const Quaternion& a, const Quaternion& b) {
   return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
 }
-inline bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+inline bool operator!=(const Quaternion& a, const Quaternion& b) {
+  return !(a == b);
+}
 
 }  // namespace swarm

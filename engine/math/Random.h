@@ -21,10 +21,11 @@ class Random {
   // Both ends included.
   static float Range(float min, float max) { return generator().Range(min, max); }
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-             (std::is_floating_point_v<A> || std::is_floating_point_v<B>) &&
-             !(std::is_same_v<A, float> && std::is_same_v<B, float>))
-  static float Range(A min, B max) {
+  requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+           (std::is_floating_point_v<A> ||
+            std::is_floating_point_v<B>)&&!(std::is_same_v<A, float> &&
+                                            std::is_same_v<B, float>)) static float Range(A min,
+                                                                                          B max) {
     return generator().Range(static_cast<float>(min), static_cast<float>(max));
   }
   static Vector2 insideUnitCircle() { return generator().insideUnitCircle(); }

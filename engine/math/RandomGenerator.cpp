@@ -35,8 +35,9 @@ void RandomGenerator::InitState(int seed) {
 void RandomGenerator::state(const State& s) {
   if (s == State{}) {
     // All zero would make every later draw 0; keep the run going on the current sequence.
-    Debug::LogError("Random state (0, 0, 0, 0) is not a valid generator state; keeping the "
-                    "current state");
+    Debug::LogError(
+        "Random state (0, 0, 0, 0) is not a valid generator state; keeping the "
+        "current state");
     return;
   }
   state_ = s;
@@ -50,8 +51,9 @@ float RandomGenerator::value() {
 int RandomGenerator::Range(int min, int max) {
   if (min == max) return min;
   // Spans are computed in unsigned arithmetic so INT_MIN..INT_MAX does not overflow.
-  std::uint32_t span = min < max ? static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min)
-                                 : static_cast<std::uint32_t>(min) - static_cast<std::uint32_t>(max);
+  std::uint32_t span = min < max
+                           ? static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min)
+                           : static_cast<std::uint32_t>(min) - static_cast<std::uint32_t>(max);
   // Lemire's multiply-and-reject: the high word of x * span is uniform in [0, span) once the
   // low words that would favour some results are redrawn.
   std::uint64_t m = static_cast<std::uint64_t>(NextUInt()) * span;

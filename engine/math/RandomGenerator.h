@@ -62,10 +62,10 @@ class RandomGenerator {
   float Range(float min, float max);
   // Mixed int/float or double arguments take the float form.
   template <class A, class B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-             (std::is_floating_point_v<A> || std::is_floating_point_v<B>) &&
-             !(std::is_same_v<A, float> && std::is_same_v<B, float>))
-  float Range(A min, B max) {
+  requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+           (std::is_floating_point_v<A> ||
+            std::is_floating_point_v<B>)&&!(std::is_same_v<A, float> &&
+                                            std::is_same_v<B, float>)) float Range(A min, B max) {
     return Range(static_cast<float>(min), static_cast<float>(max));
   }
 

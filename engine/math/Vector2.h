@@ -36,12 +36,31 @@ struct Vector2 {
     return m > 1e-5f ? Vector2(x / m, y / m) : Vector2();
   }
   void Normalize() { *this = normalized(); }
-  void Set(float x_, float y_) { x = x_; y = y_; }
+  void Set(float x_, float y_) {
+    x = x_;
+    y = y_;
+  }
 
-  Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-  Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  Vector2& operator+=(const Vector2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(const Vector2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  Vector2& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
 
   static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
   static float Distance(const Vector2& a, const Vector2& b) {
@@ -71,26 +90,47 @@ struct Vector2 {
     return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
   }
   static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-  void Scale(const Vector2& s) { x *= s.x; y *= s.y; }
+  void Scale(const Vector2& s) {
+    x *= s.x;
+    y *= s.y;
+  }
   // Critically damped spring, see Mathf::SmoothDamp (maxSpeed limits the speed).
   static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity,
                             float smoothTime, float maxSpeed, float deltaTime);
 };
 
-inline Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
-inline Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
-inline Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
-inline Vector2 operator*(const Vector2& a, float s) { return {a.x * s, a.y * s}; }
-inline Vector2 operator*(float s, const Vector2& a) { return {a.x * s, a.y * s}; }
-inline Vector2 operator/(const Vector2& a, float s) { return {a.x / s, a.y / s}; }
+inline Vector2 operator+(const Vector2& a, const Vector2& b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline Vector2 operator-(const Vector2& a, const Vector2& b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline Vector2 operator-(const Vector2& a) {
+  return {-a.x, -a.y};
+}
+inline Vector2 operator*(const Vector2& a, float s) {
+  return {a.x * s, a.y * s};
+}
+inline Vector2 operator*(float s, const Vector2& a) {
+  return {a.x * s, a.y * s};
+}
+inline Vector2 operator/(const Vector2& a, float s) {
+  return {a.x / s, a.y / s};
+}
 // Component-wise, as 2D vectors allow in the usual engines.
-inline Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-inline Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
+inline Vector2 operator*(const Vector2& a, const Vector2& b) {
+  return {a.x * b.x, a.y * b.y};
+}
+inline Vector2 operator/(const Vector2& a, const Vector2& b) {
+  return {a.x / b.x, a.y / b.y};
+}
 inline bool operator==(const Vector2& a, const Vector2& b) {
   float dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy < 1e-10f;
 }
-inline bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+inline bool operator!=(const Vector2& a, const Vector2& b) {
+  return !(a == b);
+}
 
 }  // namespace swarm
 

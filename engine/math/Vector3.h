@@ -41,12 +41,36 @@ struct Vector3 {
     return m > 1e-5f ? Vector3(x / m, y / m, z / m) : Vector3();
   }
   void Normalize() { *this = normalized(); }
-  void Set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+  void Set(float x_, float y_, float z_) {
+    x = x_;
+    y = y_;
+    z = z_;
+  }
 
-  Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  Vector3& operator+=(const Vector3& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(const Vector3& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  Vector3& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
 
   static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static Vector3 Cross(const Vector3& a, const Vector3& b) {
@@ -87,7 +111,11 @@ struct Vector3 {
   static Vector3 Scale(const Vector3& a, const Vector3& b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
   }
-  void Scale(const Vector3& s) { x *= s.x; y *= s.y; z *= s.z; }
+  void Scale(const Vector3& s) {
+    x *= s.x;
+    y *= s.y;
+    z *= s.z;
+  }
   // Treats a and b as directions with lengths: the direction turns by the angle between them
   // (t clamped) and the length goes linearly from |a| to |b|. Opposite vectors turn about an
   // arbitrary perpendicular axis; with a zero vector it is a plain Lerp.
@@ -111,15 +139,25 @@ inline Vector3 operator+(const Vector3& a, const Vector3& b) {
 inline Vector3 operator-(const Vector3& a, const Vector3& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-inline Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
-inline Vector3 operator*(const Vector3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline Vector3 operator*(float s, const Vector3& a) { return {a.x * s, a.y * s, a.z * s}; }
-inline Vector3 operator/(const Vector3& a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+inline Vector3 operator-(const Vector3& a) {
+  return {-a.x, -a.y, -a.z};
+}
+inline Vector3 operator*(const Vector3& a, float s) {
+  return {a.x * s, a.y * s, a.z * s};
+}
+inline Vector3 operator*(float s, const Vector3& a) {
+  return {a.x * s, a.y * s, a.z * s};
+}
+inline Vector3 operator/(const Vector3& a, float s) {
+  return {a.x / s, a.y / s, a.z / s};
+}
 inline bool operator==(const Vector3& a, const Vector3& b) {
   float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
   return dx * dx + dy * dy + dz * dz < 1e-10f;
 }
-inline bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+inline bool operator!=(const Vector3& a, const Vector3& b) {
+  return !(a == b);
+}
 
 constexpr Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 

@@ -6,6 +6,8 @@
 
 namespace swarm {
 
-const char* BuildVersion() { return SWARM_BUILD_ID; }
+const char* BuildVersion() {
+  return SWARM_BUILD_ID;
+}
 
 }  // namespace swarm

@@ -30,8 +30,8 @@ GameObject* Instantiate(const Prefab& original, Transform* parent) {
   return Build(original, parent, nullptr, nullptr);
 }
 
-GameObject* Instantiate(const Prefab& original, const Vector3& position,
-                        const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const Prefab& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
   return Build(original, parent, &position, &rotation);
 }
 
@@ -43,8 +43,8 @@ GameObject* Instantiate(const Prefab* original, Transform* parent) {
   return Instantiate(*original, parent);
 }
 
-GameObject* Instantiate(const Prefab* original, const Vector3& position,
-                        const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const Prefab* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
   if (!original) {
     Debug::LogError("Instantiate: the template is missing");
     return nullptr;

@@ -14,11 +14,11 @@ class Transform;
 // local position, rotation and scale are kept under it.
 GameObject* Instantiate(const Prefab& original, Transform* parent = nullptr);
 // As above, then places the copy at a world position and rotation.
-GameObject* Instantiate(const Prefab& original, const Vector3& position,
-                        const Quaternion& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
 // Null-safe forms for templates looked up by path: a null template gives null (and a log line).
 GameObject* Instantiate(const Prefab* original, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab* original, const Vector3& position,
-                        const Quaternion& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
 
 }  // namespace swarm

@@ -44,7 +44,9 @@ bool Resources::Exists(const std::string& path) {
   return false;
 }
 
-void Resources::Clear() { store() = Store{}; }
+void Resources::Clear() {
+  store() = Store{};
+}
 
 void Resources::AddAsset(std::type_index type, const std::string& path,
                          std::shared_ptr<void> asset) {

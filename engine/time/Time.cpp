@@ -8,16 +8,32 @@ constinit detail::TimeClock detail::gTimeClock;
 
 namespace {
 using Clock = detail::TimeClock;
-Clock& clock() { return detail::gTimeClock; }
+Clock& clock() {
+  return detail::gTimeClock;
+}
 }  // namespace
 
-float Time::unscaledTime() { return static_cast<float>(clock().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock().realtime); }
-void Time::timeScale(float scale) { clock().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return clock().fixedDeltaTime; }
-void Time::fixedDeltaTime(float step) { clock().fixedDeltaTime = std::max(0.0001f, step); }
-float Time::maximumDeltaTime() { return clock().maximumDeltaTime; }
-float Time::fixedTime() { return static_cast<float>(clock().fixedTime); }
+float Time::unscaledTime() {
+  return static_cast<float>(clock().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+  return static_cast<float>(clock().realtime);
+}
+void Time::timeScale(float scale) {
+  clock().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+  return clock().fixedDeltaTime;
+}
+void Time::fixedDeltaTime(float step) {
+  clock().fixedDeltaTime = std::max(0.0001f, step);
+}
+float Time::maximumDeltaTime() {
+  return clock().maximumDeltaTime;
+}
+float Time::fixedTime() {
+  return static_cast<float>(clock().fixedTime);
+}
 
 void Time::BeginFrame(float realSeconds) {
   Clock& c = clock();
@@ -36,8 +52,12 @@ void Time::BeginFixedStep() {
   c.inFixedStep = true;
 }
 
-void Time::EndFixedStep() { clock().inFixedStep = false; }
+void Time::EndFixedStep() {
+  clock().inFixedStep = false;
+}
 
-void Time::Reset() { clock() = Clock{}; }
+void Time::Reset() {
+  clock() = Clock{};
+}
 
 }  // namespace swarm

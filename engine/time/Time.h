@@ -46,8 +46,8 @@ class Time {
   static void timeScale(float scale);  // negative values are clamped to 0
   static float fixedDeltaTime();       // 0.02 s
   static void fixedDeltaTime(float step);
-  static float maximumDeltaTime();     // 1/3 s
-  static float fixedTime();            // scaled time at the current fixed step
+  static float maximumDeltaTime();  // 1/3 s
+  static float fixedTime();         // scaled time at the current fixed step
   static bool inFixedTimeStep() { return detail::gTimeClock.inFixedStep; }
   static long long frameCount() { return detail::gTimeClock.frameCount; }
 

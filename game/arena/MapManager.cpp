@@ -18,7 +18,9 @@ const Vector3 kStartPosition{0.0f, 0.0f, 2.4f};
 
 }  // namespace
 
-void MapManager::Awake() { instance = this; }
+void MapManager::Awake() {
+  instance = this;
+}
 
 void MapManager::Start() {
   if (GameObject* go = idle.get()) go->SetActive(true);

@@ -17,8 +17,9 @@ class StateReport {
   static std::string TopPanelName();
 
   // Adds the running game's fields to `out`: "gameSeconds", "status", "topPanel", "hero" {x, y,
-  // z}, "experience", "runLevel" and the wave spawner's record ("kills", "killsBySkill", "mostAlive", "bossAt",
-  // "eliteAt") when there is a spawner. Without a run controller: the time and the top panel.
+  // z}, "experience", "runLevel" and the wave spawner's record ("kills", "killsBySkill",
+  // "mostAlive", "bossAt", "eliteAt") when there is a spawner. Without a run controller: the time
+  // and the top panel.
   static void AddRun(nlohmann::ordered_json& out);
 
   // Every SetInfo preference by its property name.

@@ -9,9 +9,13 @@ constexpr int kTypes = 5;       // materials per look, one per AnimType
 constexpr int kMadeLooks = 40;  // below this many materials the looks have not been made yet
 }  // namespace
 
-void AnimatorTool::OnEnable() { PlayAnim(AnimType::idle); }
+void AnimatorTool::OnEnable() {
+  PlayAnim(AnimType::idle);
+}
 
-void AnimatorTool::OnDisable() { CancelInvoke("Back"); }
+void AnimatorTool::OnDisable() {
+  CancelInvoke("Back");
+}
 
 void AnimatorTool::SetLevel(int value) {
   level = value - 1;
@@ -40,7 +44,9 @@ void AnimatorTool::PlayAnim(AnimType type) {
   if (type == AnimType::takeDamage) Invoke("Back", HitTimer, [this] { Back(); });
 }
 
-void AnimatorTool::Back() { Show(range); }
+void AnimatorTool::Back() {
+  Show(range);
+}
 
 void AnimatorTool::Show(int index) {
   if (!mesh || index < 0 || index >= static_cast<int>(materials.size())) return;

@@ -23,8 +23,8 @@ class AnimatorTool : public Component {
   std::vector<std::shared_ptr<Material>> materials;
   Renderer* mesh = nullptr;
   float HitTimer = 0.2f;
-  std::vector<Vector2> offset{{0.0f, 0.0f},     {0.25f, 0.375f}, {0.5f, 0.125f},
-                              {0.625f, 0.25f},  {0.75f, 0.5f},   {0.875f, 0.875f},
+  std::vector<Vector2> offset{{0.0f, 0.0f},     {0.25f, 0.375f},  {0.5f, 0.125f},
+                              {0.625f, 0.25f},  {0.75f, 0.5f},    {0.875f, 0.875f},
                               {0.875f, 0.125f}, {0.375f, 0.625f}, {0.375f, 0.75f}};
   int level = 0;
   int range = 0;

@@ -18,7 +18,8 @@ void EnemyAttackDrop::Fire(int dam, float /*waitTime*/) {
   if (bulletSize < 2) return;
   const float step = 360.0f / static_cast<float>(bulletSize - 1);
   for (int i = 1; i < bulletSize; ++i) {
-    const Quaternion turn = Quaternion::Euler(0.0f, step * static_cast<float>(i) - minusAngle, 0.0f);
+    const Quaternion turn =
+        Quaternion::Euler(0.0f, step * static_cast<float>(i) - minusAngle, 0.0f);
     Drop(target + (turn * Vector3::forward()) * bulletDistance);
   }
 }

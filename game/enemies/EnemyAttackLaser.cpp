@@ -18,7 +18,8 @@ void EnemyAttackLaser::Fire(int dam, float /*waitTime*/) {
   for (int i = 0; i < bulletSize; ++i) {
     const float a = step * static_cast<float>(i) - minusAngle;
     const Quaternion turn = Quaternion::Euler(0.0f, a, 0.0f);
-    const Vector3 position = centre + (turn * forward) * bulletDistance + Vector3(0.0f, addHeight, 0.0f);
+    const Vector3 position =
+        centre + (turn * forward) * bulletDistance + Vector3(0.0f, addHeight, 0.0f);
     GameObject* laser = Instantiate(*bullet, position, turn * rotation);
     if (!laser) continue;
     if (auto* beam = laser->GetComponent<EnemyBulletLaser>()) beam->Fire(attack, waitTimer);

@@ -8,7 +8,9 @@
 
 namespace swarm {
 
-void EnemyBulletLaser::Awake() { SetBox(false); }
+void EnemyBulletLaser::Awake() {
+  SetBox(false);
+}
 
 void EnemyBulletLaser::Fire(int dam, float waitTime) {
   damage_ = dam;

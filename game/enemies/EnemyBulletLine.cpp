@@ -14,10 +14,14 @@ void EnemyBulletLine::Fire(int dam) {
   Destroy(gameObject(), lifeTime);
 }
 
-void EnemyBulletLine::Stop() { speed = 0.0f; }
+void EnemyBulletLine::Stop() {
+  speed = 0.0f;
+}
 
 void EnemyBulletLine::Update() {
-  if (speed != 0.0f) transform()->position(transform()->position() + transform()->forward() * (speed * Time::deltaTime()));
+  if (speed != 0.0f)
+    transform()->position(transform()->position() +
+                          transform()->forward() * (speed * Time::deltaTime()));
 }
 
 void EnemyBulletLine::OnTriggerEnter(Collider* other) {

@@ -9,7 +9,9 @@
 
 namespace swarm {
 
-void EnemyFarAttack::Awake() { ShowRange(false); }
+void EnemyFarAttack::Awake() {
+  ShowRange(false);
+}
 
 void EnemyFarAttack::Fire(int dam, float waitTime) {
   // The boss keeps calling a weapon that is already on its way out.
@@ -65,7 +67,8 @@ Routine EnemyFarAttack::Shot(float waitTime) {
 
 void EnemyFarAttack::PlaceAtTarget() {
   if (Boom) Boom->transform()->position(target);
-  if (GameObject* mark = range.get()) mark->transform()->position(target + Vector3(0.0f, 0.1f, 0.0f));
+  if (GameObject* mark = range.get())
+    mark->transform()->position(target + Vector3(0.0f, 0.1f, 0.0f));
 }
 
 void EnemyFarAttack::ShowRange(bool show) {

@@ -40,7 +40,8 @@ Routine EnemyNearAttack::Jump() {
   while (t < 1.0f) {
     t += Time::deltaTime() * 2.0f;
     if (t >= 1.0f) break;
-    body->position(start + (target - start) * t + Vector3(0.0f, curve.Evaluate(t) * addHeight, 0.0f));
+    body->position(start + (target - start) * t +
+                   Vector3(0.0f, curve.Evaluate(t) * addHeight, 0.0f));
     co_await NextFrame();
   }
   body->position(target);

@@ -12,7 +12,9 @@
 
 namespace swarm {
 
-void EnemyShootAttack::Awake() { ShowTips(false); }
+void EnemyShootAttack::Awake() {
+  ShowTips(false);
+}
 
 void EnemyShootAttack::Fire(int dam, float waitTime) {
   attack = dam;
@@ -63,7 +65,8 @@ Routine EnemyShootAttack::Volley(float delay) {
     const float a = angleSpace * static_cast<float>(i) - spread;
     Vector3 position = transform()->position() + along * distance +
                        Quaternion::Euler(0.0f, a, 0.0f) * unit + Vector3(0.0f, addHeight, 0.0f);
-    if (buildTimer > 0.0f) position += transform()->right() * (disSpace * static_cast<float>(i) - shift);
+    if (buildTimer > 0.0f)
+      position += transform()->right() * (disSpace * static_cast<float>(i) - shift);
     const float yaw = angleByWord ? a : a + transform()->eulerAngles().y;
     GameObject* shot = Instantiate(*bullet, position, Quaternion::Euler(0.0f, yaw, 0.0f));
     shots.emplace_back(shot ? shot->GetComponent<EnemyBulletLine>() : nullptr);

@@ -131,8 +131,7 @@ void SkillDemoPlayer::Fire() {
   const Vector3 aim = dummy_[dummy_.size() / 2].home - hero->localPosition();
   const float heading = PortableMath::Atan2(aim.x, aim.z) * 57.29578f;
   // A strike (or an aura) that does not fly shows on every dummy, whatever its count in play.
-  const int shots =
-      speed_ > 0.0f ? count_ : std::max(count_, static_cast<int>(dummy_.size()));
+  const int shots = speed_ > 0.0f ? count_ : std::max(count_, static_cast<int>(dummy_.size()));
   for (int i = 0; i < shots; ++i) {
     Shot& s = FreeShot();
     s.live = true;

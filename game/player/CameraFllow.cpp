@@ -26,7 +26,9 @@ constexpr float kPlaySize = 18.0f;
 
 }  // namespace
 
-void CameraFllow::Awake() { instance = this; }
+void CameraFllow::Awake() {
+  instance = this;
+}
 
 void CameraFllow::Start() {
   const float w = static_cast<float>(Screen::width());
@@ -113,7 +115,9 @@ void CameraFllow::ToPlay() {
   lookAt = true;
 }
 
-void CameraFllow::ResetPoint() { PlaceAtOffset(); }
+void CameraFllow::ResetPoint() {
+  PlaceAtOffset();
+}
 
 void CameraFllow::Skill(bool skill) {
   if (skill) {
@@ -133,9 +137,13 @@ Vector3 CameraFllow::PlayerPosition() const {
   return hero ? hero->position() : Vector3::zero();
 }
 
-void CameraFllow::PlaceAtOffset() { transform()->position(PlayerPosition() + offset); }
+void CameraFllow::PlaceAtOffset() {
+  transform()->position(PlayerPosition() + offset);
+}
 
-void CameraFllow::ForgetTrees() { trees.clear(); }
+void CameraFllow::ForgetTrees() {
+  trees.clear();
+}
 
 void CameraFllow::ShowTrees() {
   for (const auto& tree : trees)

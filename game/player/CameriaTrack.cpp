@@ -11,8 +11,8 @@ void CameriaTrack::LateUpdate() {
   if (target == nullptr) return;
   off = target->position() + target->up() * hight - target->forward() * foward;
   // Smoothing time 0: the damped move arrives at once.
-  transform()->position(Vector3::SmoothDamp(transform()->position(), off, ve, 0.0f,
-                                            Mathf::Infinity, Time::deltaTime()));
+  transform()->position(Vector3::SmoothDamp(transform()->position(), off, ve, 0.0f, Mathf::Infinity,
+                                            Time::deltaTime()));
   angel = Quaternion::LookRotation(target->position() - off);
   transform()->rotation(
       Quaternion::Slerp(transform()->rotation(), angel, Time::deltaTime() * speed));

@@ -20,9 +20,9 @@ class CameriaTrack : public Component {
   float hight = 0.0f;
   float foward = 0.0f;
 
-  Vector3 off;         // the place it moves to
-  Vector3 ve;          // smoothing velocity
-  Quaternion angel;    // the rotation it turns towards
+  Vector3 off;       // the place it moves to
+  Vector3 ve;        // smoothing velocity
+  Quaternion angel;  // the rotation it turns towards
 
   void LateUpdate() override;
 };

@@ -14,9 +14,13 @@ void IK::OnEnable() {
   subscribed_ = a;
 }
 
-void IK::OnDisable() { Unsubscribe(); }
+void IK::OnDisable() {
+  Unsubscribe();
+}
 
-IK::~IK() { Unsubscribe(); }
+IK::~IK() {
+  Unsubscribe();
+}
 
 void IK::OnAnimatorIK(int /*layer*/) {
   Animator* a = animator.get();

@@ -9,7 +9,9 @@ namespace swarm {
 
 PlayerDamage* PlayerDamage::instance = nullptr;
 
-void PlayerDamage::Awake() { instance = this; }
+void PlayerDamage::Awake() {
+  instance = this;
+}
 
 void PlayerDamage::OnDestroy() {
   if (instance == this) instance = nullptr;

@@ -42,7 +42,9 @@ void ShowIcon(Image* image, int id) {
   if (image) image->sprite(IconOf(id));
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ void CombinePanel::OnEnter() {
   StartCoroutine(ShowCombine());
 }
 
-void CombinePanel::ClosePage() { animing = false; }
+void CombinePanel::ClosePage() {
+  animing = false;
+}
 
 Vector3 CombinePanel::SpreadOffset(int index, int count) {
   const int row = index / kPerRow;
@@ -112,8 +116,8 @@ Routine CombinePanel::ShowCombine() {
   animing = true;
   int i = 0;
   MLog::Log("合成技能数量" + std::to_string(SkillManager::_instance
-                                                  ? SkillManager::_instance->tempList.size()
-                                                  : 0u));
+                                                ? SkillManager::_instance->tempList.size()
+                                                : 0u));
   for (;;) {
     SkillManager* catalogue = SkillManager::_instance;
     if (!catalogue || catalogue->tempList.empty()) break;
@@ -169,13 +173,15 @@ Routine CombinePanel::ShowCombine() {
       const int count = i + 1;
       std::vector<Vector3> starts;
       starts.reserve(static_cast<std::size_t>(count));
-      for (int k = 0; k < count; ++k) starts.push_back(LocalPosition(Combine[static_cast<std::size_t>(k)]));
+      for (int k = 0; k < count; ++k)
+        starts.push_back(LocalPosition(Combine[static_cast<std::size_t>(k)]));
       t = 0.0f;
       while (t < 1.0f) {
         t = Clamp01(t + 4.0f * Time::unscaledDeltaTime());
         for (int k = 0; k < count; ++k)
           Place(Combine[static_cast<std::size_t>(k)],
-                Vector3::Lerp(starts[static_cast<std::size_t>(k)], raised + SpreadOffset(k, count), t));
+                Vector3::Lerp(starts[static_cast<std::size_t>(k)], raised + SpreadOffset(k, count),
+                              t));
         co_await NextFrame();
       }
     }

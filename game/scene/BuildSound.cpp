@@ -50,8 +50,8 @@ void Report(const std::string& file, const std::string& field, const std::string
   Debug::LogError(DataError(file, kRecord, field, message).what());
 }
 
-AudioClip* Resolve(const BuildSound::Clips& clips, const std::string& name,
-                   const std::string& file, const std::string& field) {
+AudioClip* Resolve(const BuildSound::Clips& clips, const std::string& name, const std::string& file,
+                   const std::string& field) {
   if (name.empty()) return nullptr;
   AudioClip* clip = clips.Find(name);
   if (!clip) Report(file, field, "no clip '" + name + "' among the recipes; it stays silent");
@@ -96,7 +96,8 @@ const BuildSound::Clips& BuildSound::LoadClips(const std::string& path) {
   // Every boot tells what is wrong and registers the clips again (a new boot may have cleared
   // the registry).
   for (const std::string& error : entry.errors) Debug::LogError(error);
-  for (const auto& [name, clip] : entry.clips.byName) Resources::Add<AudioClip>("Sound/" + name, clip);
+  for (const auto& [name, clip] : entry.clips.byName)
+    Resources::Add<AudioClip>("Sound/" + name, clip);
   return entry.clips;
 }
 

@@ -8,7 +8,9 @@
 
 namespace swarm {
 
-void RevolveManager::Init(bool db) { DoubleAttack(db); }
+void RevolveManager::Init(bool db) {
+  DoubleAttack(db);
+}
 
 void RevolveManager::Add(int /*type*/) {
   maxSize += doubled ? 2 : 1;

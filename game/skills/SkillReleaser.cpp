@@ -53,7 +53,8 @@ void RaiseSkillChanged() {
 }
 
 void HeroBuff(Skilltype type, float value) {
-  if (PlayerController::instance) PlayerController::instance->AddBuff(static_cast<int>(type), value);
+  if (PlayerController::instance)
+    PlayerController::instance->AddBuff(static_cast<int>(type), value);
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void SkillReleaser::LaunchSkillTest(float tim, std::function<void(SkillReleaser*
   Launch();
   tryUsTimer = tim;
   tryUsing = true;
-  if (SkillMsgUI::instance && skilldata2) SkillMsgUI::instance->ShowSkillIcon(skilldata2->SkillID, "");
+  if (SkillMsgUI::instance && skilldata2)
+    SkillMsgUI::instance->ShowSkillIcon(skilldata2->SkillID, "");
   RaiseSkillChanged();
 }
 
@@ -118,10 +120,13 @@ void SkillReleaser::AddLevel(int) {
 void SkillReleaser::AddTryTimer(float t) {
   tryUsTimer += t;
   if (t > 0.0f && SkillMsgUI::instance && skilldata2)
-    SkillMsgUI::instance->ShowSkill(NewLevelUpPanel::GetSkillMsg(skilldata2->SkillID) + " +" + Whole(t) + "s");
+    SkillMsgUI::instance->ShowSkill(NewLevelUpPanel::GetSkillMsg(skilldata2->SkillID) + " +" +
+                                    Whole(t) + "s");
 }
 
-void SkillReleaser::Recover() { paused = false; }
+void SkillReleaser::Recover() {
+  paused = false;
+}
 
 void SkillReleaser::StopSkill() {
   StopCoroutine(firing_);
@@ -213,7 +218,8 @@ const Prefab* SkillReleaser::Template() {
 }
 
 float SkillReleaser::PlayerYaw() const {
-  const Transform* t = PlayerController::instance ? PlayerController::instance->transform() : transform();
+  const Transform* t =
+      PlayerController::instance ? PlayerController::instance->transform() : transform();
   return t->eulerAngles().y;
 }
 
@@ -229,7 +235,8 @@ Routine SkillReleaser::Fire() {
     } else if (record->SkillID == 123) {
       PlayerController* hero = PlayerController::instance;
       if (hero && !hero->moving)
-        hero->AddHp(static_cast<int>(record->HurtPercent.At(L, 0.0f) * static_cast<float>(hero->maxHP)));
+        hero->AddHp(
+            static_cast<int>(record->HurtPercent.At(L, 0.0f) * static_cast<float>(hero->maxHP)));
     } else {
       const int n = record->bulletsSize.At(L, 0);
       const float yaw = PlayerYaw();
@@ -240,7 +247,8 @@ Routine SkillReleaser::Fire() {
       }
       PlayVolleySound();
     }
-    co_await WaitForSeconds(record->cooltimer.At(static_cast<std::size_t>(level < 0 ? 0 : level), 0.0f));
+    co_await WaitForSeconds(
+        record->cooltimer.At(static_cast<std::size_t>(level < 0 ? 0 : level), 0.0f));
   }
 }
 
@@ -270,15 +278,28 @@ void SkillReleaser::PlayVolleySound() const {
   SoundManager* sound = SoundManager::_instance;
   if (!sound) return;
   switch (skilldata2->SkillID) {
-    case 104: sound->MagicHit(); break;
+    case 104:
+      sound->MagicHit();
+      break;
     case 101:
-    case 120: sound->IceHit(); break;
-    case 102: sound->FireHit(); break;
-    case 103: sound->PoisonHit(); break;
+    case 120:
+      sound->IceHit();
+      break;
+    case 102:
+      sound->FireHit();
+      break;
+    case 103:
+      sound->PoisonHit();
+      break;
     case 106:
-    case 119: sound->PlayWind(); break;
-    case 121: sound->RingDown(); break;
-    default: break;
+    case 119:
+      sound->PlayWind();
+      break;
+    case 121:
+      sound->RingDown();
+      break;
+    default:
+      break;
   }
 }
 
@@ -289,7 +310,8 @@ Vector3 SkillReleaser::BasePoint(int index, int n) const {
     case ShotType::curryPoint:
       return here;
     case ShotType::randomPoint: {
-      if (GameObject* enemy = gm ? gm->GetRandomEnemy(n) : nullptr) return enemy->transform()->position();
+      if (GameObject* enemy = gm ? gm->GetRandomEnemy(n) : nullptr)
+        return enemy->transform()->position();
       Vector2 p = Random::insideUnitCircle() * 3.0f;
       const float r = p.magnitude();
       // The centre itself has no direction; it goes out along the first axis.
@@ -346,11 +368,13 @@ Bulltes* SkillReleaser::BuildTest(int index, float yaw) {
   }
   if (skilldata2->parallel) {
     const float g = skilldata2->angleGap;
-    spawn = spawn + transform()->right() * (g * static_cast<float>(index) - g * static_cast<float>(n - 1) * 0.5f);
+    spawn = spawn + transform()->right() *
+                        (g * static_cast<float>(index) - g * static_cast<float>(n - 1) * 0.5f);
     heading = PlayerYaw();
     turned = true;
   }
-  const Quaternion rotation = turned ? Quaternion::Euler(0.0f, heading, 0.0f) : Quaternion::identity();
+  const Quaternion rotation =
+      turned ? Quaternion::Euler(0.0f, heading, 0.0f) : Quaternion::identity();
   GameObject* go = Instantiate(Template(), spawn, rotation);
   if (!go) return nullptr;
   const float scale = skilldata2->SkillID == 101 ? 0.7f : skilldata2->SkillID == 104 ? 0.8f : 1.0f;

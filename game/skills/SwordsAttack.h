@@ -32,15 +32,15 @@ class SwordsAttack : public Component, public IResetable, public IOnDestory {
  public:
   // Set with the template.
   float movespeed = 10.0f;
-  const Prefab* fx = nullptr;  // hit effect, taken from the pool for 3 s per strike
-  bool isfire = false;         // the fire clip on every strike
+  const Prefab* fx = nullptr;         // hit effect, taken from the pool for 3 s per strike
+  bool isfire = false;                // the fire clip on every strike
   WeaponType type = WeaponType::Def;  // only Def deals damage
   TrailRenderer* trailRenderer = nullptr;
 
   // Written by the thrower before Init.
   int attack = 0;
   float crit = 0.0f;
-  int huirtCount = 1;  // strikes left, the next one included
+  int huirtCount = 1;         // strikes left, the next one included
   bool PunctureHurt = false;  // carried for the thrower; the sword does not read it
 
   // Flight state.

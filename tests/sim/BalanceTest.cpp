@@ -21,8 +21,8 @@ std::string ReadText(const std::string& path) {
 // figures as the same runs played by `run`, and a picture with its axes and labels.
 TEST(Balance, OneCommandWritesTheRunsAndThePlots) {
   test::TempDir dir;
-  const test::SimResult r = test::RunSim(
-      {"balance", "--levels", "0-0", "--seeds", "2", "--seed", "5", "--jobs", "2", "--out", dir / "b"});
+  const test::SimResult r = test::RunSim({"balance", "--levels", "0-0", "--seeds", "2", "--seed",
+                                          "5", "--jobs", "2", "--out", dir / "b"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("| 0 | "), std::string::npos) << r.out;
 

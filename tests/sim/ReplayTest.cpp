@@ -87,14 +87,20 @@ TEST(Replay, RefusesAForeignOrDamagedFileNamingWhatIsWrong) {
       {"no seed", [](json& j) { j.erase("seed"); }, "no \"seed\""},
       {"a frame count in text", [](json& j) { j["frames"] = "many"; }, "\"frames\" is \"many\""},
       {"events out of order",
-       [](json& j) { j["events"][1][0] = 0; j["events"][0][0] = 5; }, "event 1 has frame 0"},
-      {"an event past the end", [](json& j) { j["events"].back()[0] = j["frames"]; },
-       "outside"},
+       [](json& j) {
+         j["events"][1][0] = 0;
+         j["events"][0][0] = 5;
+       },
+       "event 1 has frame 0"},
+      {"an event past the end", [](json& j) { j["events"].back()[0] = j["frames"]; }, "outside"},
       {"an unknown event", [](json& j) { j["events"][0][1] = "wiggle"; },
        "unknown kind \"wiggle\""},
       {"a position that is no number", [](json& j) { j["events"][0][2] = "left"; },
        "is not [frame, \"down\", x, y, fingerId]"},
-      {"a bad store value", [](json& j) { j["store"] = json::array({{"Coin", 0, "lots"}}); },
+      {"a bad store value",
+       [](json& j) {
+         j["store"] = json::array({{"Coin", 0, "lots"}});
+       },
        "store value 0 (\"Coin\") holds \"lots\""},
       {"the desktop's", [](json& j) { j["source"] = "desktop"; }, "swarmblade --replay"},
   };

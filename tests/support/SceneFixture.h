@@ -24,7 +24,8 @@ class SceneFixture : public ::testing::Test {
     scene = std::make_unique<Scene>("Test");
     scene->MakeCurrent();
     Debug::quiet(true);
-    previousSink = Debug::SetSink([this](LogType, const std::string& line) { logs.push_back(line); });
+    previousSink =
+        Debug::SetSink([this](LogType, const std::string& line) { logs.push_back(line); });
   }
   void TearDown() override {
     scene.reset();

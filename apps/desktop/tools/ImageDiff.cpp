@@ -11,11 +11,12 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: swarmblade-imgdiff ACTUAL REFERENCE [MAX_MEAN [MAX_BAD_FRACTION]]\n");
+    std::fprintf(stderr,
+                 "usage: swarmblade-imgdiff ACTUAL REFERENCE [MAX_MEAN [MAX_BAD_FRACTION]]\n");
     return 2;
   }
-  const double maxMean = argc > 3 ? std::atof(argv[3]) : 2.0;   // mean abs difference, 0-255
-  const double maxBad = argc > 4 ? std::atof(argv[4]) : 0.01;   // share of pixels off by > 48
+  const double maxMean = argc > 3 ? std::atof(argv[3]) : 2.0;  // mean abs difference, 0-255
+  const double maxBad = argc > 4 ? std::atof(argv[4]) : 0.01;  // share of pixels off by > 48
   int w1, h1, n1, w2, h2, n2;
   unsigned char* a = stbi_load(argv[1], &w1, &h1, &n1, 3);
   unsigned char* b = stbi_load(argv[2], &w2, &h2, &n2, 3);

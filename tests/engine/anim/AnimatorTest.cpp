@@ -20,8 +20,8 @@ using Mode = AnimatorConditionMode;
 // A hero-like controller: locomotion on layer 0, an upper-body layer with an IK pass.
 std::shared_ptr<const AnimatorController> HeroController() {
   std::vector<AnimatorControllerParameter> params = {
-      {"Attack", Type::Bool},  {"Run", Type::Bool},    {"Hit", Type::Trigger},
-      {"Die", Type::Trigger},  {"Speed", Type::Float}, {"Combo", Type::Int, 0, 0, false},
+      {"Attack", Type::Bool}, {"Run", Type::Bool},    {"Hit", Type::Trigger},
+      {"Die", Type::Trigger}, {"Speed", Type::Float}, {"Combo", Type::Int, 0, 0, false},
   };
   AnimatorControllerLayer base;
   base.name = "Base";
@@ -30,7 +30,11 @@ std::shared_ptr<const AnimatorController> HeroController() {
       {"Sit", 1.0f, true, 1.0f, {}},
       {"Idle", 1.0f, true, 1.0f, {}},
       {"Run", 0.5f, true, 1.0f, {{0.5f, "Step", 0}}},
-      {"Attack", 1.0f, false, 1.0f, {{1.0f, "AnimEnd", 0}, {0.5f, "AttackAnim", 2}, {0.5f, "AttackPoint", 0}}},
+      {"Attack",
+       1.0f,
+       false,
+       1.0f,
+       {{1.0f, "AnimEnd", 0}, {0.5f, "AttackAnim", 2}, {0.5f, "AttackPoint", 0}}},
       {"Hit", 0.4f, false, 1.0f, {}},
       {"Die", 1.0f, false, 1.0f, {}},
       {"Fast", 1.0f, false, 1.0f, {}},
@@ -51,8 +55,8 @@ std::shared_ptr<const AnimatorController> HeroController() {
   upper.name = "Upper";
   upper.ikPass = true;
   upper.states = {{"Hold", 1.0f, true, 1.0f, {{0.5f, "UpperEvent", 0}}}};
-  return std::make_shared<const AnimatorController>("Hero", params,
-                                                    std::vector<AnimatorControllerLayer>{base, upper});
+  return std::make_shared<const AnimatorController>(
+      "Hero", params, std::vector<AnimatorControllerLayer>{base, upper});
 }
 
 class AnimatorTest : public test::AnimFixture {
@@ -192,8 +196,12 @@ class EventReceiver : public Component {
   void Awake() override {
     Method("AttackPoint", [this] { calls.push_back("AttackPoint()"); });
     auto* a = GetComponent<Animator>();
-    a->BindEvent("AttackAnim", [this](int i) { calls.push_back("AttackAnim(" + std::to_string(i) + ")"); }, this);
-    a->OnEvent.Add([this](const std::string& n, int i) { calls.push_back("event " + n + " " + std::to_string(i)); }, this);
+    a->BindEvent(
+        "AttackAnim", [this](int i) { calls.push_back("AttackAnim(" + std::to_string(i) + ")"); },
+        this);
+    a->OnEvent.Add([this](const std::string& n,
+                          int i) { calls.push_back("event " + n + " " + std::to_string(i)); },
+                   this);
   }
 };
 
@@ -204,9 +212,9 @@ TEST_F(AnimatorTest, EventsFireOnceWhenCrossedWithTheirIntArgument) {
   Seconds(0.49f);
   EXPECT_TRUE(r->calls.empty());
   Seconds(0.6f);  // crosses 0.5 and the end (1.0), then leaves by exit time
-  EXPECT_EQ(r->calls, (std::vector<std::string>{"event AttackAnim 2", "AttackAnim(2)",
-                                                 "event AttackPoint 0", "AttackPoint()",
-                                                 "event AnimEnd 0"}));
+  EXPECT_EQ(r->calls,
+            (std::vector<std::string>{"event AttackAnim 2", "AttackAnim(2)", "event AttackPoint 0",
+                                      "AttackPoint()", "event AnimEnd 0"}));
   Seconds(2.0f);
   EXPECT_EQ(r->calls.size(), 5u);
   a->UnbindEvents(r);
@@ -357,7 +365,9 @@ TEST_F(AnimatorTest, TheIKPassRunsEachFrameAfterTheStateUpdateAndStoresGoals) {
 
 struct BadController {
   const char* what;
-  std::function<void(std::vector<AnimatorControllerParameter>&, std::vector<AnimatorControllerLayer>&)> spoil;
+  std::function<void(std::vector<AnimatorControllerParameter>&,
+                     std::vector<AnimatorControllerLayer>&)>
+      spoil;
   const char* message;
 };
 
@@ -365,27 +375,32 @@ TEST_F(AnimatorTest, BadControllersAreRefusedWithTheirFaultNamed) {
   const BadController cases[] = {
       {"unknown target", [](auto&, auto& l) { l[0].transitions[0].to = "Dye"; },
        "layers[0] \"Base\": transitions[0] \"(any)\" -> \"Dye\": unknown state \"Dye\""},
-      {"unknown parameter", [](auto&, auto& l) { l[0].transitions[2].conditions[0].parameter = "Rn"; },
+      {"unknown parameter",
+       [](auto&, auto& l) { l[0].transitions[2].conditions[0].parameter = "Rn"; },
        "conditions[0]: unknown parameter \"Rn\""},
-      {"mode for type", [](auto&, auto& l) { l[0].transitions[2].conditions[0].mode = Mode::Greater; },
+      {"mode for type",
+       [](auto&, auto& l) { l[0].transitions[2].conditions[0].mode = Mode::Greater; },
        "cannot test parameter \"Run\""},
       {"fires always", [](auto&, auto& l) { l[0].transitions[7].hasExitTime = false; },
        "needs a condition or an exit time"},
       {"duplicate state", [](auto&, auto& l) { l[0].states[1].name = "Sit"; },
        "states[1] \"Sit\": duplicate state name"},
-      {"bad length", [](auto&, auto& l) { l[0].states[2].length = 0.0f; }, "length must be positive"},
+      {"bad length", [](auto&, auto& l) { l[0].states[2].length = 0.0f; },
+       "length must be positive"},
       {"event time", [](auto&, auto& l) { l[0].states[2].events[0].time = 1.5f; },
        "events[0] \"Step\": time must lie in 0..1"},
       {"default state", [](auto&, auto& l) { l[0].defaultState = "Stand"; },
        "default state \"Stand\" is not a state"},
       {"duplicate parameter", [](auto& p, auto&) { p[1].name = "Attack"; },
        "parameters[1]: duplicate parameter \"Attack\""},
-      {"empty layer", [](auto&, auto& l) { l[1].states.clear(); }, "a layer needs at least one state"},
+      {"empty layer", [](auto&, auto& l) { l[1].states.clear(); },
+       "a layer needs at least one state"},
   };
   const auto good = HeroController();
   for (const auto& c : cases) {
     auto params = good->parameters();
-    std::vector<AnimatorControllerLayer> layers = {good->layer(0).description, good->layer(1).description};
+    std::vector<AnimatorControllerLayer> layers = {good->layer(0).description,
+                                                   good->layer(1).description};
     c.spoil(params, layers);
     try {
       AnimatorController bad("Hero", params, layers);

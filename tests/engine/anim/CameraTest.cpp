@@ -82,7 +82,8 @@ TEST_F(CameraTest, DepthIsTheDistanceAlongForwardAndNegativeBehind) {
   Camera* cam = MakeCamera();
   cam->transform()->position({0, 10, -10});
   cam->transform()->LookAt(Vector3::zero());
-  ExpectNear(cam->WorldToScreenPoint(Vector3::zero()), {360, 640, std::sqrt(200.0f)}, kPixel, "target");
+  ExpectNear(cam->WorldToScreenPoint(Vector3::zero()), {360, 640, std::sqrt(200.0f)}, kPixel,
+             "target");
   for (bool ortho : {false, true}) {
     cam->orthographic(ortho);
     const Vector3 behind = cam->transform()->position() - cam->transform()->forward() * 5.0f;
@@ -123,8 +124,8 @@ TEST_F(CameraTest, ScreenToWorldUndoesWorldToScreen) {
   cam->transform()->position({3, 12, -9});
   cam->transform()->rotation(Quaternion::Euler(45, -20, 5));
   const Vector3 fwd = cam->transform()->forward();
-  const Vector3 points[] = {cam->transform()->position() + fwd * 10.0f,
-                            {0, 0, 0}, {4, 1, 2}, {-6, 0, 8}};
+  const Vector3 points[] = {
+      cam->transform()->position() + fwd * 10.0f, {0, 0, 0}, {4, 1, 2}, {-6, 0, 8}};
   for (bool ortho : {false, true}) {
     cam->orthographic(ortho);
     for (const Vector3& p : points) {
@@ -237,7 +238,8 @@ TEST_F(CameraTest, CullingMaskAndViewVolumeDecideWhatIsDrawn) {
     overlay->transform()->position(p);
     EXPECT_FALSE(r->isVisible()) << p.x << "," << p.y << "," << p.z;
   }
-  overlay->transform()->position({10 * std::tan(30.0f * 3.14159265f / 180.0f) * 0.5625f + 0.4f, 0, 0});
+  overlay->transform()->position(
+      {10 * std::tan(30.0f * 3.14159265f / 180.0f) * 0.5625f + 0.4f, 0, 0});
   EXPECT_TRUE(r->isVisible());
   cam->orthographic(true);
   overlay->transform()->position({2.8125f + 0.4f, 0, 0});

@@ -100,8 +100,8 @@ TEST_F(MaterialTest, KeywordsFloatsAndColours) {
 
 // Nine colour variants of five looks, made by copying with texture offsets.
 TEST_F(MaterialTest, CopiesWithTextureOffsetsAreIndependent) {
-  const Vector2 offsets[9] = {{0, 0},         {0.25f, 0.375f}, {0.5f, 0.125f},
-                              {0.625f, 0.25f}, {0.75f, 0.5f},   {0.875f, 0.875f},
+  const Vector2 offsets[9] = {{0, 0},           {0.25f, 0.375f},  {0.5f, 0.125f},
+                              {0.625f, 0.25f},  {0.75f, 0.5f},    {0.875f, 0.875f},
                               {0.875f, 0.125f}, {0.375f, 0.625f}, {0.375f, 0.75f}};
   std::vector<std::shared_ptr<Material>> looks;
   for (int i = 0; i < 5; ++i) {

@@ -427,7 +427,8 @@ TEST_F(ParticleSystemTest, ABurstThatDiesAtOnceIsClearedOnTimeAndTheSystemStops)
     float duration;
     bool mixedFirst;  // a long and then a short life first, so the list is out of death order
   };
-  const Case cases[] = {{"alone", 0.5f, false}, {"after a mixed emission", 0.5f, true},
+  const Case cases[] = {{"alone", 0.5f, false},
+                        {"after a mixed emission", 0.5f, true},
                         {"before the duration ends", 0.8f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -461,7 +462,8 @@ TEST_F(ParticleSystemTest, ABurstThatDiesAtOnceIsClearedOnTimeAndTheSystemStops)
 // Once every repeat of a non-looping system's bursts has fired it emits nothing more from them,
 // still reports emitting until its duration ends, and a rate switched on meanwhile still
 // emits; a restart fires the bursts again.
-TEST_F(ParticleSystemTest, AFinishedBurstRunKeepsEmittingStateUntilItsDurationAndARestartFiresAgain) {
+TEST_F(ParticleSystemTest,
+       AFinishedBurstRunKeepsEmittingStateUntilItsDurationAndARestartFiresAgain) {
   ParticleSystem* ps = Make("Volley", 1.0f, false, 0.0f, 10.0f);
   ps->emission.bursts.push_back({0.0f, 4, 2, 0.1f});
   ps->emission.bursts.push_back({0.3f, 2, 1, 0.01f});

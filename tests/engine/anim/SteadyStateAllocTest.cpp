@@ -29,14 +29,16 @@ class Walker : public Component {
 class SteadyStateAllocTest : public test::AnimFixture {};
 
 TEST_F(SteadyStateAllocTest, AnimationAndEffectFramesDoNotAllocate) {
-  std::vector<AnimatorControllerParameter> params = {{"Run", AnimatorControllerParameterType::Bool},
-                                                     {"Hit", AnimatorControllerParameterType::Trigger}};
+  std::vector<AnimatorControllerParameter> params = {
+      {"Run", AnimatorControllerParameterType::Bool},
+      {"Hit", AnimatorControllerParameterType::Trigger}};
   AnimatorControllerLayer layer;
   layer.ikPass = true;
   layer.states = {{"Idle", 0.5f, true, 1.0f, {{0.5f, "Blink", 0}}},
                   {"Run", 0.3f, true, 1.0f, {{0.2f, "AttackAnim", 1}, {0.7f, "AttackPoint", 0}}}};
-  layer.transitions = {{"Idle", "Run", {{AnimatorConditionMode::If, "Run", 0}}, false, 1.0f, false},
-                       {"Run", "Idle", {{AnimatorConditionMode::IfNot, "Run", 0}}, false, 1.0f, false}};
+  layer.transitions = {
+      {"Idle", "Run", {{AnimatorConditionMode::If, "Run", 0}}, false, 1.0f, false},
+      {"Run", "Idle", {{AnimatorConditionMode::IfNot, "Run", 0}}, false, 1.0f, false}};
   auto controller = std::make_shared<const AnimatorController>(
       "Walker", params, std::vector<AnimatorControllerLayer>{layer});
 

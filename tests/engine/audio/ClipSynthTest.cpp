@@ -98,9 +98,9 @@ TEST(ClipSynthTest, EnvelopeAndStartPlaceAVoiceInTime) {
   r.voices[0].release = 0.05f;
   const std::vector<float> s = ClipSynth::Render(r, kRate);
   auto at = [](float seconds) { return static_cast<std::size_t>(seconds * kRate); };
-  EXPECT_EQ(Rms(s, 0, at(0.199f)), 0.0f);            // before its start
-  EXPECT_GT(Rms(s, at(0.21f), at(0.29f)), 0.2f);     // held
-  EXPECT_EQ(Rms(s, at(0.36f), s.size()), 0.0f);      // released by 0.35 s
+  EXPECT_EQ(Rms(s, 0, at(0.199f)), 0.0f);         // before its start
+  EXPECT_GT(Rms(s, at(0.21f), at(0.29f)), 0.2f);  // held
+  EXPECT_EQ(Rms(s, at(0.36f), s.size()), 0.0f);   // released by 0.35 s
 }
 
 ClipSynth::Music Beat(bool loop) {
@@ -125,9 +125,9 @@ TEST(ClipSynthTest, MusicTakesItsLengthFromTheBarsAndLoopsWithoutASeam) {
   const std::vector<float> a = ClipSynth::Render(looped, kRate);
   ASSERT_EQ(a.size(), static_cast<std::size_t>(4 * kRate));
   const std::size_t step = kRate / 4;
-  EXPECT_GT(Rms(a, 0, step), 0.05f);                // C4 on step 1
+  EXPECT_GT(Rms(a, 0, step), 0.05f);                                  // C4 on step 1
   EXPECT_GT(Rms(a, 2 * step + step / 4, 2 * step + step / 2), 0.0f);  // released into step 3
-  EXPECT_EQ(Rms(a, 3 * step + step / 2, 4 * step), 0.0f);  // rest until the chord
+  EXPECT_EQ(Rms(a, 3 * step + step / 2, 4 * step), 0.0f);             // rest until the chord
 
   Recipe open;
   open.music = Beat(false);
@@ -137,8 +137,7 @@ TEST(ClipSynthTest, MusicTakesItsLengthFromTheBarsAndLoopsWithoutASeam) {
   float differs = 0.0f;
   for (std::size_t i = 0; i < tail; ++i) differs = std::max(differs, std::fabs(a[i] - b[i]));
   EXPECT_GT(differs, 0.01f);
-  EXPECT_EQ(std::memcmp(a.data() + tail, b.data() + tail, (a.size() - tail) * sizeof(float)),
-            0);
+  EXPECT_EQ(std::memcmp(a.data() + tail, b.data() + tail, (a.size() - tail) * sizeof(float)), 0);
 }
 
 TEST(ClipSynthTest, ReadKeepsGoodClipsAndNamesTheFieldOfEachBrokenOne) {

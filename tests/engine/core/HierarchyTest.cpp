@@ -72,7 +72,7 @@ TEST_F(HierarchyTest, SiblingMovesFindAndChildLookupIncludingInactive) {
   Transform* deep = GameObject::Create("deep")->transform();
   deep->SetParent(b);
   b->gameObject()->SetActive(false);
-  EXPECT_EQ(root->Find("b/deep"), deep);  // inactive included
+  EXPECT_EQ(root->Find("b/deep"), deep);         // inactive included
   EXPECT_EQ(GameObject::Find("deep"), nullptr);  // global find: active only
   EXPECT_EQ(GameObject::Find("Root/b/deep"), nullptr);
   b->gameObject()->SetActive(true);
@@ -232,7 +232,8 @@ TEST_F(HierarchyTest, AHolderLeavingAndRegainingTheIdentityCarriesItsChildren) {
   EXPECT_EQ(part->transform()->position(), ct->position());
   EXPECT_EQ(part->transform()->rotation(), ct->rotation());
   part->transform()->localPosition({0, 0, 1});
-  EXPECT_TRUE(Vector3::Distance(part->transform()->position(), ct->TransformPoint({0, 0, 1})) < 1e-5f);
+  EXPECT_TRUE(Vector3::Distance(part->transform()->position(), ct->TransformPoint({0, 0, 1})) <
+              1e-5f);
 }
 
 TEST_F(HierarchyTest, HandlesReadNullOnceTheTargetIsGoneAndNotBefore) {

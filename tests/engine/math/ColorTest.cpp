@@ -40,8 +40,10 @@ TEST(ColorTest, FromHexAcceptsTheFourLengths) {
     const char* text;
     Color expected;
   } good[] = {
-      {"#ff8000", Color::FromBytes(255, 128, 0)},   {"#FF800040", Color::FromBytes(255, 128, 0, 64)},
-      {"#f80", Color::FromBytes(255, 136, 0)},       {"#f808", Color::FromBytes(255, 136, 0, 136)},
+      {"#ff8000", Color::FromBytes(255, 128, 0)},
+      {"#FF800040", Color::FromBytes(255, 128, 0, 64)},
+      {"#f80", Color::FromBytes(255, 136, 0)},
+      {"#f808", Color::FromBytes(255, 136, 0, 136)},
       {"#000000", Color::black()},
   };
   for (const auto& c : good) {

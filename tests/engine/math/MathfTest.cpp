@@ -16,10 +16,8 @@ TEST(MathfTest, LerpAngleTakesTheShorterWayRoundAndClampsT) {
       {350.0f, 10.0f, 0.5f, 360.0f},  // across 0 upwards, result not wrapped
       {10.0f, 350.0f, 0.5f, 0.0f},    // across 0 downwards
       {0.0f, 270.0f, 0.5f, -45.0f},   // 270 is -90 the short way
-      {-170.0f, 170.0f, 0.25f, -175.0f},
-      {0.0f, 90.0f, 2.0f, 90.0f},
-      {0.0f, 90.0f, -1.0f, 0.0f},
-      {720.0f, 45.0f, 1.0f, 765.0f},
+      {-170.0f, 170.0f, 0.25f, -175.0f}, {0.0f, 90.0f, 2.0f, 90.0f},
+      {0.0f, 90.0f, -1.0f, 0.0f},        {720.0f, 45.0f, 1.0f, 765.0f},
   };
   for (const AngleCase& c : cases) {
     EXPECT_NEAR(Mathf::LerpAngle(c.a, c.b, c.t), c.expected, 1e-4f)
@@ -49,7 +47,7 @@ TEST(MathfTest, RepeatWrapsNegativeValuesIntoRange) {
 TEST(MathfTest, PingPongBouncesBetweenZeroAndLength) {
   const struct {
     float t, expected;
-  } cases[] = {{0.0f, 0.0f}, {1.5f, 1.5f}, {2.0f, 2.0f}, {3.0f, 1.0f},
+  } cases[] = {{0.0f, 0.0f}, {1.5f, 1.5f}, {2.0f, 2.0f},  {3.0f, 1.0f},
                {4.0f, 0.0f}, {5.0f, 1.0f}, {-1.0f, 1.0f}, {-3.5f, 0.5f}};
   for (const auto& c : cases) EXPECT_NEAR(Mathf::PingPong(c.t, 2.0f), c.expected, 1e-5f) << c.t;
 }
@@ -58,8 +56,8 @@ TEST(MathfTest, RoundingHalvesGoToEvenAndCastsSaturate) {
   const struct {
     float f;
     int expected;
-  } rounds[] = {{2.5f, 2},  {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4},        {0.5f, 0},
-                {1.5f, 2},  {2.4f, 2},   {-2.6f, -3}, {0.49999997f, 0},  {8388609.0f, 8388609}};
+  } rounds[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4},      {0.5f, 0},
+                {1.5f, 2}, {2.4f, 2}, {-2.6f, -3}, {0.49999997f, 0}, {8388609.0f, 8388609}};
   for (const auto& c : rounds) EXPECT_EQ(Mathf::RoundToInt(c.f), c.expected) << c.f;
   EXPECT_FLOAT_EQ(Mathf::Round(-0.5f), 0.0f);
 
@@ -157,8 +155,9 @@ TEST(MathfTest, ApproximatelyIsRelative) {
 TEST(MathfTest, PowersOfTwo) {
   const struct {
     int value, next, closest;
-  } cases[] = {{-5, 1, 1}, {0, 1, 1}, {1, 1, 1}, {3, 4, 4}, {5, 8, 4},
-               {6, 8, 8},  {64, 64, 64}, {100, 128, 128}, {INT_MAX, 1 << 30, 1 << 30}};
+  } cases[] = {{-5, 1, 1},   {0, 1, 1},       {1, 1, 1},
+               {3, 4, 4},    {5, 8, 4},       {6, 8, 8},
+               {64, 64, 64}, {100, 128, 128}, {INT_MAX, 1 << 30, 1 << 30}};
   for (const auto& c : cases) {
     EXPECT_EQ(Mathf::NextPowerOfTwo(c.value), c.next) << c.value;
     EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.value), c.closest) << c.value;

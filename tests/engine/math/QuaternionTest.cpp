@@ -25,7 +25,7 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected,
 const Vector3 kProbes[] = {Vector3::forward(), Vector3::up(), Vector3::right(), {1, -2, 3}};
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
-  const Vector3 angles[] = {{90, 90, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60},
+  const Vector3 angles[] = {{90, 90, 0},  {30, 0, 0},     {0, 45, 0},  {0, 0, 60},
                             {10, 20, 30}, {-45, 200, 75}, {90, 0, 90}, {370, -30, 720}};
   for (const Vector3& e : angles) {
     Quaternion q = Quaternion::Euler(e);
@@ -53,10 +53,10 @@ TEST(QuaternionTest, EulerAnglesRoundTripIntoZeroTo360) {
     Vector3 in;
     Vector3 out;
   } cases[] = {
-      {{10, 20, 30}, {10, 20, 30}},     {{-10, 370, 0}, {350, 10, 0}},
-      {{0, -90, -45}, {0, 270, 315}},   {{45, 180, 90}, {45, 180, 90}},
-      {{90, 90, 0}, {90, 90, 0}},       {{-90, 30, 20}, {270, 50, 0}},  // roll folded into yaw
-      {{90, 30, 20}, {90, 10, 0}},      {{0, 0, 0}, {0, 0, 0}},
+      {{10, 20, 30}, {10, 20, 30}},       {{-10, 370, 0}, {350, 10, 0}},
+      {{0, -90, -45}, {0, 270, 315}},     {{45, 180, 90}, {45, 180, 90}},
+      {{90, 90, 0}, {90, 90, 0}},         {{-90, 30, 20}, {270, 50, 0}},  // roll folded into yaw
+      {{90, 30, 20}, {90, 10, 0}},        {{0, 0, 0}, {0, 0, 0}},
       {{89.5f, 40, 10}, {89.5f, 40, 10}},
   };
   for (const auto& c : cases) {
@@ -120,7 +120,7 @@ TEST(QuaternionTest, AngleAxisAndBack) {
 TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpUp) {
   const struct {
     Vector3 forward, up;
-  } cases[] = {{{0, 0, 1}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}},  {{3, 4, -5}, {0, 1, 0}},
+  } cases[] = {{{0, 0, 1}, {0, 1, 0}},     {{1, 0, 0}, {0, 1, 0}}, {{3, 4, -5}, {0, 1, 0}},
                {{0, -2, 0.1f}, {0, 1, 0}}, {{1, 1, 1}, {1, 0, 0}}, {{-1, 0, -1}, {0, 2, 0}}};
   for (const auto& c : cases) {
     Quaternion q = Quaternion::LookRotation(c.forward, c.up);
@@ -141,8 +141,8 @@ TEST(QuaternionTest, LookRotationDegenerateInputs) {
 TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
   const struct {
     Vector3 from, to;
-  } cases[] = {{{1, 0, 0}, {0, 1, 0}},  {{0, 0, 2}, {3, 0, 0}},    {{1, 2, 3}, {-3, 1, 0.5f}},
-               {{1, 0, 0}, {-1, 0, 0}}, {{0, 1, 0}, {0, -4, 0}},   {{1, 1, 0}, {1, 1.0001f, 0}},
+  } cases[] = {{{1, 0, 0}, {0, 1, 0}},  {{0, 0, 2}, {3, 0, 0}},   {{1, 2, 3}, {-3, 1, 0.5f}},
+               {{1, 0, 0}, {-1, 0, 0}}, {{0, 1, 0}, {0, -4, 0}},  {{1, 1, 0}, {1, 1.0001f, 0}},
                {{0, 0, 1}, {0, 0, 1}},  {{1, 2, 3}, {-1, -2, -3}}};
   for (const auto& c : cases) {
     Quaternion q = Quaternion::FromToRotation(c.from, c.to);

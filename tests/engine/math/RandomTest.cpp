@@ -17,7 +17,7 @@ TEST(RandomTest, GoldenSequenceForAFixedSeed) {
   // words were checked against an independent xoshiro128** with SplitMix64 seeding.
   RandomGenerator g(42);
   const std::uint32_t expectedRaw[] = {1776835114u, 4165204688u, 17111135u,
-                                         2317295270u, 2792088233u, 2554630222u};
+                                       2317295270u, 2792088233u, 2554630222u};
   for (std::uint32_t expected : expectedRaw) EXPECT_EQ(g.NextUInt(), expected);
   RandomGenerator h(2024);
   const int expectedRange[] = {12, 31, 78, 3, 73, 72, 83, 7};
@@ -47,8 +47,8 @@ TEST(RandomTest, IntegerRangeExcludesMaxAndCoversEveryValue) {
   const struct {
     int min, max, lowest, highest;
   } cases[] = {
-      {0, 5, 0, 4}, {-3, 2, -3, 1}, {0, 1, 0, 0},
-      {5, 0, 1, 5},  // reversed bounds give (max, min]
+      {0, 5, 0, 4},     {-3, 2, -3, 1},
+      {0, 1, 0, 0},     {5, 0, 1, 5},  // reversed bounds give (max, min]
       {-1, -4, -3, -1},
   };
   RandomGenerator g(1);

@@ -102,8 +102,8 @@ TEST(Vector3Test, SlerpOfOppositeOrZeroVectors) {
 TEST(Vector3Test, SmoothDampWithZeroTimeArrivesAlmostAtOnce) {
   Vector3 velocity;
   Vector3 target(3, -4, 12);
-  Vector3 v = Vector3::SmoothDamp(Vector3::zero(), target, velocity, 0.0f, Mathf::Infinity,
-                                  1.0f / 60.0f);
+  Vector3 v =
+      Vector3::SmoothDamp(Vector3::zero(), target, velocity, 0.0f, Mathf::Infinity, 1.0f / 60.0f);
   EXPECT_LT(Vector3::Distance(v, target), 1e-3f);
 }
 
@@ -126,8 +126,8 @@ TEST(Vector3Test, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
 }
 
 TEST(Vector3Test, RotateTowardsTurnsByAtMostTheGivenAngle) {
-  Vector3 turned = Vector3::RotateTowards(Vector3::right(), Vector3::forward() * 3.0f,
-                                          Mathf::PI / 4.0f, 1.0f);
+  Vector3 turned =
+      Vector3::RotateTowards(Vector3::right(), Vector3::forward() * 3.0f, Mathf::PI / 4.0f, 1.0f);
   ExpectNear(turned, OnXZ(45.0f, 2.0f));
   ExpectNear(Vector3::RotateTowards(Vector3::right(), Vector3::forward(), 10.0f, 0.0f),
              Vector3::forward());

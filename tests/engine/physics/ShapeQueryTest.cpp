@@ -261,7 +261,8 @@ TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereThey
     scene->MakeCurrent();
     std::vector<SphereCollider*> spheres;
     for (int i = 0; i < 20; ++i)
-      spheres.push_back(Sphere("s" + std::to_string(i), {static_cast<float>(i) * 10.0f, 0, 0}, 0.5f));
+      spheres.push_back(
+          Sphere("s" + std::to_string(i), {static_cast<float>(i) * 10.0f, 0, 0}, 0.5f));
     Physics::SyncTransforms();
     for (int round = 1; round <= 3; ++round) {
       for (int i = 0; i < c.movers; ++i)
@@ -288,8 +289,8 @@ TEST_F(ShapeQueryTest, CollidersThatLeaveTheirCellsBetweenStepsAreFoundWhereThey
 
 TEST_F(ShapeQueryTest, TheGridFollowsCollidersThatSweepFarGrowAndShrink) {
   // Colliders crossing a wide field leave thousands of empty cells behind (dropped once there
-  // are thousands and they far outnumber the others); one grows past the cells a collider may cover and shrinks back; the
-  // cell size changes. Queries must stay right through all of it.
+  // are thousands and they far outnumber the others); one grows past the cells a collider may cover
+  // and shrinks back; the cell size changes. Queries must stay right through all of it.
   std::vector<SphereCollider*> spheres;
   for (int i = 0; i < 30; ++i)
     spheres.push_back(Sphere("s" + std::to_string(i), {0, 0, static_cast<float>(i) * 3.0f}, 0.5f));
@@ -303,7 +304,8 @@ TEST_F(ShapeQueryTest, TheGridFollowsCollidersThatSweepFarGrowAndShrink) {
   };
   for (int leg = 1; leg <= 200; ++leg) {
     const float x = 40.0f * static_cast<float>(leg);
-    for (SphereCollider* c : spheres) c->transform()->position({x, 0, c->transform()->position().z});
+    for (SphereCollider* c : spheres)
+      c->transform()->position({x, 0, c->transform()->position().z});
     Physics::SyncTransforms();
     EXPECT_TRUE(Physics::OverlapSphere({x - 40.0f, 0, 0}, 1.0f).empty()) << "leg " << leg;
     if (leg % 20 == 0) expectAt(x, "after a sweep");
@@ -445,7 +447,8 @@ TEST_F(ShapeQueryTest, QueriesAgreeWithBruteForceWhetherCollidersClusterOrLieFar
     };
     for (int i = 0; i < 12; ++i)
       for (int k = 0; k < 12; ++k)
-        add(Vector3(static_cast<float>(i) * 2.1f - 12.0f, 0.0f, static_cast<float>(k) * 1.7f - 9.0f),
+        add(Vector3(static_cast<float>(i) * 2.1f - 12.0f, 0.0f,
+                    static_cast<float>(k) * 1.7f - 9.0f),
             0.5f + 0.4f * static_cast<float>((i * 7 + k) % 4));
     if (layout.outpost > 0.0f)
       for (const Vector3 far : {Vector3(layout.outpost, 0, 0), Vector3(-layout.outpost, 0, 3),

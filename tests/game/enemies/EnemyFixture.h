@@ -65,7 +65,9 @@ class EnemyTest : public ::testing::Test {
     enemy->InitBar(boss);
     return enemy;
   }
-  Enemy* Monster(const Vector3& position, int level = 3) { return Spawn("Enemy/10000", position, level); }
+  Enemy* Monster(const Vector3& position, int level = 3) {
+    return Spawn("Enemy/10000", position, level);
+  }
   EnemyBoss* Boss(const Vector3& position, bool elite, int level = 1) {
     return dynamic_cast<EnemyBoss*>(Spawn("Boss/20000", position, level, elite, !elite));
   }

@@ -68,7 +68,8 @@ TEST_P(BombRing, DropsOneOnTheHeroAndTheRestAroundIt) {
   EXPECT_EQ(bombs[0]->transform()->position(), Vector3(2.0f, 0.0f, 1.0f));
   const float step = c.bulletSize > 1 ? 360.0f / static_cast<float>(c.bulletSize - 1) : 0.0f;
   for (int i = 1; i < c.bulletSize; ++i) {
-    const Vector3 offset = bombs[static_cast<std::size_t>(i)]->transform()->position() - weapon->target;
+    const Vector3 offset =
+        bombs[static_cast<std::size_t>(i)]->transform()->position() - weapon->target;
     EXPECT_NEAR(offset.magnitude(), weapon->bulletDistance, 1e-4f);
     // Angle from the world's forward axis, clockwise seen from above.
     const float angle = Mathf::Repeat(std::atan2(offset.x, offset.z) * Mathf::Rad2Deg, 360.0f);
@@ -77,7 +78,8 @@ TEST_P(BombRing, DropsOneOnTheHeroAndTheRestAroundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BombRing,
-                         ::testing::Values(RingCase{1, 0.0f}, RingCase{7, 0.0f}, RingCase{7, 15.0f}));
+                         ::testing::Values(RingCase{1, 0.0f}, RingCase{7, 0.0f},
+                                           RingCase{7, 15.0f}));
 
 TEST_F(WeaponTest, BombsFallAfterTheWeaponsOwnDelayAndHurtWithinReach) {
   auto* weapon = Make<EnemyAttackDrop>("Boss_1", Vector3(0.0f, 0.0f, 6.0f));
@@ -263,8 +265,8 @@ TEST_F(WeaponTest, ShotsHoverUntilFiredThenFlyAndHitTheHeroOnce) {
   EXPECT_TRUE(Named("Shot(Clone)").empty());
 
   // Made but never fired: it stays where it was made.
-  GameObject* idle = Instantiate(Resources::LoadPrefab("Enemy/Bullet/Shot"), Vector3(3.0f, 0.0f, 3.0f),
-                                 Quaternion::identity());
+  GameObject* idle = Instantiate(Resources::LoadPrefab("Enemy/Bullet/Shot"),
+                                 Vector3(3.0f, 0.0f, 3.0f), Quaternion::identity());
   h.Seconds(1.0f);
   EXPECT_EQ(idle->transform()->position(), Vector3(3.0f, 0.0f, 3.0f));
 }

@@ -15,19 +15,25 @@ namespace {
 
 const std::string kCombine = std::string(kBattle) + "/CombinePanel";
 
-std::string Icon(int id) { return "Skill/" + SkillMessage::GetMagicBuyID(id)->IconName(); }
+std::string Icon(int id) {
+  return "Skill/" + SkillMessage::GetMagicBuyID(id)->IconName();
+}
 
-float ScaleOf(const Image* image) { return image->transform()->localScale().x; }
+float ScaleOf(const Image* image) {
+  return image->transform()->localScale().x;
+}
 
-Vector3 At(const Image* image) { return image->transform()->localPosition(); }
+Vector3 At(const Image* image) {
+  return image->transform()->localPosition();
+}
 
 class CombineTest : public BattleTest {
  protected:
   CombinePanel* Panel() const { return GamePanel::combinePanel.get(); }
 
   bool HintShown() const {
-    auto* battle = dynamic_cast<GamePanel*>(
-        UIManager::Instance().panelDict[UIPanelType::GamePanel].get());
+    auto* battle =
+        dynamic_cast<GamePanel*>(UIManager::Instance().panelDict[UIPanelType::GamePanel].get());
     const GameObject* hint = battle->go.get();
     return hint != nullptr && hint->activeInHierarchy();
   }
@@ -146,8 +152,8 @@ TEST_F(CombineTest, EveryResultOfARunGetsItsOwnSlotAndNoneOverlap) {
             ->GetWorldCorners(ca);
         RectTransform::Of(panel->Combine[static_cast<std::size_t>(b)]->gameObject())
             ->GetWorldCorners(cb);
-        const bool apart = ca[2].x <= cb[0].x || cb[2].x <= ca[0].x || ca[2].y <= cb[0].y ||
-                           cb[2].y <= ca[0].y;
+        const bool apart =
+            ca[2].x <= cb[0].x || cb[2].x <= ca[0].x || ca[2].y <= cb[0].y || cb[2].y <= ca[0].y;
         EXPECT_TRUE(apart) << a << " and " << b;
       }
   }
