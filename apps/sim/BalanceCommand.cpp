@@ -17,8 +17,8 @@
 
 #include "apps/sim/BalanceReport.h"
 #include "apps/sim/RunCommand.h"
-#include "apps/sim/SimServices.h"
 #include "apps/sim/SimOptions.h"
+#include "apps/sim/SimServices.h"
 #include "engine/data/DataError.h"
 #include "engine/platform/EventLog.h"
 #include "engine/platform/Platform.h"
@@ -61,7 +61,8 @@ std::string PlayOne(const SimOptions& options, const Job& job) {
     o.bot = "auto";
     o.lengthGiven = false;
     const int coinsBefore = SetInfo::Coin_Count();
-    if (!PlayRun(o, job.level, line, error, nullptr, &services)) return Json{{"error", error}}.dump();
+    if (!PlayRun(o, job.level, line, error, nullptr, &services))
+      return Json{{"error", error}}.dump();
     line["coins"] = SetInfo::Coin_Count() - coinsBefore;
   } catch (const std::exception& e) {
     return Json{{"error", e.what()}}.dump();
@@ -302,8 +303,10 @@ int RunBalance(const SimOptions& o) {
   for (const BalanceRun& r : runs)
     if (r.result == "failed" && failed++ == 0) first = &r;
   if (failed > 0) {
-    std::fprintf(stderr, "swarmblade-sim balance: %d runs failed to play; the first (%s level %d, seed %d): %s\n",
-                 failed, first->profile.c_str(), first->level, first->seed, first->error.c_str());
+    std::fprintf(
+        stderr,
+        "swarmblade-sim balance: %d runs failed to play; the first (%s level %d, seed %d): %s\n",
+        failed, first->profile.c_str(), first->level, first->seed, first->error.c_str());
     return 1;
   }
   return 0;

@@ -42,13 +42,13 @@ double NiceMax(double v) {
   return 10.0 * step;
 }
 
-void Axes(std::ostringstream& s, const Panel& p, const std::string& title, const std::string& xLabel,
-          const std::string& yLabel, bool levelTicks) {
+void Axes(std::ostringstream& s, const Panel& p, const std::string& title,
+          const std::string& xLabel, const std::string& yLabel, bool levelTicks) {
   s << "<text x='" << p.x + p.w / 2 << "' y='" << p.y - 10
     << "' text-anchor='middle' font-size='14' font-weight='bold'>" << title << "</text>\n";
   s << "<line x1='" << p.x << "' y1='" << p.y + p.h << "' x2='" << p.x + p.w << "' y2='"
-    << p.y + p.h << "' stroke='black'/>\n<line x1='" << p.x << "' y1='" << p.y << "' x2='"
-    << p.x << "' y2='" << p.y + p.h << "' stroke='black'/>\n";
+    << p.y + p.h << "' stroke='black'/>\n<line x1='" << p.x << "' y1='" << p.y << "' x2='" << p.x
+    << "' y2='" << p.y + p.h << "' stroke='black'/>\n";
   for (int i = 0; i <= 4; ++i) {
     const double v = p.yMax * i / 4;
     s << "<line x1='" << p.x - 4 << "' y1='" << p.Y(v) << "' x2='" << p.x + p.w << "' y2='"
@@ -225,10 +225,11 @@ std::string BalanceSvg(const std::vector<BalanceRun>& runs, int seeds) {
     p.h = 200;
     return p;
   };
-  LevelPlot(s, at(0, 0), rows, "Win rate", "share of seeds won",
-            [](const BalanceRow& r) { return r.winRate; }, 1.0);
-  LevelPlot(s, at(1, 0), rows, "Median time of a run",
-            "game seconds", [](const BalanceRow& r) { return r.medianSeconds; });
+  LevelPlot(
+      s, at(0, 0), rows, "Win rate", "share of seeds won",
+      [](const BalanceRow& r) { return r.winRate; }, 1.0);
+  LevelPlot(s, at(1, 0), rows, "Median time of a run", "game seconds",
+            [](const BalanceRow& r) { return r.medianSeconds; });
   LevelPlot(s, at(0, 1), rows, "Median run level", "hero level in the run",
             [](const BalanceRow& r) { return r.medianRunLevel; });
   LevelPlot(s, at(1, 1), rows, "Median kills", "monsters killed",

@@ -21,7 +21,7 @@ struct BalanceRun {
   double heroZ = 0.0;
   std::array<int, 4> upgrades{};  // attack, life, move speed, pick-up range levels at the start
   std::vector<int> skills;        // ids in the order taken
-  std::string error;        // why a "failed" run did not play
+  std::string error;              // why a "failed" run did not play
 };
 
 // The figures of one level for one profile.
