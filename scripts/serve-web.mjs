@@ -48,7 +48,8 @@ export function serve(root, host = "127.0.0.1", port = 8080) {
         "Cache-Control": "no-cache",
       });
       if (req.method === "HEAD") res.end();
-      else createReadStream(file).pipe(res);
+      // A file that goes between the stat and the read (a rebuild) ends this answer only.
+      else createReadStream(file).on("error", () => res.destroy()).pipe(res);
     } catch {
       res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
     }

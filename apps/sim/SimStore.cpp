@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefValue.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/store/SqlitePrefsBackend.h"
+#endif
 
 namespace swarm::sim {
 namespace {
@@ -52,6 +54,11 @@ bool UseSimStore(const std::string& store, std::string& error) {
     error = "the player's store (" + PlayerPrefs::DefaultPath() + ") cannot be opened";
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // A page has no store files: its one lasting store is the browser's, which "default" opens.
+  error = "the store " + store + " cannot be opened in the page (memory or default)";
+  return false;
+#else
   std::unique_ptr<SqlitePrefsBackend> backend = SqlitePrefsBackend::Open(store);
   if (!backend) {
     error = "the store " + store + " cannot be opened";
@@ -59,6 +66,7 @@ bool UseSimStore(const std::string& store, std::string& error) {
   }
   PlayerPrefs::Use(std::move(backend));
   return true;
+#endif
 }
 
 void TraceStore(Scene& scene) {

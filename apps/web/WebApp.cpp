@@ -13,6 +13,7 @@
 #include "apps/desktop/SceneSource.h"
 #include "apps/desktop/render/AdCard.h"
 #include "apps/desktop/render/AdCardPainter.h"
+#include "apps/web/WebDataFolder.h"
 #include "engine/anim/Screen.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/EventLog.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SettingsError.h"
@@ -200,6 +203,7 @@ void WebApp::Frame() {
   lastFrame_ = now;
   if (!held_) Step(dt);
   Draw();
+  WebDataFolder::SaveWhenDue(now);
   if (Platform::application().quitRequested()) {
     // A page cannot close itself: the game ends as on the desktop and the last frame stays.
     scene_->ApplicationQuit();
@@ -220,7 +224,10 @@ void WebApp::SetPaused(bool paused) {
   audio_.Suspend(paused);
   // The page may be ended while hidden without any further event: what was written goes to the
   // browser's storage now.
-  if (paused) PlayerPrefs::Save();
+  if (paused) {
+    PlayerPrefs::Save();
+    WebDataFolder::Save();
+  }
 }
 
 void WebApp::VisibilityChanged(bool hidden) {
@@ -236,6 +243,9 @@ void WebApp::FocusChanged(bool focused) {
 
 void WebApp::PageClosing() {
   PlayerPrefs::Save();
+  // Begun only: the browser may end the page before the save is through (the hidden page's
+  // save before it is the one to count on).
+  WebDataFolder::Save();
 }
 
 void WebApp::ContextLost() {
@@ -311,6 +321,16 @@ std::string WebApp::StateJson() {
   out["audio"] = audio_.state();
   out["screen"] = {{"width", Screen::width()}, {"height", Screen::height()}};
   out["setInfo"] = StateReport::StoredValues();
+  // What the data folder keeps: the event log's lines so far and the device id.
+  int eventLines = 0;
+  if (std::FILE* log = std::fopen(Platform::eventLog().path().c_str(), "r")) {
+    for (int c; (c = std::fgetc(log)) != EOF;) eventLines += c == '\n';
+    std::fclose(log);
+  }
+  out["dataFolder"] = WebDataFolder::state();
+  out["dataPath"] = Platform::application().persistentDataPath();
+  out["eventLines"] = eventLines;
+  out["deviceId"] = Platform::deviceInfo().deviceUniqueIdentifier();
   return out.dump();
 }
 

@@ -20,9 +20,10 @@ class SceneRenderer;
 // screenshots), then draws it; the drawing buffer goes to the screen when the callback returns.
 //
 // A hidden page (another tab, the phone's home screen) pauses the scene as the desktop's
-// minimised window does, and commits the stored preferences then, since a phone may end a
-// hidden page without another word; the battle screen then waits for the player's tap. The
-// preferences are committed at the end of every frame that wrote them too (PlayerPrefs).
+// minimised window does, and commits the stored preferences and saves the data folder then
+// (WebDataFolder), since a phone may end a hidden page without another word; the battle screen
+// then waits for the player's tap. The preferences are committed at the end of every frame that
+// wrote them too (PlayerPrefs), the data folder every few seconds of play.
 class WebApp {
  public:
   WebApp();

@@ -9,7 +9,9 @@
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
 #include "apps/web/WebApp.h"
+#include "apps/web/WebDataFolder.h"
 #include "apps/web/WebOptions.h"
+#include "engine/platform/LocalApplication.h"
 
 namespace swarm {
 namespace {
@@ -63,8 +65,15 @@ int main() {
   }
   if (!options.sim.empty()) return RunSim(options.sim);
   swarm::gApp = std::make_unique<swarm::WebApp>();
-  if (!swarm::gApp->Start(options)) return 1;
   // The browser calls Frame once per display frame; main returns and the page keeps running.
-  emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+  auto start = [options] {
+    if (swarm::gApp->Start(options)) emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+  };
+  // What the player keeps lives in the browser; benchmarks and checks that ask for a memory
+  // store leave it alone.
+  if (options.benchRender || options.memoryStore)
+    start();
+  else
+    swarm::WebDataFolder::Open(swarm::LocalApplication::DefaultDataPath(), start);
   return 0;
 }

@@ -28,16 +28,17 @@ json RunJson(const std::vector<std::string>& args) {
   return r.code == 0 ? json::parse(r.out) : json();
 }
 
-// A bot run on a store that already holds the start-up's values is recorded; its replay, with
-// no bot and on a fresh in-memory store, ends on the same frame with the same hash. One input
-// event moved by a few pixels plays a different run.
+// A minute of a bot run on a store that already holds the start-up's values is recorded; its
+// replay, with no bot and on a fresh in-memory store, ends on the same frame with the same hash
+// (a minute holds level-ups, their cards and hundreds of moves; a whole level would take minutes
+// in the sanitizer build). One input event moved by a few pixels plays a different run.
 TEST(Replay, ABotRunPlaysBackToTheSameHashAndOneChangedEventChangesIt) {
   test::TempDir dir;
   const std::string store = dir / "prefs.db";
   const std::string file = dir / "run.replay";
   ASSERT_EQ(test::RunSim({"boot", "--store", store}).code, 0);
-  const json run = RunJson({"run", "--level", "1", "--bot", "auto", "--seed", "4", "--store",
-                            store, "--record", file, "--json"});
+  const json run = RunJson({"run", "--level", "1", "--bot", "auto", "--seed", "4", "--seconds",
+                            "60", "--store", store, "--record", file, "--json"});
   ASSERT_TRUE(run.contains("hash"));
 
   const json recorded = ReadJson(file);

@@ -171,14 +171,64 @@ async function play(browser) {
   }, 120000, 0);
   check("the run ends", !!over, `${over.status} after ${over.gameSeconds.toFixed(0)} game seconds, ${over.kills} kills`);
 
+  // Closing a tab hides it first: what the data folder holds goes to the browser then.
+  await visible(false);
+  const saved = await until("the data folder's save", async () => {
+    const s = await state(page);
+    return s.dataFolder !== "saving" ? s : null;
+  });
   await page.reload();
   await until("the home screen after a reload", async () => (await hook(page)) && (await state(page)).topPanel === "HomePanel");
   const after = await state(page);
   check("a reload keeps the stored values", JSON.stringify(after.setInfo) === JSON.stringify(over.setInfo),
     `PlayCount ${after.setInfo.PlayCount}, Coin_Count ${after.setInfo.Coin_Count}`);
+  check("a reload keeps the event log and the device id",
+    saved.dataFolder === "saved" && saved.eventLines > 0 && after.eventLines >= saved.eventLines &&
+    after.deviceId === saved.deviceId,
+    `${saved.eventLines} lines saved (${saved.dataFolder}), ${after.eventLines} after the reload`);
   check("no page errors (play)", errors.length === 0, errors.join(" | "));
+  await damagedDataFolder(page, errors, saved);
   await context.close();
   return homeMs;
+}
+
+// An entry of the browser's copy of the data folder that no file can be made from: the page
+// says so, plays on with the folder in memory, and leaves the browser's copy as it was.
+async function damagedDataFolder(page, errors, saved) {
+  // The browser keeps the folder as one database named by its path, a record a file or folder.
+  const entries = (damage) => page.evaluate(([name, damage]) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(name);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const store = db.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      if (damage) store.put({ timestamp: new Date(), mode: 0 }, name + "/damaged");
+      const names = [];
+      const cursor = store.openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) { db.close(); resolve(names.sort()); return; }
+        names.push(c.key + (c.value && c.value.contents ? ":" + c.value.contents.length : ""));
+        c.continue();
+      };
+    };
+  }), [saved.dataPath, damage]);
+  const before = await entries(true);
+  const said = [];
+  page.on("console", (m) => { if (m.text().includes("WebDataFolder")) said.push(m.text()); });
+  errors.length = 0;
+  await page.reload();
+  await until("the home screen on a damaged folder", async () => (await hook(page)) && (await state(page)).topPanel === "HomePanel");
+  const start = await locate(page, START);
+  await page.touchscreen.tap(start.x, start.y);
+  await until("the battle screen on a damaged folder", async () => (await state(page)).topPanel === "GamePanel");
+  const s = await state(page);
+  const after = await entries(false);
+  const kept = JSON.stringify(after) === JSON.stringify(before);
+  check("a damaged data folder is reported, the game plays on and the stored copy stays",
+    s.dataFolder.startsWith("failed: ") && said.length === 1 && said[0].includes("cannot be read") &&
+      kept && errors.length === 0,
+    `${s.dataFolder}; ${said.join(" | ")}; ${before.length} entries ${kept ? "kept" : "changed"}`);
 }
 
 async function sameHash(browser) {
