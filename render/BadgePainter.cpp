@@ -215,6 +215,90 @@ float IconDistance(SpriteStyle::Icon icon, V2 p) {
     case I::Pause:
       return Union(RoundBox(p - V2{-0.2f, 0}, {0.12f, 0.44f}, 0.04f),
                    RoundBox(p - V2{0.2f, 0}, {0.12f, 0.44f}, 0.04f));
+    case I::Swords: {
+      // Two blades crossed, hilts at the bottom corners.
+      auto sword = [](V2 q) {
+        return Union(Union(Segment(q, {-0.34f, -0.34f}, {0.42f, 0.42f}, 0.065f),
+                           Segment(q, {-0.42f, -0.12f}, {-0.12f, -0.42f}, 0.055f)),
+                     Segment(q, {-0.34f, -0.34f}, {-0.5f, -0.5f}, 0.05f));
+      };
+      return Union(sword(p), sword({-p.x, p.y}));
+    }
+    case I::Tornado: {
+      // Stacked, narrowing swirls.
+      float d = 1e9f;
+      const float ys[4] = {0.42f, 0.18f, -0.06f, -0.3f};
+      const float ws[4] = {0.5f, 0.38f, 0.26f, 0.14f};
+      for (int k = 0; k < 4; ++k)
+        d = Union(d, Segment(p, {-ws[k] + 0.06f * k, ys[k]}, {ws[k] + 0.06f * k, ys[k]}, 0.075f));
+      return Union(d, Segment(p, {0.2f, -0.3f}, {0.1f, -0.52f}, 0.06f));
+    }
+    case I::Shuriken: {
+      const float a = std::atan2(p.y, p.x);
+      const float r = Len(p);
+      const float star = r - (0.22f + 0.34f * std::pow(std::fabs(std::cos(a * 2.0f)), 6.0f));
+      return Cut(star, Circle(p, 0.09f));
+    }
+    case I::Crosshair: {
+      float d = std::fabs(Circle(p, 0.36f)) - 0.06f;
+      d = Union(d, Circle(p, 0.09f));
+      d = Union(d, RoundBox(p - V2{0, 0.44f}, {0.05f, 0.14f}, 0.03f));
+      d = Union(d, RoundBox(p - V2{0, -0.44f}, {0.05f, 0.14f}, 0.03f));
+      d = Union(d, RoundBox(p - V2{0.44f, 0}, {0.14f, 0.05f}, 0.03f));
+      return Union(d, RoundBox(p - V2{-0.44f, 0}, {0.14f, 0.05f}, 0.03f));
+    }
+    case I::Rings:
+      return Union(Union(std::fabs(Circle(p, 0.5f)) - 0.055f, std::fabs(Circle(p, 0.3f)) - 0.055f),
+                   Circle(p, 0.11f));
+    case I::Bounce: {
+      // A path that hits the floor and rises again, its arrow head up at the right.
+      const float d = Union(Segment(p, {-0.5f, 0.36f}, {-0.12f, -0.36f}, 0.075f),
+                            Segment(p, {-0.12f, -0.36f}, {0.3f, 0.26f}, 0.075f));
+      return Union(Union(d, Polygon(p, {{0.46f, 0.5f}, {0.14f, 0.36f}, {0.42f, 0.16f}})),
+                   RoundBox(p - V2{0, -0.5f}, {0.5f, 0.04f}, 0.03f));
+    }
+    case I::Lotus: {
+      float d = 1e9f;
+      for (int k = -2; k <= 2; ++k) {
+        const V2 q = Rot(p - V2{0, -0.3f}, 28.0f * k);
+        d = Union(d, Union(Circle(q - V2{0, 0.3f}, 0.13f),
+                           Polygon(q, {{-0.13f, 0.3f}, {0.13f, 0.3f}, {0.0f, 0.62f}})));
+      }
+      return Union(d, RoundBox(p - V2{0, -0.42f}, {0.46f, 0.06f}, 0.05f));
+    }
+    case I::Rain: {
+      // Three swords falling, points down.
+      float d = 1e9f;
+      const float xs[3] = {-0.34f, 0.0f, 0.34f}, ys[3] = {0.12f, -0.06f, 0.12f};
+      for (int k = 0; k < 3; ++k) {
+        const V2 q = p - V2{xs[k], ys[k]};
+        d = Union(d, Polygon(q, {{-0.06f, 0.3f},
+                                 {0.06f, 0.3f},
+                                 {0.06f, -0.22f},
+                                 {0.0f, -0.38f},
+                                 {-0.06f, -0.22f}}));
+        d = Union(d, RoundBox(q - V2{0, 0.32f}, {0.13f, 0.035f}, 0.02f));
+        d = Union(d, Segment(q, {0, 0.34f}, {0, 0.46f}, 0.04f));
+      }
+      return d;
+    }
+    case I::Burst: {
+      const float a = std::atan2(p.y, p.x);
+      const float spikes = 0.36f + 0.16f * std::clamp(std::cos(a * 6.0f) * 2.0f, -1.0f, 1.0f);
+      return Len(p) - spikes;
+    }
+    case I::Coil: {
+      const float ring = std::fabs(Circle(p, 0.5f)) - 0.06f;
+      const V2 q = p * 1.5f;
+      const float bolt = Polygon(q, {{0.12f, 0.58f},
+                                     {-0.32f, -0.04f},
+                                     {-0.02f, -0.04f},
+                                     {-0.14f, -0.58f},
+                                     {0.32f, 0.08f},
+                                     {0.02f, 0.08f}}) /
+                         1.5f;
+      return Union(ring, bolt);
+    }
     case I::None:
     case I::Letter:
       break;
@@ -299,22 +383,30 @@ std::vector<float> LetterMask(const Font& font, const std::string& text, int siz
 
 void PaintPanel(const SpriteStyle& s, Rgba* px, int size) {
   const float aa = 2.0f / size;
-  const float half = 1.0f - 3.0f * aa;
   const float radius = std::clamp(s.cornerRadius, 0.02f, 0.95f);
+  // A framed panel keeps a margin for its drop shadow, below and a little to each side.
+  const float half = s.outline ? 1.0f - 0.09f : 1.0f - 3.0f * aa;
+  const V2 body{0.0f, s.outline ? 0.03f : 0.0f};
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i) {
       const V2 p{(i + 0.5f) / size * 2 - 1, 1 - (j + 0.5f) / size * 2};
       Rgba& d = px[j * size + i];
-      const float outer = RoundBox(p, {half, half}, radius);
+      const V2 q = p - body;
+      const float outer = RoundBox(q, {half, half}, radius);
       const float cov = Clamp01(0.5f - outer / aa);
       if (s.outline) {
-        Over(d, Shade(s.color, 0.55f), cov);
-        const float inner = RoundBox(p, {half - 0.07f, half - 0.07f}, radius - 0.05f);
-        const float t = (p.y + 1) * 0.5f;
-        Over(d, Shade(s.color, 0.9f + 0.2f * t), Clamp01(0.5f - inner / aa));
-        // A thin highlight along the top inside edge.
-        const float lip = std::max(inner, -(p.y - (half - 0.2f)));
-        Over(d, Lighten(s.color, 0.35f), 0.35f * Clamp01(0.5f - lip / aa));
+        const float shadow = RoundBox(q - V2{0.0f, -0.06f}, {half, half}, radius);
+        Over(d, {0.0f, 0.0f, 0.04f, 0.4f * s.color.a}, Clamp01(0.5f - shadow / (aa * 4.0f)));
+        // The frame: a dark rim, then a light inner line, then the body's gradient.
+        Over(d, Shade(s.color, 0.45f), cov);
+        const float line = RoundBox(q, {half - 0.05f, half - 0.05f}, radius - 0.035f);
+        Over(d, Lighten(s.color, 0.45f), Clamp01(0.5f - line / aa));
+        const float inner = RoundBox(q, {half - 0.085f, half - 0.085f}, radius - 0.06f);
+        const float t = (q.y + 1) * 0.5f;
+        Over(d, Shade(s.color, 0.86f + 0.24f * t), Clamp01(0.5f - inner / aa));
+        // Gloss on the upper part of the body.
+        const float lip = std::max(inner, -(q.y - (half - 0.34f)));
+        Over(d, Lighten(s.color, 0.5f), 0.28f * Clamp01(0.5f - lip / aa));
       } else {
         Over(d, s.color, cov);
       }
@@ -351,6 +443,24 @@ void PaintBadge(const SpriteStyle& s, const Font* font, Rgba* px, int size) {
         const int js = std::min(size - 1, j + std::max(1, size / 40));
         Over(d, Shade(s.color, 0.35f), 0.6f * letter[static_cast<std::size_t>(js) * size + i]);
         Over(d, s.iconColor, letter[static_cast<std::size_t>(j) * size + i]);
+      }
+      if (s.combined) {
+        // A gold band on the rim and a four-point sparkle at the upper right.
+        const Color gold{1.0f, 0.8f, 0.28f, 1.0f};
+        Over(d, gold, Clamp01(0.5f - (std::fabs(body + 0.045f) - 0.04f) / aa));
+        const V2 q = p - V2{0.58f, 0.6f};
+        const float sparkle =
+            Union(RoundBox(q, {0.05f, 0.24f}, 0.05f), RoundBox(q, {0.24f, 0.05f}, 0.05f));
+        Over(d, {0.45f, 0.3f, 0.05f, 0.8f}, Clamp01(0.5f - (sparkle - 0.03f) / aa));
+        Over(d, Lighten(gold, 0.6f), Clamp01(0.5f - sparkle / aa));
+      }
+      if (s.mark != SpriteStyle::Icon::None && s.mark != SpriteStyle::Icon::Letter) {
+        const V2 c{0.52f, -0.52f};
+        const float disc = Circle(p - c, 0.32f);
+        Over(d, {0.02f, 0.03f, 0.08f, 0.5f}, Clamp01(0.5f - (disc - 0.04f) / (aa * 3.0f)));
+        Over(d, Color::white(), Clamp01(0.5f - disc / aa));
+        const float k = 0.45f;
+        Over(d, s.markColor, Clamp01(0.5f - IconDistance(s.mark, (p - c) * (1.0f / k)) * k / aa));
       }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "render/BadgePainter.h"
 #include "render/Palette.h"
+#include "render/SkillIcons.h"
 
 namespace swarm {
 namespace {
@@ -136,6 +137,8 @@ std::string LetterFor(const std::vector<std::string>& words) {
 }  // namespace
 
 SpriteStyle SpriteAtlas::StyleFor(const std::string& name) {
+  SpriteStyle skill;
+  if (SkillIcons::Find(name, skill)) return skill;
   const std::vector<std::string> w = Words(name);
   Color named;
   const bool hasColor = NamedColor(w, named);
@@ -315,7 +318,10 @@ SpriteAtlas::Sprite SpriteAtlas::PaintCell(int cell, const SpriteStyle& style) {
   const float h = 0.5f * inv;
   float border = 0.0f;
   if (s.kind == Kind::Panel)
-    border = std::ceil(std::clamp(s.cornerRadius, 0.05f, 0.98f) * cellSize_ * 0.5f) + 4.0f;
+    // The corner plus, for a framed panel, the frame and the shadow margin around it.
+    border = std::min(std::ceil(std::clamp(s.cornerRadius, 0.05f, 0.98f) * cellSize_ * 0.5f) +
+                          (s.outline ? 12.0f : 4.0f),
+                      cellSize_ * 0.5f - 1.0f);
   return {x * inv + h, (x + cellSize_) * inv - h,    y * inv + h, (y + cellSize_) * inv - h,
           border,      static_cast<float>(cellSize_)};
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "apps/desktop/ContactSheet.h"
 #include "apps/desktop/SceneSource.h"
 #include "apps/desktop/render/AdCard.h"
 #include "apps/desktop/render/AdCardPainter.h"
@@ -212,6 +213,7 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   else
     BuildStartScene(*scene_, replaying_ ? tape_.level : o.level, o.levelUp, o.show);
   if (!replaying_) AddScriptedTaps(*scene_, o.taps);
+  if (o.autoplay) AddAutoPlay(*scene_);
   return true;
 }
 
@@ -263,11 +265,17 @@ bool DesktopApp::EndTape(int frames) {
 }
 
 int DesktopApp::Run(const DesktopOptions& o) {
-  const bool offscreen = !o.screenshot.empty() || o.benchRender;
+  const bool offscreen = !o.screenshot.empty() || o.benchRender || !o.contactSheet.empty();
   // A screenshot or benchmark run renders without a display; keep a driver the caller chose.
   if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (!Start(o, offscreen)) return 1;
+  DesktopOptions started = o;
+  if (!o.contactSheet.empty()) {
+    started.width = ContactSheet::kCellWidth;
+    started.height = ContactSheet::kCellHeight;
+  }
+  if (!Start(started, offscreen)) return 1;
   if (o.benchRender) return RunBenchmark();
+  if (!o.contactSheet.empty()) return RunContactSheet();
   InputPlayback playback(tape_);
 
   auto last = std::chrono::steady_clock::now();
@@ -286,9 +294,10 @@ int DesktopApp::Run(const DesktopOptions& o) {
     const auto now = std::chrono::steady_clock::now();
     // The real frame time as it is: the engine caps long frames itself (maximumDeltaTime).
     // A recorded or replayed run steps at its fixed frame time, so it plays the same again.
-    const float dt = replaying_                                  ? tape_.frameTime
-                     : offscreen || o.frames > 0 || recording_ ? kFixedFrame
-                                                               : static_cast<float>(Seconds(last, now));
+    const float dt = replaying_ ? tape_.frameTime
+                     : offscreen || o.frames > 0 || recording_
+                         ? kFixedFrame
+                         : static_cast<float>(Seconds(last, now));
     last = now;
     lastFrameSeconds_ = dt;
     if (replaying_) playback.Queue(frame);
@@ -302,7 +311,9 @@ int DesktopApp::Run(const DesktopOptions& o) {
       else
         SDL_EnableScreenSaver();
     }
-    DrawFrame();
+    // A long screenshot run (a battle minutes in) draws only its last frames: drawing reads
+    // the scene and changes nothing, so the picture is the same, minutes sooner.
+    if (o.screenshot.empty() || o.frames - frame <= 2) DrawFrame();
     ++frame;
     if (o.frames > 0 && frame >= o.frames) {
       if (!o.screenshot.empty()) {
@@ -323,6 +334,28 @@ int DesktopApp::Run(const DesktopOptions& o) {
   const bool taped = EndTape(frame);
   scene_->ApplicationQuit();
   return taped ? 0 : 1;
+}
+
+int DesktopApp::RunContactSheet() {
+  auto tick = [this](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      lastFrameSeconds_ = kFixedFrame;
+      scene_->Tick(kFixedFrame);
+    }
+  };
+  tick(30);  // the home screen is up and laid out
+  auto draw = [this] {
+    sceneRenderer_->Draw(*scene_, window_.viewport());
+    const RenderContext::Viewport& v = window_.viewport();
+    return Screenshot::Read(v.x, v.y, v.width, v.height);
+  };
+  const RenderContext::Viewport& v = window_.viewport();
+  ContactSheet sheet(*scene_, v.width, v.height, draw, tick);
+  std::string error;
+  const bool written = sheet.Write(options_.contactSheet, error);
+  if (!written) std::fprintf(stderr, "swarmblade: %s\n", error.c_str());
+  scene_->ApplicationQuit();
+  return written ? 0 : 1;
 }
 
 void DesktopApp::DrawFrame() {

@@ -40,6 +40,7 @@ class DesktopApp {
   void Resized();
   void DrawFrame();
   int RunBenchmark();
+  int RunContactSheet();
   // The store, seed, locale and level of a run, recorded or replayed when asked.
   bool StartTape(const DesktopOptions& options, std::string& error);
   // Queues a window event (and records it under --record).

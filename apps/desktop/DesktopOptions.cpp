@@ -21,9 +21,11 @@ bool ToInt(const std::string& s, int& out) {
 const char* DesktopOptions::Usage() {
   return "usage: swarmblade [--size WxH] [--screenshot FILE --frames N] [--level L [--level-up]]\n"
          "                  [--language N] [--ads watch|skip|fail|none]\n"
-         "                  [--show boss|revive|victory|pause|ice|fire|poison|thunder|wind|\n"
+         "                  [--show "
+         "boss|revive|victory|pause|drops|box|ice|fire|poison|thunder|wind|\n"
          "                          chain|coil|aura] [--pref KEY=N]...\n"
          "                  [--tap PATH | --swipe DX,DY]... [--bench-render]\n"
+         "                  [--contact-sheet FILE] [--autoplay]\n"
          "                  [--record FILE [--seed K]] [--replay FILE]\n";
 }
 
@@ -50,6 +52,13 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       o.help = true;
     } else if (a == "--bench-render") {
       o.benchRender = true;
+    } else if (a == "--contact-sheet") {
+      if (!value()) return false;
+      if (v.empty()) {
+        error = "--contact-sheet needs a file name";
+        return false;
+      }
+      o.contactSheet = v;
     } else if (a == "--screenshot") {
       if (!value()) return false;
       if (v.empty()) {
@@ -71,13 +80,15 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       }
     } else if (a == "--show") {
       if (!value()) return false;
-      static const char* const kShows[] = {"boss",   "revive",  "victory", "pause", "ice",  "fire",
-                                           "poison", "thunder", "wind",    "chain", "coil", "aura"};
+      static const char* const kShows[] = {"boss", "revive", "victory", "pause",  "drops",
+                                           "box",  "ice",    "fire",    "poison", "thunder",
+                                           "wind", "chain",  "coil",    "aura"};
       bool known = false;
       for (const char* s : kShows) known = known || v == s;
       if (!known) {
         error =
-            "--show: not a run screen (boss, revive, victory, pause) or a skill (ice, fire, "
+            "--show: not a run screen (boss, revive, victory, pause, drops, box) or a skill (ice, "
+            "fire, "
             "poison, thunder, wind, chain, coil, aura): " +
             v;
         return false;
@@ -93,6 +104,8 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
       o.ads = v;
     } else if (a == "--level-up") {
       o.levelUp = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--language") {
       if (!value()) return false;
       if (!ToInt(v, o.language) || o.language < 0 || o.language >= kLanguages) {
@@ -163,8 +176,9 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     return false;
   }
   if (!o.replay.empty() && (o.level >= 0 || o.seedGiven || o.language >= 0)) {
-    error = "--replay plays the level, seed and language of its file; leave out --level, "
-            "--seed and --language";
+    error =
+        "--replay plays the level, seed and language of its file; leave out --level, "
+        "--seed and --language";
     return false;
   }
   if (o.levelUp && !o.record.empty()) {
@@ -173,6 +187,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
   }
   if (!o.show.empty() && !o.record.empty()) {
     error = "--show cannot be recorded";
+    return false;
+  }
+  if (o.autoplay && (o.level < 0 || !o.record.empty())) {
+    error = "--autoplay needs --level and cannot be recorded";
     return false;
   }
   if (o.levelUp && o.level < 0) {

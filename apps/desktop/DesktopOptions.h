@@ -17,7 +17,9 @@ namespace swarm {
 //                          the system's, as a device set to that language would
 //   --show WHAT            with --level: once play has run 5 s, brings the run to one of its
 //                          screens: boss (the level's time runs out and the boss comes), revive
-//                          (the hero falls), victory (the run is won), pause (the pause page);
+//                          (the hero falls), victory (the run is won), pause (the pause page),
+//                          drops (an elite's buff capsule and two skill boxes, one off screen),
+//                          box (a skill box at the hero's feet opens);
 //                          or gives the hero a skill to look at: the elemental missiles ice,
 //                          fire, poison, thunder, wind (three a cycle), or the thunder skills
 //                          chain (104), coil (105), aura (116)
@@ -35,6 +37,11 @@ namespace swarm {
 //                          store holding its starting values and print the scene hash
 //   --bench-render         time a fixed busy scene at 720x1280 offscreen, print JSON (with
 //                          --screenshot, the last timed frame is written too)
+//   --autoplay             with --level: the run plays on by itself (the first card at every
+//                          level-up, the tap that resumes play, the hero's life kept full), so
+//                          a screenshot minutes into a run shows that battle
+//   --contact-sheet FILE   render offscreen every page and every model and projectile look of
+//                          the game, labelled, into one PNG (360x640 frames, halved)
 //   --ads MODE             every ad of the local ad stand-in turns out as MODE: watch (plays to
 //                          the end), skip (closed 5 s in), fail (cannot be shown), none (never
 //                          loads); default: the stand-in's settings, the player closes or waits
@@ -46,9 +53,11 @@ struct DesktopOptions {
   int frames = 0;
   int level = -1;  // -1: stay on the home screen
   bool levelUp = false;
+  bool autoplay = false;
   int language = -1;  // -1: the system's
   std::string show;   // empty: the run as it goes
   bool benchRender = false;
+  std::string contactSheet;
   std::string record;
   std::string replay;
   int seed = 0;

@@ -2,20 +2,24 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/enemies/EnemySpwan.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/NewLevelUpPanel.h"
 #include "game/scene/GameScene.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
@@ -56,6 +60,22 @@ void GiveSkill(PlayerController& hero, const std::string& show) {
   }
 }
 
+// An elite's capsule beside the hero and two skill boxes, one in sight and one far off (its
+// arrow at the screen's edge); for "box", a box at the hero's feet, which opens at once.
+void ShowDrops(PlayerController& hero, bool open) {
+  EnemySpwan* spawner = EnemySpwan::instance;
+  if (spawner == nullptr) return;
+  const Vector3 at = hero.transform()->position();
+  spawner->dropSkillCount = 0;
+  for (const Vector3& offset :
+       open ? std::vector<Vector3>{Vector3(0.5f, 0.0f, 0.0f)}
+            : std::vector<Vector3>{Vector3(3.0f, 0.0f, -4.0f), Vector3(30.0f, 0.0f, 12.0f)}) {
+    spawner->Bufftimer -= EnemySpwan::kSkillBoxPeriod + 1.0f;
+    spawner->DropDefault(at + offset);
+  }
+  if (!open) spawner->DropBuff(at + Vector3(-4.0f, 0.0f, 6.0f));
+}
+
 // One of the screens of --show, reached through the game's own paths 5 s into play (with some
 // coins gathered and a few hits dealt).
 void ShowScreen(Scene& scene, const std::string& show) {
@@ -75,6 +95,8 @@ void ShowScreen(Scene& scene, const std::string& show) {
       hero->TakeDamage(hero->curryHp + 1);
     } else if (show == "victory") {
       gm->GameEnd(true);
+    } else if (show == "drops" || show == "box") {
+      ShowDrops(*hero, show == "box");
     } else if (show == "pause") {
       if (auto* battle = dynamic_cast<GamePanel*>(UIManager::Instance().TopPanel()))
         battle->OnPushClicked();
@@ -150,6 +172,44 @@ void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths) {
     }
     Input::QueuePointerDown(s.from.x, s.from.y);
     s.step = 0;
+  });
+}
+
+void AddAutoPlay(Scene& scene) {
+  auto pressed = std::make_shared<bool>(false);
+  auto at = std::make_shared<Vector2>();
+  scene.AddHook(FramePhase::AfterUpdate, [&scene, pressed, at] {
+    if (*pressed) {
+      Input::QueuePointerUp(at->x, at->y);
+      *pressed = false;
+      return;
+    }
+    if (PlayerController* hero = PlayerController::instance) hero->curryHp = hero->maxHP;
+    auto press = [&](const char* path) {
+      GameObject* target = scene.Find(path);
+      if (target == nullptr || !target->activeInHierarchy() ||
+          !RectTransformUtility::ScreenCenter(target, *at))
+        return false;
+      Input::QueuePointerDown(at->x, at->y);
+      *pressed = true;
+      return true;
+    };
+    // The review prompt comes after a choice now and then: "Not now".
+    if (press("Canvas/RevivewUI/card/close")) return;
+    BasePanel* top = UIManager::Instance().TopPanel();
+    if (auto* choice = dynamic_cast<NewLevelUpPanel*>(top)) {
+      if (!choice->buttons.empty() && choice->buttons[0] && choice->buttons[0]->interactable())
+        choice->OnItemClicked(0);
+      return;
+    }
+    auto* battle = dynamic_cast<GamePanel*>(top);
+    if (battle == nullptr || Time::timeScale() > 0.0f) return;
+    // The combine notice waits for its button; the paused battle for a tap on the arena.
+    if (press("Canvas/GamePanel(Clone)/CombinePanel/button")) return;
+    *at = Vector2(static_cast<float>(Screen::width()) * 0.5f,
+                  static_cast<float>(Screen::height()) * 0.4f);
+    Input::QueuePointerDown(at->x, at->y);
+    *pressed = true;
   });
 }
 

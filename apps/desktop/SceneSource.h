@@ -25,6 +25,11 @@ void BuildStartScene(Scene& scene, int level, bool levelUp = false, const std::s
 // and skipped.
 void AddScriptedTaps(Scene& scene, const std::vector<std::string>& paths);
 
+// Plays a run on by itself: every level-up takes its first card, the battle screen's
+// tap-to-continue and the combine notice's button are pressed, and the hero's life is kept
+// full, so a picture minutes into a run shows the battle a player would see then.
+void AddAutoPlay(Scene& scene);
+
 // Makes what start-up would seed from the wall clock (the skill offers' shuffles) follow a
 // fixed sequence instead, so checks and screenshots see the same run every time.
 void MakeRunsRepeatable();

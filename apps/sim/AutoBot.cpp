@@ -18,8 +18,12 @@
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffPanel.h"
 #include "game/progression/DropItem.h"
+#include "game/progression/DropSkill.h"
+#include "game/progression/DropSkillPanel.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/progression/ShowBuffPanel.h"
 #include "game/services/AdManager.h"
 #include "game/skills/SkillMsg2.h"
 
@@ -31,6 +35,8 @@ namespace {
 constexpr float kThumbX = 0.5f;
 constexpr float kThumbY = 0.35f;
 constexpr float kOrbRange = 25.0f;
+constexpr float kBoxRange = 60.0f;
+constexpr float kBoxPull = 2.5f;
 
 template <class T>
 T* TopPanelAs(UIPanelType type) {
@@ -69,6 +75,7 @@ void AutoBot::Step() {
     return;
   }
   if (HandleLevelUp()) return;
+  if (HandleDrops()) return;
   const GamePanel* battle = TopPanelAs<GamePanel>(UIPanelType::GamePanel);
   if (battle == nullptr) {
     // Another panel is over the battle screen: hands off.
@@ -130,6 +137,39 @@ bool AutoBot::HandleLevelUp() {
     return true;
   Tap(at);
   return true;
+}
+
+bool AutoBot::HandleDrops() {
+  const AdManager* ads = AdManager::_instance;
+  const bool video = watchAds_ && ads != nullptr && ads->IsRewardedAdReady();
+  if (auto* capsule = TopPanelAs<BuffPanel>(UIPanelType::BuffPanel)) {
+    if (ThumbUp() || videoAsked_ == capsule) return true;
+    const int skill = capsule->SkillId();
+    if (video && TapButton(capsule->button_video)) {
+      videoAsked_ = capsule;
+      buffs_.push_back({"capsule", skill, "video"});
+    } else if (TapButton(capsule->button_goon)) {
+      buffs_.push_back({"capsule", skill, capsule->free_ ? "plain" : "nothing"});
+    }
+    return true;
+  }
+  if (auto* box = TopPanelAs<DropSkillPanel>(UIPanelType::DropSkillPanel)) {
+    if (ThumbUp() || box->opening() || videoAsked_ == box) return true;
+    const int skill = box->msg2 ? box->msg2->SkillID : 0;
+    if (video && !box->showMask && TapButton(box->button_Double)) {
+      videoAsked_ = box;
+      buffs_.push_back({"box", skill, "video"});
+    } else if (TapButton(box->button_Clam)) {
+      buffs_.push_back({"box", skill, "plain"});
+    }
+    return true;
+  }
+  videoAsked_ = nullptr;
+  if (auto* page = TopPanelAs<ShowBuffPanel>(UIPanelType::ShowBuffPanel)) {
+    if (!ThumbUp()) TapButton(page->button_Close);
+    return true;
+  }
+  return false;
 }
 
 bool AutoBot::TapButton(const Button* button) {
@@ -222,16 +262,26 @@ Vector3 AutoBot::SteerDirection() const {
   // counts as 4 units more to walk).
   Vector3 toOrb;
   float best = kOrbRange;
+  // The nearest skill box pulls harder than any orb, crowd or not.
+  Vector3 toBox;
+  float boxDistance = kBoxRange;
   if (ObjectPool* pool = ObjectPool::instance) {
     for (const auto& [key, copies] : pool->cache) {
       for (const Handle<GameObject>& c : copies) {
         const GameObject* go = c.get();
         if (go == nullptr || !go->activeInHierarchy()) continue;
-        const auto* drop = go->GetComponent<DropItem>();
-        if (drop == nullptr || drop->type == DropType::coin || drop->fly) continue;
         const Vector3 at = go->transform()->position();
         Vector3 to = at - me;
         to.y = 0.0f;
+        if (go->GetComponent<DropSkill>() != nullptr) {
+          if (to.magnitude() < boxDistance) {
+            boxDistance = to.magnitude();
+            toBox = to;
+          }
+          continue;
+        }
+        const auto* drop = go->GetComponent<DropItem>();
+        if (drop == nullptr || drop->type == DropType::coin || drop->fly) continue;
         float cost = to.magnitude();
         if (cost >= best) continue;
         int crowd = 0;
@@ -254,7 +304,10 @@ Vector3 AutoBot::SteerDirection() const {
   Vector3 push = danger * kDangerWeight;
   // Capped, so that the pull back to the centre below can win against a crowd.
   if (push.magnitude() > kMaxDanger) push = push.normalized() * kMaxDanger;
-  if (toOrb.sqrMagnitude() > 1e-6f) push += toOrb.normalized();
+  if (toBox.sqrMagnitude() > 1e-6f)
+    push += toBox.normalized() * kBoxPull;
+  else if (toOrb.sqrMagnitude() > 1e-6f)
+    push += toOrb.normalized();
   Vector3 flat(me.x, 0.0f, me.z);
   // Beyond kHomeRange the centre pulls harder the farther out: the hero must not be pinned
   // against the arena's edge.

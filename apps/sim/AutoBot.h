@@ -30,8 +30,14 @@ namespace swarm::sim {
 // - at the run's end it takes what the panels offer: when it watches ads and a video is ready,
 //   the revive video and the tripled coins; otherwise it lets the revive countdown run out
 //   (pressing Home when that is offered) and takes the plain payout.
+// - a buff capsule opens its panel by itself: the bot takes the video's reward when it watches
+//   ads and one is ready, else it continues (the small reward after the run's first 15 s); it
+//   walks onto skill boxes (they pull harder than orbs) and takes the offered skill, twice by
+//   video when it watches ads and the offer allows it. A buff explanation page opened by
+//   accident is closed.
 // It records every skill the hero receives (from cards, combinations and the default weapon) in
-// order, with the skill's level right after it arrived.
+// order, with the skill's level right after it arrived, and every capsule and box it opened
+// with what it took from it.
 class AutoBot {
  public:
   struct Taken {
@@ -58,6 +64,14 @@ class AutoBot {
   void Step();
 
   const std::vector<Taken>& taken() const { return taken_; }
+  // What a capsule or a box gave: the panel ("capsule" or "box"), the skill (0 for a life
+  // refill), and the reward ("video", "plain", "nothing").
+  struct Buff {
+    std::string from;
+    int skill = 0;
+    std::string reward;
+  };
+  const std::vector<Buff>& buffs() const { return buffs_; }
 
   // Score of offering skill `id` to a hero at `level` (from 1, -1 when not owned) with
   // `lifeShare` of its hit points left; the higher the better.
@@ -66,6 +80,8 @@ class AutoBot {
  private:
   void Record();
   bool HandleLevelUp();
+  // The capsule's and the box's panels and the buff explanation page; true when one is on top.
+  bool HandleDrops();
   // The revive and settlement panels; true when one of them is on top.
   bool HandleRunEnd();
   // Taps `button` when it is shown and can be pressed; false otherwise.
@@ -81,6 +97,9 @@ class AutoBot {
   Scene& scene_;
   bool watchAds_ = false;
   std::vector<Taken> taken_;
+  std::vector<Buff> buffs_;
+  // The drop panel on top asked for its video already (it stays up until the video ends).
+  const void* videoAsked_ = nullptr;
   std::size_t seen_ = 0;
   bool thumbDown_ = false;
   Vector2 thumbOrigin_;

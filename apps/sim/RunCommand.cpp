@@ -156,8 +156,8 @@ void PrintRun(const Json& out) {
   std::printf("scene hash: %s\n", out["hash"].get<std::string>().c_str());
 }
 
-bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
-             InputRecording* record, SimServices* services) {
+bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error, InputRecording* record,
+             SimServices* services) {
   const bool bot = o.bot == "auto";
   const int total = bot && !o.lengthGiven ? o.FramesFor(SimOptions::kBotSeconds) : o.TotalFrames();
   ResetRun(o.seed);
@@ -240,6 +240,16 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
     for (const AutoBot::Taken& t : player.taken())
       taken.push_back({{"id", t.id}, {"level", t.level}});
     out["skills"] = taken;
+    // The capsules and boxes the bot opened, and what each gave.
+    Json buffs = Json::array();
+    int capsules = 0;
+    for (const AutoBot::Buff& b : player.buffs()) {
+      capsules += b.from == "capsule";
+      buffs.push_back({{"from", b.from}, {"skill", b.skill}, {"reward", b.reward}});
+    }
+    out["drops"] = {{"capsules", capsules},
+                    {"boxes", static_cast<int>(player.buffs().size()) - capsules}};
+    out["buffs"] = buffs;
   } else {
     // A scripted thumb plays for a time, not to an end.
     for (const char* key : {"result", "payout", "coinsStored"}) out.erase(key);
@@ -247,7 +257,8 @@ bool PlayRun(const SimOptions& o, int level, Json& out, std::string& error,
   if (record != nullptr) {
     // What the bot or the thumb queued after the last frame was never applied.
     record->frames = frame;
-    while (!record->events.empty() && record->events.back().frame >= frame) record->events.pop_back();
+    while (!record->events.empty() && record->events.back().frame >= frame)
+      record->events.pop_back();
   }
   scene.ApplicationQuit();
   return true;
@@ -297,8 +308,9 @@ int RunScriptedRun(const SimOptions& o) {
       return 2;
     }
     if (!o.record.empty() && !o.ads.empty()) {
-      std::fprintf(stderr, "swarmblade-sim run: --record does not keep the outcomes of --ads; "
-                           "record without --ads\n");
+      std::fprintf(stderr,
+                   "swarmblade-sim run: --record does not keep the outcomes of --ads; "
+                   "record without --ads\n");
       return 2;
     }
     if (!UseSimStore(o.store, error)) {

@@ -65,6 +65,10 @@ void EventSystem::RaycastAll(const Vector2& screenPosition,
     const Graphic* g = v.graphic;
     if (!g->raycastTarget() || !v.group.blocksRaycasts) return;
     if (v.clipped && !v.clip.Contains(screenPosition)) return;
+    // A graphic scaled to nothing covers no point; the inverse transform would map every
+    // point onto its pivot and let it take every touch.
+    const Vector3 scale = v.rectTransform->transform()->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
     const Vector3 local = v.rectTransform->transform()->InverseTransformPoint(point);
     const Vector2 local2(local.x, local.y);
     if (!v.rect.Contains(local2) || !g->Raycast(local2)) return;

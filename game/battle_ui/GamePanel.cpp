@@ -15,6 +15,7 @@
 #include "game/persist/SetInfo.h"
 #include "game/player/CameraFllow.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/progression/CombinePanel.h"
 #include "game/services/AdManager.h"
 
@@ -30,7 +31,7 @@ bool HeroDead() {
 }
 
 void ShowBuffBar(bool show) {
-  // The buff bar is the run controller's scene object until the buff manager takes it over.
+  // The buff bar is the buff manager's object, which the run controller holds as buffPanel.
   if (const GameManager* gm = GameManager::instance)
     if (GameObject* bar = gm->buffPanel.get()) bar->SetActive(show);
 }
@@ -165,7 +166,7 @@ void GamePanel::OnEnter() {
   BasePanel::OnEnter();
   const GameManager* gm = GameManager::instance;
   if (game_Level) game_Level->text(LevelName(gm ? gm->levelIndex : 0));
-  // waits for BuffManager (Show: the buff bar over the battle screen)
+  if (BuffManager* buffs = BuffManager::instance) buffs->Show();
   if (AdManager* ads = AdManager::_instance) ads->ShowBanner();
   if (gemLabel) gemLabel->text(std::to_string(SetInfo::Gem_Count()));
 }
@@ -188,7 +189,7 @@ void GamePanel::OnResume() {
 
 void GamePanel::OnExit() {
   BasePanel::OnExit();
-  // waits for BuffManager (Hide: the buff bar)
+  if (BuffManager* buffs = BuffManager::instance) buffs->Hide();
   push = false;
   isback = false;
 }

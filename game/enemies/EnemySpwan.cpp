@@ -24,6 +24,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/progression/DropItem.h"
 #include "game/services/AdManager.h"
 #include "game/skills/MagicAttack.h"
@@ -429,7 +430,7 @@ void EnemySpwan::InvokeEnd() {
   record.alive = 0;
   PlayerController* hero = PlayerController::instance;
   if (hero == nullptr) return;
-  const int coinBuff = 1;  // BuffManager: getCoinBuff() (2 with double coins) once it exists.
+  const int coinBuff = BuffManager::instance ? BuffManager::instance->getCoinBuff() : 1;
   const int reward = data.Level_Coins.empty() ? 0 : data.Level_Coins.front();
   AddCoins(coinBuff * reward);
   hero->End();
@@ -532,8 +533,7 @@ void EnemySpwan::DropDefault(const Vector3& position) {
     Bufftimer = now;
   } else if (now - Bufftimer >= kSkillBoxPeriod && TestManager::DropBox) {
     Bufftimer = now;
-    // DropSkill (the box lowers the count when it goes) is not written yet: without its
-    // template no box lies on the ground, so none is counted.
+    // Counted only when a box lies there: it lowers the count again when it goes.
     if (PlaceDrop("Drop/Skill", position) != nullptr) dropSkillCount += 1;
   }
 }
@@ -568,8 +568,8 @@ void EnemySpwan::DropBuff(const Vector3& position) {
 }
 
 GameObject* EnemySpwan::PlaceDrop(const char* path, const Vector3& position) {
-  // The skill box and the buff capsule come with later parts of the game: until their templates
-  // are registered nothing is placed, without a complaint per kill.
+  // A scene built without a drop's template (a test scene) places nothing, without a complaint
+  // per kill.
   if (!Resources::Exists(path)) return nullptr;
   const Prefab* prefab = Resources::LoadPrefab(path);
   if (prefab == nullptr) return nullptr;

@@ -36,6 +36,7 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/scene/HomePanel.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdjustManager.h"
@@ -225,7 +226,11 @@ void GameManager::StartGame() {
   AddExp(0);
   if (EnemySpwan* spawner = EnemySpwan::instance) spawner->Clean();
   isnew = true;
-  // BuffManager: Coin(false), Magnet(false) and its object's scale 1 once it exists.
+  if (BuffManager* buffs = BuffManager::instance) {
+    buffs->Coin(false);
+    buffs->Magnet(false);
+    buffs->transform()->localScale(Vector3::one());
+  }
   StartCoroutine(BattleStart());
 }
 
@@ -395,7 +400,7 @@ void GameManager::ToHome() {
   if (SoundManager::_instance) SoundManager::_instance->Boss(false);
   if (PlayerController* player = PlayerController::instance) player->CleanThunder();
   if (MagicAttack* missiles = MagicAttack::OfHero()) missiles->StopAttack();
-  // waits for BuffManager (its object is hidden at scale 0)
+  if (BuffManager* buffs = BuffManager::instance) buffs->transform()->localScale(Vector3::zero());
 }
 
 void GameManager::NextGroup(std::function<void()> action) {

@@ -7,6 +7,7 @@
 #include "engine/anim/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/NumberText.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
@@ -17,6 +18,7 @@
 #include "game/frame/UIPanelType.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/progression/BuffManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/UploadTool.h"
 #include "game/skills/SkillManager.h"
@@ -55,8 +57,10 @@ void GameRoot::Start() {
   }
   DevicePerformanceUtil::ModifySettingsBasedOnPerformance();
   UIManager::Instance().PushPanel(UIPanelType::HomePanel);
-  // BuffManager::instance->Init() and its move to the last sibling: BuffManager is not written
-  // yet.
+  if (BuffManager* buffs = BuffManager::instance) {
+    buffs->Init();
+    buffs->transform()->SetAsLastSibling();
+  }
 }
 
 void GameRoot::ChooseLanguage() {

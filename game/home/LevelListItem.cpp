@@ -13,6 +13,7 @@
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/ShowTemp.h"
 #include "game/scene/HomePanel.h"
 
 namespace swarm {
@@ -118,7 +119,7 @@ void LevelListItem::OpenBox() {
 }
 
 void LevelListItem::ShowSkill() {
-  // waits for ShowTemp (the trial-skill preview of skilltype)
+  if (ShowTemp* show = ShowTemp::instance) show->Show(static_cast<Skilltype>(skilltype));
 }
 
 void LevelListItem::JoinIn() {

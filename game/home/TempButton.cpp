@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/persist/SetInfo.h"
+#include "game/progression/ShowTemp.h"
+#include "game/skills/Skilltype.h"
 
 namespace swarm {
 
@@ -19,7 +21,16 @@ void TempButton::OnEnable() {
 }
 
 void TempButton::OnbuttonClicked() {
-  // waits for ShowTemp (Show(skillid) when skillid >= 100, else Show(skilltype))
+  ShowTemp* show = ShowTemp::instance;
+  // The lock is a cover on the button: a press on it still reaches the button, and must not
+  // open what the lock shows as closed.
+  const GameObject* lock = mask.get();
+  if (show == nullptr || (lock != nullptr && lock->activeSelf())) return;
+  // Catalogue skills (from 100) are lent for a moment; the older types have their own scenes.
+  if (skillid >= 100)
+    show->Show(skillid);
+  else
+    show->Show(static_cast<Skilltype>(skilltype));
 }
 
 }  // namespace swarm

@@ -29,6 +29,7 @@
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerDamage.h"
+#include "game/progression/BuffManager.h"
 #include "game/services/AdManager.h"
 #include "game/skills/MagicAttack.h"
 #include "game/skills/MagnetRing.h"
@@ -81,7 +82,8 @@ void PlayerController::Start() {
   if (animator)
     animator->BindEvent(
         "AttackAnim", [this](int index) { AttackAnim(index); }, this);
-  // BuffManager: AddHealth subscribes to its AddHealth notification here.
+  if (BuffManager* buffs = BuffManager::instance)
+    buffs->AddHealth.Add([this](float fraction) { AddHealth(fraction); }, this);
   TestManager::PlayerSpeed_Event.Add([this](float f) { TestSpeed(f); }, this);
   TestManager::WUDI_Event.Add([this](bool b) { TestWudi(b); }, this);
   TestManager::PlayerWall_Event.Add([this](float f) { TestWall(f); }, this);
@@ -460,6 +462,7 @@ void PlayerController::Unsubscribe() {
   // is gone.
   TestManager::PlayerWall_Event.RemoveOwner(this);
   if (AdManager* ads = AdManager::_instance) ads->RewardVideoComplete.RemoveOwner(this);
+  if (BuffManager* buffs = BuffManager::instance) buffs->AddHealth.RemoveOwner(this);
 }
 
 }  // namespace swarm

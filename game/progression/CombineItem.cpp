@@ -1,5 +1,8 @@
 #include "game/progression/CombineItem.h"
 
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/home/SkillVideoPlayer.h"
@@ -15,7 +18,14 @@ void CombineItem::Awake() {
 }
 
 void CombineItem::SetID(int combineId) {
-  skillid = combineId - 116;
+  const int index = combineId - kFirstCombined;
+  // Only the six unique skills have a preview; another result keeps the entry as it was.
+  if (index < 0 || index >= kPreviews) {
+    MLog::LogWarning("CombineItem: combined skill " + std::to_string(combineId) +
+                     " has no preview (index " + std::to_string(index) + ")");
+    return;
+  }
+  skillid = index;
   // waits for GuideTool (registers the button as tutorial point skillid once it is set up)
 }
 

@@ -10,13 +10,18 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/ObjectPool.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
 
-void DropItem::OnReset() { Restart(); }
+void DropItem::OnReset() {
+  Restart();
+}
 
-void DropItem::OnDestorys() { fly = false; }
+void DropItem::OnDestorys() {
+  fly = false;
+}
 
 void DropItem::Init(int count) {
   if (trail) trail->Clear();
@@ -47,10 +52,16 @@ void DropItem::Update() {
   if (!hero || hero->isdie) return;
   if (!autoFly && now >= armAt_) autoFly = true;
   if (!fly) {
-    // BuffManager (the run's buffs) is not written yet: with its magnet on, an armed orb starts
-    // flying here wherever it lies.
-    startDistance = PlayerMessage::PickRange();
-    if (Vector3::Distance(transform()->position(), hero->transform()->position()) <= startDistance) {
+    const BuffManager* buffs = BuffManager::instance;
+    bool start = false;
+    if (buffs && buffs->magnet) {
+      start = autoFly;
+    } else {
+      startDistance = PlayerMessage::PickRange();
+      start = Vector3::Distance(transform()->position(), hero->transform()->position()) <=
+              startDistance;
+    }
+    if (start) {
       fly = true;
       if (GameObject* m = model.get()) m->SetActive(false);
     }
@@ -74,9 +85,8 @@ void DropItem::Arrive() {
       if (fx)
         if (GameObject* effect = Instantiate(*fx, hero->GetCoinpoint(), Quaternion::identity()))
           Destroy(effect, kFxSeconds);
-      // BuffManager is not written yet: its getCoinBuff() (2 while double coins run) multiplies
-      // the coins here.
-      hero->Coin_Count(hero->Coin_Count() + size);
+      const int factor = BuffManager::instance ? BuffManager::instance->getCoinBuff() : 1;
+      hero->Coin_Count(hero->Coin_Count() + factor * size);
       if (SoundManager::_instance) SoundManager::_instance->AddCoin();
     }
   }

@@ -45,6 +45,21 @@ std::string DescribeText(int row) {
   return describe.empty() ? std::string() : describe.front();
 }
 
+// The second text of a row in the player's language, the amount in for the first "&".
+std::string EffectText(int row, const std::string& amount) {
+  const auto& datas = SkillMessage::datas;
+  if (row < 0 || row >= static_cast<int>(datas.size())) return "";
+  const auto& texts = datas[static_cast<std::size_t>(row)].describe2;
+  const int column = LanguageManager::index;
+  std::string text = column >= 0 && column < static_cast<int>(texts.size())
+                         ? texts[static_cast<std::size_t>(column)]
+                         : std::string();
+  if (text.empty() && !texts.empty()) text = texts.front();
+  const std::size_t mark = text.find('&');
+  if (mark != std::string::npos) text.replace(mark, 1, amount);
+  return text;
+}
+
 void SwitchJoystick(bool on) {
   if (Joystick* joystick = Joystick::instance) joystick->ActiveJoystick(on);
 }
@@ -117,6 +132,28 @@ std::string NewLevelUpPanel::LevelLine(int id, int level) {
       break;
   }
   return level < 0 ? "Lv.1" : "Lv." + std::to_string(level + 1);
+}
+
+std::string NewLevelUpPanel::EffectLine(int id) {
+  // The amounts the releaser's buffs grant per take (SkillReleaser::AddBuff), in per cent.
+  switch (id) {
+    case 100:
+    case 107:
+      return EffectText(kTextRow[id - 100], "");
+    case 109:
+    case 110:
+    case 111:
+    case 112:
+    case 114:
+      return EffectText(kTextRow[id - 100], "10");
+    case 113:
+      return EffectText(kTextRow[id - 100], "20");
+    default:
+      break;
+  }
+  const SkillMsg2* record = SkillMessage::GetMagicBuyID(id);
+  if (record == nullptr || record->termID.size() < 2) return "";
+  return GetSkillMsg(record->termID[0]) + " + " + GetSkillMsg(record->termID[1]);
 }
 
 void NewLevelUpPanel::Awake() {
@@ -252,6 +289,7 @@ void NewLevelUpPanel::ShowItem(const SkillMsg2* record, SkillItem* card) {
   const int level = PlayerController::instance ? PlayerController::instance->GetSkillLevel(id) : -1;
   card->Init(record->IconName(), GetSkillMsg(id), id, LevelLine(id, level));
   card->ShowGroup(record->combines, record->combinesLevel, record->IconName());
+  card->ShowEffect(EffectLine(id));
 }
 
 void NewLevelUpPanel::OnItemClicked(int index) {

@@ -79,6 +79,10 @@ class NewLevelUpPanel : public BasePanel {
   static std::string GetSkillMsg(int id, int level = 0);
   // The card's level line for skill `id` at the hero's level `level` (-1: not owned).
   static std::string LevelLine(int id, int level);
+  // What taking skill `id` does, for the card: the second text of its row in the skill text
+  // table with the amount the skill really grants put in for the "&", or for a combined skill
+  // its two ingredients ("Thunder Strike + Lightning Coil"); empty where the tables say nothing.
+  static std::string EffectLine(int id);
 
  private:
   // Closes the panel or, with level-ups still pending, presents the next offer.

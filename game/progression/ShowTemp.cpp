@@ -1,6 +1,7 @@
 #include "game/progression/ShowTemp.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Camera.h"
 #include "engine/anim/Material.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -65,7 +66,30 @@ bool ShowTemp::Begin() {
     mask->SetActive(true);
     mask->transform()->SetAsLastSibling();
   }
+  FrameView();
   return true;
+}
+
+void ShowTemp::FrameView() {
+  Camera* eye = view.get();
+  if (eye == nullptr || framed_) return;
+  Transform* t = eye->transform();
+  keptPosition_ = t->localPosition();
+  keptRotation_ = t->localRotation();
+  keptFieldOfView_ = eye->fieldOfView();
+  t->localPosition(viewPosition);
+  t->localRotation(Quaternion::Euler(viewEuler));
+  eye->fieldOfView(viewFieldOfView);
+  framed_ = true;
+}
+
+void ShowTemp::RestoreView() {
+  Camera* eye = view.get();
+  if (eye == nullptr || !framed_) return;
+  eye->transform()->localPosition(keptPosition_);
+  eye->transform()->localRotation(keptRotation_);
+  eye->fieldOfView(keptFieldOfView_);
+  framed_ = false;
 }
 
 void ShowTemp::Stand() {
@@ -86,6 +110,7 @@ void ShowTemp::Blend(float there, float back) {
 
 void ShowTemp::ShowEnd() {
   if (GameObject* mask = UIMask.get()) mask->SetActive(false);
+  RestoreView();
 }
 
 void ShowTemp::Show(Skilltype type) {

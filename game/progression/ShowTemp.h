@@ -6,12 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "game/skills/Skilltype.h"
 
 namespace swarm {
 
+class Camera;
 class GameObject;
 class Material;
 
@@ -22,11 +24,9 @@ class Material;
 // (ShowEnd). The effects a demonstration spawns sit on the layer "Player" and are destroyed
 // kEffectSeconds after they appear.
 //
-// Callers: the hero rank-up (ShowLevelUp) and the special-skill button in its test mode
-// (ShowSkill). The skill-preview buttons of the level list and the home screen call Show(id) for
-// a catalogue skill (ID ≥ 100) and Show(type), with the type as a Skilltype, otherwise.
-// waits for TempButton
-// waits for LevelListItem
+// Callers: the hero rank-up (ShowLevelUp), the special-skill button in its test mode
+// (ShowSkill), the home screen's skill-preview button (Show(id) for a catalogue skill from 100,
+// Show(type) otherwise) and a level entry's preview (Show(type)).
 class ShowTemp : public Component {
  public:
   static ShowTemp* instance;
@@ -41,6 +41,14 @@ class ShowTemp : public Component {
   float angle_Ice = 0.0f;
   Vector3 center_Ice;
   Vector3 dir_Ice = Vector3::forward();
+  // The camera of the home screen's hero picture and its framing (in the hero's axes) while a
+  // showcase runs: the picture's own framing shows the hero alone, while the effects spread up
+  // to five units around it. Back to its own framing when the showcase ends. None in a scene
+  // without the picture.
+  Handle<Camera> view;
+  Vector3 viewPosition;
+  Vector3 viewEuler;
+  float viewFieldOfView = 50.0f;
 
   static constexpr float kEffectSeconds = 5.0f;
   // The ice fans: 30° apart, five spikes of scale 0.5 one unit apart, 0.05 s apart, each
@@ -76,8 +84,11 @@ class ShowTemp : public Component {
   static Vector3 CreateSphere(float radius, float insideRadius);
 
  private:
-  // Shows the mask on top; false (and nothing shown) while a showcase runs.
+  // Shows the mask on top and frames the hero picture for the showcase; false (and nothing
+  // shown) while a showcase runs.
   bool Begin();
+  void FrameView();
+  void RestoreView();
   void Stand();
   void Blend(float there, float back);
   // An effect of the demonstrations: a copy of `path` on the layer "Player", gone after
@@ -91,6 +102,11 @@ class ShowTemp : public Component {
   Routine ThunderShow();
   Routine Invincible();
   Routine WindShow();
+
+  bool framed_ = false;
+  Vector3 keptPosition_;
+  Quaternion keptRotation_;
+  float keptFieldOfView_ = 0.0f;
 };
 
 }  // namespace swarm

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/anim/Camera.h"
 #include "engine/anim/Material.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/anim/ParticleSystem.h"
@@ -265,6 +266,23 @@ void BuildShowcase(const Values& values, Transform* canvas) {
 }
 
 }  // namespace
+
+void BuildElemental::FrameHeroPicture(Transform* hero) {
+  // Made by BuildShowcase; the scene has not woken yet, so neither its instance nor a search
+  // for active objects finds it.
+  ShowTemp* showcase = nullptr;
+  for (Transform* root : Scene::current()->roots())
+    if (root->name() == "ShowTemp") showcase = root->gameObject()->GetComponent<ShowTemp>();
+  Transform* eye = hero ? hero->Find("HeroCamera") : nullptr;
+  Camera* camera = eye ? eye->gameObject()->GetComponent<Camera>() : nullptr;
+  if (!showcase || !camera) return;
+  if (!LastValues()) LastValues() = Load();
+  const BuildHome::HeroCameraValues& v = LastValues()->showTemp.view;
+  showcase->view = camera;
+  showcase->viewPosition = v.position;
+  showcase->viewEuler = v.eulerAngles;
+  showcase->viewFieldOfView = v.fieldOfView;
+}
 
 BuildElemental::Values BuildElemental::Load(const std::string& path) {
   const TextAsset asset = AssetFiles::Load(path);

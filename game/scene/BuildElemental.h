@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/scene/BuildHome.h"
 #include "game/scene/TemplateRecords.h"
 
 namespace swarm {
@@ -126,6 +127,8 @@ class BuildElemental {
     Vector3 position;
     Color show{0.3f, 0.3f, 0.4f, 1.0f};
     Color mask{0.0f, 0.0f, 0.0f, 0.01f};
+    // Where the home screen's hero picture looks from while a showcase runs, in the hero's axes.
+    BuildHome::HeroCameraValues view{{0.0f, 6.5f, 10.5f}, {30.0f, 180.0f, 0.0f}, 50.0f};
 
     template <class V>
     void Fields(V& v) {
@@ -133,6 +136,7 @@ class BuildElemental {
       v("position", position);
       v("show", show);
       v("mask", mask);
+      v("view", view);
     }
   };
 
@@ -195,6 +199,10 @@ class BuildElemental {
   // RegisterTemplates (the file itself when there was none).
   static void Build(PlayerController* hero, Transform* canvas);
   static void Build(const Values& values, PlayerController* hero, Transform* canvas);
+
+  // Hands the showcase the camera of the hero picture (the hero's child "HeroCamera", made with
+  // the home screen) and its showcase framing; nothing without either.
+  static void FrameHeroPicture(Transform* hero);
 
   // A row named `name` under `parent`: row.slots icons with their level texts, kept current by
   // its OnTrialSkillUI (which `showSkill` and `showTemp` filter). The battle screen's row shows

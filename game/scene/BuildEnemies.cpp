@@ -27,6 +27,7 @@
 #include "engine/resources/Resources.h"
 #include "game/enemies/AnimatorTool.h"
 #include "game/enemies/AttackPattern.h"
+#include "game/enemies/EliteMark.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAttackDrop.h"
 #include "game/enemies/EnemyAttackLaser.h"
@@ -38,6 +39,7 @@
 #include "game/enemies/EnemyNearAttack.h"
 #include "game/enemies/EnemyShootAttack.h"
 #include "game/enemies/ModelMaterials.h"
+#include "game/player/PickUpSparkle.h"
 #include "game/progression/DropItem.h"
 #include "game/progression/DropType.h"
 #include "game/scene/TemplateParts.h"
@@ -167,7 +169,7 @@ void BuildMonster(GameObject* go, const BuildEnemies::Monsters& m, const Monster
 
 struct BossShared {
   BuildEnemies::BossLook look;
-  std::shared_ptr<Material> body, ice, poison, hit;
+  std::shared_ptr<Material> body, ice, poison, hit, eliteMark;
 };
 
 void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& s) {
@@ -198,6 +200,15 @@ void BuildBoss(GameObject* go, const BuildEnemies::Bosses& b, const BossShared& 
   boss->clip_die = TemplateParts::SoundClip(b.sounds.die);
   boss->clip_hit = TemplateParts::SoundClip(b.sounds.hit);
   boss->speedFX = TemplateParts::AddEffect(go->transform(), "speedFX", b.speedFX);
+  if (s.eliteMark) {
+    GameObject* gem =
+        TemplateParts::AddModel(go->transform(), "eliteMark", b.eliteMark, s.eliteMark)
+            ->gameObject();
+    gem->SetActive(false);
+    auto* mark = go->AddComponent<EliteMark>();
+    mark->mark = gem;
+    mark->monster = boss;
+  }
 }
 
 void BuildBullet(GameObject* go, const BuildEnemies::Bullet& v) {
@@ -312,6 +323,7 @@ void BuildDrop(GameObject* go, const BuildEnemies::Drop& v,
   item->model = model;
   item->trail = trail;
   item->fx = v.fx.empty() ? nullptr : Resources::LoadPrefab("Effect/" + v.fx);
+  if (v.sparkle > 0) go->AddComponent<PickUpSparkle>()->count = v.sparkle;
 }
 
 void RegisterEffect(const std::string& name, const Effect& effect) {
@@ -359,6 +371,7 @@ void CheckValues(const Values& v, const std::string& file) {
   for (std::size_t i = 0; i < v.bosses.looks.size(); ++i)
     TemplateParts::CheckLook(v.bosses.looks[i].model, file,
                              "bosses." + Indexed("looks", i) + ".model");
+  TemplateParts::CheckLook(v.bosses.eliteMark, file, "bosses.eliteMark");
   for (std::size_t i = 0; i < v.bullets.size(); ++i) {
     const auto& b = v.bullets[i];
     const std::string record = Indexed("bullets", i);
@@ -443,6 +456,10 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
   }
 
   auto bosses = std::make_shared<const Bosses>(values.bosses);
+  // One material for every elite's mark.
+  std::shared_ptr<Material> elite;
+  if (values.bosses.eliteMark.mesh != "none")
+    elite = TemplateParts::LookMaterial(values.bosses.eliteMark, "EliteMark");
   for (const BossLook& look : values.bosses.looks) {
     auto shared = std::make_shared<BossShared>();
     shared->look = look;
@@ -450,6 +467,7 @@ void BuildEnemies::RegisterTemplates(const Values& values) {
     shared->ice = Tinted(shared->body, values.bosses.ice, "Boss" + look.name + "Ice");
     shared->poison = Tinted(shared->body, values.bosses.poison, "Boss" + look.name + "Poison");
     shared->hit = HitLook(shared->body, values.bosses.hit, "Boss" + look.name + "Hit");
+    shared->eliteMark = elite;
     Resources::Register("Boss/" + look.name, Prefab{look.name, [bosses, shared](GameObject* go) {
                                                       BuildBoss(go, *bosses, *shared);
                                                     }});

@@ -178,6 +178,8 @@ class BuildEnemies {
     Color poison{0.45f, 0.9f, 0.25f, 1.0f};
     Color hit{1.0f, 0.95f, 0.85f, 0.7f};  // the glow of the hit flash; alpha 0: no flash
     Effect poisonFX;
+    // Over the head of a boss form while it is an elite (EliteMark); mesh "none": no mark.
+    Look eliteMark;
     Sounds sounds;
     std::vector<BossLook> looks;
 
@@ -191,6 +193,7 @@ class BuildEnemies {
       v("poison", poison);
       v("hit", hit);
       v("poisonFX", poisonFX);
+      v("eliteMark", eliteMark);
       v("sounds", sounds);
       v("looks", looks, kFewEntries);
     }
@@ -306,7 +309,8 @@ class BuildEnemies {
     float moveSpeed = 30.0f;
     Look model;
     TemplateTrail trail;
-    std::string fx;  // coin pick-up effect template ("Effect/<name>"), empty for none
+    std::string fx;   // coin pick-up effect template ("Effect/<name>"), empty for none
+    int sparkle = 0;  // sparkles of the hero's "pickup" effect when it arrives (PickUpSparkle)
 
     template <class V>
     void Fields(V& v) {
@@ -316,6 +320,7 @@ class BuildEnemies {
       v("model", model);
       v("trail", trail);
       v("fx", fx);
+      v("sparkle", sparkle);
     }
   };
 

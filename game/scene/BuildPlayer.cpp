@@ -136,6 +136,7 @@ PlayerController* BuildHero(const BuildPlayer::Hero& v) {
   player->die = AddEffect(t, "die", v.die);
   player->level = AddEffect(t, "level", v.level);
   player->OffLineFx = AddEffect(t, "OffLineFx", v.OffLineFx);
+  AddEffect(t, "pickup", v.pickup);
   player->particle_Rage = AddEffect(t, "particle_Rage", v.rage);
   player->bodyRender = body;
   player->body_Def = body->sharedMaterial();

@@ -64,6 +64,8 @@ class BuildPlayer {
     Effect die;
     Effect level;
     Effect OffLineFx;
+    // The sparkles a drop's arrival emits (PickUpSparkle); it emits nothing by itself.
+    Effect pickup;
     // The rage form: the body's colour and the burning effect around the hero.
     Color rageColor{1.0f, 0.3f, 0.2f, 1.0f};
     Effect rage;
@@ -99,6 +101,7 @@ class BuildPlayer {
       v("die", die);
       v("level", level);
       v("OffLineFx", OffLineFx);
+      v("pickup", pickup);
       v("rageColor", rageColor);
       v("rage", rage);
       v("takeIK", takeIK);

@@ -26,7 +26,9 @@ GameObject* BuildReviewPrompt(Transform* canvas, RevivewTool* tool) {
   ui->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.5f));
   GameObject* card = PanelWidgets::Element(ui->transform(), "card", kCentre,
                                            Vector2(600.0f, 420.0f), Vector2(0.0f, -260.0f));
-  card->AddComponent<Image>()->color(Color(0.11f, 0.13f, 0.2f, 0.95f));
+  Image* sheet = card->AddComponent<Image>();
+  sheet->color(Color(0.16f, 0.2f, 0.34f, 0.98f));
+  PanelWidgets::Framed(sheet);
   Transform* c = card->transform();
   PanelWidgets::AddLabel(c, "text", "Enjoying Swarmblade?\nRate it in the store!", 36, kCentre,
                          Vector2(560.0f, 160.0f), Vector2(0.0f, 90.0f));

@@ -34,6 +34,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/BuildArena.h"
+#include "game/scene/BuildDrops.h"
 #include "game/scene/BuildElemental.h"
 #include "game/scene/BuildEnemies.h"
 #include "game/scene/BuildHome.h"
@@ -49,7 +50,6 @@
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/SceneValues.h"
 #include "game/services/UploadTool.h"
-#include "game/skills/MagicAttack.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillMessage.h"
 
@@ -134,6 +134,7 @@ SceneValues GameScene::LoadValues(const GameSceneOptions& options) {
 void GameScene::RegisterTemplates() {
   RegisterPanelTemplates();
   BuildEnemies::RegisterTemplates();
+  BuildDrops::RegisterTemplates(BuildDrops::Load());
   BuildSwords::RegisterTemplates();
   BuildSkillBullets::RegisterTemplates();
   BuildElemental::RegisterTemplates();
@@ -171,9 +172,11 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
   GameObject* mainCamera = BuildCamera(values.MainCamera);
   GameObject* canvas = BuildCanvas(values.Canvas);
-  BuildRun::Build(canvas->transform());  // the first Update of every frame: the run controller
+  // The first Update of every frame: the run controller.
+  GameManager* gm = BuildRun::Build(canvas->transform());
   // Bars and numbers lie under every page: the pages pushed later cover them.
   BuildHud::Build(canvas->transform());
+  BuildDrops::BuildRow(canvas->transform(), gm, BuildDrops::Load());
   rootObject->AddComponent<BackKey>();  // after the run controller, which updates first
   BuildSound::Build();
   TuningPanel::Build(canvas->transform());
@@ -186,6 +189,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildSpawner::Build(canvas->transform());
   BuildServices::Build(canvas->transform());
   BuildHome::Build(canvas->transform(), hero->transform(), mainCamera->GetComponent<Camera>());
+  BuildElemental::FrameHeroPicture(hero->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   // The catalogue was read in the root's Awake; its records must fit the projectiles they name.
@@ -208,7 +212,6 @@ void GameScene::ResetGameState() {
   Joystick::ResetStatics();
   SkillMessage::ResetStatics();
   SkillManager::ResetStatics();
-  MagicAttack::attackBuff = nullptr;
   UploadTool::ResetStatics();
   Screen::Reset();
 }

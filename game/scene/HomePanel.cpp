@@ -25,6 +25,7 @@
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
+#include "game/progression/BuffManager.h"
 #include "game/services/AdJustEventEnum.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdjustManager.h"
@@ -125,7 +126,7 @@ void HomePanel::OnEnter() {
   ShowCurrencies();
   SetText(level, LanguageManager::GetTextByKey(LanguageKey::游戏界面_0) + " " +
                      std::to_string(SetInfo::Game_Level() + 1));
-  // waits for BuffManager (Show: the buff bar)
+  if (BuffManager* buffs = BuffManager::instance) buffs->Show();
   UpdateListmPoint();
   ShowHeroLine();
   if (playerImg != nullptr) {
@@ -145,7 +146,7 @@ void HomePanel::OnEnter() {
 void HomePanel::OnExit() {
   BasePanel::OnExit();
   if (heroCamera != nullptr) heroCamera->enabled(false);
-  // waits for BuffManager (Hide: the buff bar)
+  if (BuffManager* buffs = BuffManager::instance) buffs->Hide();
 }
 
 void HomePanel::OnPause() {

@@ -11,17 +11,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/persist/LanguageKey.h"
+#include "game/persist/LanguageManager.h"
+#include "game/progression/BuffPanel.h"
 #include "game/progression/CombinePanel.h"
+#include "game/progression/DropSkillPanel.h"
 #include "game/progression/NewLevelUpPanel.h"
+#include "game/progression/ShowBuffGuide.h"
+#include "game/progression/ShowBuffPanel.h"
 #include "game/progression/SkillButton.h"
 #include "game/progression/SkillMsgUI.h"
-#include "game/scene/BuffPanel.h"
 #include "game/scene/BuffPanelGem.h"
+#include "game/scene/BuffTemplates.h"
 #include "game/scene/BuildServices.h"
-#include "game/scene/DropSkillPanel.h"
 #include "game/scene/EquPanel.h"
 #include "game/scene/HomeTemplates.h"
 #include "game/scene/LevelUpPanel.h"
@@ -34,8 +39,6 @@
 #include "game/scene/RemoveADPanel.h"
 #include "game/scene/RunEndTemplates.h"
 #include "game/scene/ShopPanel.h"
-#include "game/scene/ShowBuffGuide.h"
-#include "game/scene/ShowBuffPanel.h"
 #include "game/scene/SkillPanel.h"
 #include "game/services/AdPanle.h"
 #include "game/skills/SkillItem.h"
@@ -58,6 +61,53 @@ Backdrop BackdropOf(UIPanelType type) {
     default:
       return Backdrop::Dim;
   }
+}
+
+// The title every page shows until its own builder changes it: a text of the language table,
+// so a player never reads a class name.
+LanguageKey TitleOf(UIPanelType type) {
+  switch (type) {
+    case UIPanelType::LevelUpPanel:
+    case UIPanelType::NewLevelUpPanel:
+      return LanguageKey::游戏界面_11;
+    case UIPanelType::WinPanel:
+      return LanguageKey::游戏界面_5;
+    case UIPanelType::LostPanel:
+      return LanguageKey::游戏界面_4;
+    case UIPanelType::RevivePanel:
+      return LanguageKey::游戏界面_8;
+    case UIPanelType::PausePanel:
+      return LanguageKey::游戏界面_1;
+    case UIPanelType::BuffPanel:
+    case UIPanelType::BuffPanelGem:
+      return LanguageKey::游戏界面_20;
+    case UIPanelType::RemoveADPanel:
+      return LanguageKey::商店_3;
+    case UIPanelType::SkillPanel:
+      return LanguageKey::游戏界面_42;
+    case UIPanelType::EquPanel:
+      return LanguageKey::主页_8;
+    case UIPanelType::PetPanel:
+      return LanguageKey::主页_11;
+    case UIPanelType::ShopPanel:
+      return LanguageKey::主页_7;
+    case UIPanelType::OffLinePanel:
+      return LanguageKey::主页_12;
+    case UIPanelType::AdPanle:
+      return LanguageKey::游戏界面_25;
+    case UIPanelType::DropSkillPanel:
+      return LanguageKey::游戏界面_19;
+    case UIPanelType::RandomBoxPanel:
+    case UIPanelType::RandomBoxGuide:
+      return LanguageKey::技能抽取_0;
+    case UIPanelType::GamePanel:
+    case UIPanelType::HomePanel:
+    case UIPanelType::ShowBuffPanel:
+    case UIPanelType::ShowBuffGuide:
+    case UIPanelType::End:
+      break;
+  }
+  return LanguageKey::游戏界面_36;
 }
 
 // Scene-set values of the level-up panel and the battle screen's skill strip and special-skill
@@ -112,75 +162,40 @@ LevelUpSceneValues LoadLevelUpValues() {
 
 const Vector2 kCentre(0.5f, 0.5f);
 
-// One combine hint under a card: this skill's icon + the other ingredient's = the combined one.
+// One combine hint under a card, read as "icon + icon = result": this skill's icon and level,
+// the other ingredient's, and the combined skill's.
 void AddCombineHint(Transform* card, SkillItem* item, int k) {
   GameObject* hint =
-      PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre, Vector2(190.0f, 44.0f),
-                            Vector2(0.0f, -175.0f - 50.0f * static_cast<float>(k)));
+      PanelWidgets::Element(card, "panel_" + std::to_string(k), kCentre, Vector2(206.0f, 76.0f),
+                            Vector2(0.0f, -212.0f - 82.0f * static_cast<float>(k)));
+  Image* back = hint->AddComponent<Image>();
+  back->color(Color(0.06f, 0.07f, 0.12f, 0.85f));
+  back->sprite("ui/panel_pill");
+  back->raycastTarget(false);
   Transform* h = hint->transform();
   const Color icon(1.0f, 1.0f, 1.0f, 1.0f);
+  const Vector2 side(46, 46);
   item->image_a.push_back(
-      PanelWidgets::AddImage(h, "image_a", kCentre, Vector2(36, 36), Vector2(-70, 0), icon));
+      PanelWidgets::AddImage(h, "image_a", kCentre, side, Vector2(-70, 12), icon));
   item->image_t.push_back(
-      PanelWidgets::AddImage(h, "image_t", kCentre, Vector2(36, 36), Vector2(-10, 0), icon));
+      PanelWidgets::AddImage(h, "image_t", kCentre, side, Vector2(0, 12), icon));
   item->image_c.push_back(
-      PanelWidgets::AddImage(h, "image_c", kCentre, Vector2(36, 36), Vector2(70, 0), icon));
+      PanelWidgets::AddImage(h, "image_c", kCentre, side, Vector2(72, 12), icon));
+  for (const auto& sign : {std::make_pair("plus", -35.0f), std::make_pair("equals", 36.0f)}) {
+    Text* t = PanelWidgets::AddLabel(h, sign.first, sign.second < 0 ? "+" : "=", 30, kCentre,
+                                     Vector2(26, 40), Vector2(sign.second, 12));
+    t->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
+  }
   item->text_Lv0.push_back(
-      PanelWidgets::AddLabel(h, "text_Lv0", "", 16, kCentre, Vector2(50, 20), Vector2(-70, -26)));
+      PanelWidgets::AddLabel(h, "text_Lv0", "", 24, kCentre, Vector2(66, 26), Vector2(-70, -24)));
   item->text_Lv1.push_back(
-      PanelWidgets::AddLabel(h, "text_Lv1", "", 16, kCentre, Vector2(50, 20), Vector2(-10, -26)));
-  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(30, 30),
-                                            Vector2(-10, 0), Color(0, 0, 0, 0.7f), "UI/lock")
+      PanelWidgets::AddLabel(h, "text_Lv1", "", 24, kCentre, Vector2(66, 26), Vector2(0, -24)));
+  GameObject* lock = PanelWidgets::AddImage(h, "lockIcon", kCentre, Vector2(36, 36), Vector2(0, 12),
+                                            Color(0, 0, 0, 0.7f), "UI/lock")
                          ->gameObject();
   item->lockIcon.emplace_back(lock);
   item->panel.emplace_back(hint);
   hint->SetActive(false);
-}
-
-// A skill card: its own object is the click area (the card component re-enables that button
-// when it is filled).
-SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
-  GameObject* card =
-      PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre, Vector2(200.0f, 300.0f),
-                            Vector2(-220.0f + 220.0f * static_cast<float>(i), 40.0f));
-  Image* back = card->AddComponent<Image>();
-  back->color(Color(0.18f, 0.22f, 0.36f, 1.0f));
-  Button* b = card->AddComponent<Button>();
-  b->targetGraphic(back);
-  *button = b;
-  auto* item = card->AddComponent<SkillItem>();
-  Transform* c = card->transform();
-  item->image = PanelWidgets::AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 70),
-                                       Color::white());
-  item->text_Name =
-      PanelWidgets::AddLabel(c, "text_Name", "", 28, kCentre, Vector2(190, 44), Vector2(0, -20));
-  // Skill names run longer in some languages; they shrink to stay on the card.
-  item->text_Name->resizeTextForBestFit(true);
-  item->text_Name->resizeTextMinSize(14);
-  item->text_Name->resizeTextMaxSize(28);
-  item->text_title =
-      PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 30), Vector2(0, -60));
-  item->text_msg =
-      PanelWidgets::AddLabel(c, "text_msg", "", 30, kCentre, Vector2(190, 44), Vector2(0, -105));
-  GameObject* point = PanelWidgets::AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28),
-                                             Vector2(-18, -18), Color(1.0f, 0.3f, 0.3f, 1.0f))
-                          ->gameObject();
-  point->SetActive(false);
-  item->point = point;
-  item->showIcon = true;
-  for (int k = 0; k < 2; ++k) AddCombineHint(c, item, k);
-  return item;
-}
-
-// A rewarded-video button: the caption plus a small video badge in its corner.
-Button* AddVideoButton(Transform* parent, const std::string& name, const std::string& caption,
-                       const Vector2& position) {
-  Button* b =
-      PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f), Vector2(300.0f, 100.0f),
-                              position, Color(0.85f, 0.55f, 0.15f, 1.0f));
-  PanelWidgets::AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32),
-                         Vector2(-26, -18), Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
-  return b;
 }
 
 void BuildNewLevelUp(GameObject* go) {
@@ -195,6 +210,9 @@ void BuildNewLevelUp(GameObject* go) {
     panel->items.push_back(AddSkillCard(skills->transform(), i, &b));
     panel->buttons.push_back(b);
   }
+  // Below the battle screen's timer and counters, which stay in sight under the dim.
+  if (Transform* title = root->Find("title"))
+    RectTransform::Of(title)->anchoredPosition(Vector2(0.0f, -300.0f));
   PanelWidgets::ShowKey(root->Find("title"), LanguageKey::游戏界面_11);
   panel->button_All = AddVideoButton(root, "button_All", "Take all", Vector2(-165.0f, 300.0f));
   PanelWidgets::ShowKey(panel->button_All, LanguageKey::游戏界面_13);
@@ -310,20 +328,23 @@ void BuildGame(GameObject* go, const LevelUpSceneValues& values) {
                                                Vector2(90.0f, 90.0f), Vector2(70.0f, -150.0f));
   panel->button_Help = PanelWidgets::AddButton(root, "button_Help", "?", Vector2(0.0f, 1.0f),
                                                Vector2(90.0f, 90.0f), Vector2(170.0f, -150.0f));
-  GameObject* help =
-      PanelWidgets::Element(root, "help_Panel", kCentre, Vector2(640.0f, 900.0f), Vector2::zero());
-  help->AddComponent<Image>()->color(Color(0.05f, 0.07f, 0.12f, 0.95f));
-  PanelWidgets::AddLabel(help->transform(), "text",
-                         "Drag anywhere to move.\nSwords fly on their own.", 32, kCentre,
-                         Vector2(600.0f, 400.0f), Vector2(0.0f, 100.0f));
-  panel->button_Help_Close =
-      PanelWidgets::AddButton(help->transform(), "button_Help_Close", "OK", Vector2(0.5f, 0.0f),
-                              Vector2(240.0f, 90.0f), Vector2(0.0f, 110.0f));
-  panel->help_Panel = help;
   RunEndTemplates::AddBattleHud(root, panel);
   AddSkillStrip(root, values.SkillMsgUI);
   panel->skillButton = AddSkillButton(root, values.SkillButton);
   AddCombinePanel(root);
+  // Last: the help page covers every button and counter of the battle screen.
+  GameObject* help =
+      PanelWidgets::Element(root, "help_Panel", kCentre, Vector2(640.0f, 900.0f), Vector2::zero());
+  Image* sheet = help->AddComponent<Image>();
+  sheet->color(Color(0.16f, 0.2f, 0.34f, 0.98f));
+  PanelWidgets::Framed(sheet);
+  PanelWidgets::AddLabel(help->transform(), "text",
+                         "Drag anywhere to move.\nSwords fly on their own.", 34, kCentre,
+                         Vector2(580.0f, 400.0f), Vector2(0.0f, 100.0f));
+  panel->button_Help_Close =
+      PanelWidgets::AddButton(help->transform(), "button_Help_Close", "OK", Vector2(0.5f, 0.0f),
+                              Vector2(240.0f, 90.0f), Vector2(0.0f, 110.0f));
+  panel->help_Panel = help;
 }
 
 template <class P>
@@ -345,6 +366,64 @@ Prefab MenuTemplate(UIPanelType type, LanguageKey title) {
 
 }  // namespace
 
+// A skill card: its own object is the click area (the card component re-enables that button
+// when it is filled). The icon, the name, the level the skill reaches and what it does.
+SkillItem* AddSkillCard(Transform* parent, int i, Button** button) {
+  GameObject* card =
+      PanelWidgets::Element(parent, "items_" + std::to_string(i), kCentre, Vector2(208.0f, 340.0f),
+                            Vector2(-220.0f + 220.0f * static_cast<float>(i), 60.0f));
+  Image* back = card->AddComponent<Image>();
+  back->color(Color(0.24f, 0.3f, 0.5f, 1.0f));
+  PanelWidgets::Framed(back);
+  Button* b = card->AddComponent<Button>();
+  b->targetGraphic(back);
+  ColorBlock colors = b->colors();
+  colors.pressedColor = Color(0.68f, 0.68f, 0.72f, 1.0f);
+  b->colors(colors);
+  *button = b;
+  auto* item = card->AddComponent<SkillItem>();
+  Transform* c = card->transform();
+  item->image = PanelWidgets::AddImage(c, "image", kCentre, Vector2(120, 120), Vector2(0, 90),
+                                       Color::white());
+  item->text_Name =
+      PanelWidgets::AddLabel(c, "text_Name", "", 30, kCentre, Vector2(192, 44), Vector2(0, 8));
+  // Skill names run longer in some languages; they shrink to stay on the card.
+  item->text_Name->resizeTextForBestFit(true);
+  item->text_Name->resizeTextMinSize(18);
+  item->text_Name->resizeTextMaxSize(30);
+  item->text_title =
+      PanelWidgets::AddLabel(c, "text_title", "", 20, kCentre, Vector2(190, 26), Vector2(0, -150));
+  item->text_msg =
+      PanelWidgets::AddLabel(c, "text_msg", "", 28, kCentre, Vector2(190, 36), Vector2(0, -34));
+  item->text_msg->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
+  item->text_effect =
+      PanelWidgets::AddLabel(c, "text_effect", "", 24, kCentre, Vector2(188, 84), Vector2(0, -102));
+  item->text_effect->horizontalOverflow(Text::HorizontalWrapMode::Wrap);
+  item->text_effect->resizeTextForBestFit(true);
+  item->text_effect->resizeTextMinSize(18);
+  item->text_effect->resizeTextMaxSize(24);
+  item->text_effect->color(Color(0.86f, 0.9f, 1.0f, 1.0f));
+  GameObject* point = PanelWidgets::AddImage(c, "point", Vector2(1.0f, 1.0f), Vector2(28, 28),
+                                             Vector2(-18, -18), Color(1.0f, 0.3f, 0.3f, 1.0f))
+                          ->gameObject();
+  point->SetActive(false);
+  item->point = point;
+  item->showIcon = true;
+  for (int k = 0; k < 2; ++k) AddCombineHint(c, item, k);
+  return item;
+}
+
+// A rewarded-video button: the caption plus a small video badge in its corner.
+Button* AddVideoButton(Transform* parent, const std::string& name, const std::string& caption,
+                       const Vector2& position) {
+  Button* b =
+      PanelWidgets::AddButton(parent, name, caption, Vector2(0.5f, 0.0f), Vector2(300.0f, 100.0f),
+                              position, Color(0.85f, 0.55f, 0.15f, 1.0f));
+  PanelWidgets::AddImage(b->transform(), "video", Vector2(1.0f, 1.0f), Vector2(44, 32),
+                         Vector2(-26, -18), Color(0.9f, 0.15f, 0.15f, 1.0f), "UI/video");
+  return b;
+}
+
 void BuildPanelFrame(GameObject* go, UIPanelType type) {
   go->layer(5);  // UI
   PanelWidgets::Stretch(go);
@@ -362,8 +441,15 @@ void BuildPanelFrame(GameObject* go, UIPanelType type) {
       back->color(Color(0.0f, 0.0f, 0.0f, 0.6f));
       break;
   }
-  PanelWidgets::AddLabel(go->transform(), "title", PanelTypeName(type), 48, Vector2(0.5f, 1.0f),
-                         Vector2(640.0f, 100.0f), Vector2(0.0f, -110.0f));
+  // The battle screen shows no title and the home page's is a hidden hotspot: neither follows
+  // the language table.
+  const bool shown = type != UIPanelType::GamePanel && type != UIPanelType::HomePanel;
+  const LanguageKey title = TitleOf(type);
+  Text* t = PanelWidgets::AddLabel(
+      go->transform(), "title", shown ? LanguageManager::GetTextByKey(title) : "", 56,
+      Vector2(0.5f, 1.0f), Vector2(640.0f, 100.0f), Vector2(0.0f, -110.0f));
+  PanelWidgets::TitleStyle(t);
+  if (shown) PanelWidgets::ShowKey(t->transform(), title);
 }
 
 Prefab PanelTemplate(UIPanelType type) {
@@ -388,7 +474,7 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::PausePanel:
       return Prefab{PanelTypeName(type), RunEndTemplates::BuildPause};
     case UIPanelType::BuffPanel:
-      return PlainTemplate<BuffPanel>(type);
+      return BuffTemplates::BuffPage();
     case UIPanelType::RemoveADPanel:
       return PlainTemplate<RemoveADPanel>(type);
     case UIPanelType::SkillPanel:
@@ -408,15 +494,15 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::NewLevelUpPanel:
       return Prefab{PanelTypeName(type), BuildNewLevelUp};
     case UIPanelType::DropSkillPanel:
-      return PlainTemplate<DropSkillPanel>(type);
+      return BuffTemplates::DropSkillPage();
     case UIPanelType::RandomBoxPanel:
       return PlainTemplate<RandomBoxPanel>(type);
     case UIPanelType::ShowBuffPanel:
-      return PlainTemplate<ShowBuffPanel>(type);
+      return BuffTemplates::ShowBuffPage();
     case UIPanelType::RandomBoxGuide:
       return PlainTemplate<RandomBoxGuide>(type);
     case UIPanelType::ShowBuffGuide:
-      return PlainTemplate<ShowBuffGuide>(type);
+      return BuffTemplates::ShowBuffGuidePage();
     case UIPanelType::End:
       break;
   }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -63,14 +64,40 @@ Button* PanelWidgets::AddButton(Transform* parent, const std::string& name,
                                 const std::string& caption, const Vector2& anchor,
                                 const Vector2& size, const Vector2& position, const Color& color) {
   GameObject* go = Element(parent, name, anchor, size, position);
-  go->AddComponent<Image>()->color(color);
+  Image* face = go->AddComponent<Image>();
+  face->color(color);
+  face->sprite("ui/btn_round_white");
+  face->type(Image::Type::Sliced);
   Button* b = go->AddComponent<Button>();
+  // A press must show under the thumb: a clear darkening, not the faint default.
+  ColorBlock colors = b->colors();
+  colors.pressedColor = Color(0.68f, 0.68f, 0.72f, 1.0f);
+  colors.disabledColor = Color(0.6f, 0.6f, 0.62f, 0.75f);
+  b->colors(colors);
   GameObject* label = GameObject::Create("label");
   label->layer(5);
   label->transform()->SetParent(go->transform(), false);
   Stretch(label);
   Label(label, caption, static_cast<int>(size.y * 0.4f));
   return b;
+}
+
+void PanelWidgets::TitleStyle(Text* title) {
+  if (title == nullptr) return;
+  title->color(Color(1.0f, 0.86f, 0.36f, 1.0f));
+  GameObject* go = title->gameObject();
+  Shadow* shadow = go->AddComponent<Shadow>();
+  shadow->effectColor(Color(0.0f, 0.0f, 0.0f, 0.55f));
+  shadow->effectDistance(Vector2(0.0f, -5.0f));
+  Outline* outline = go->AddComponent<Outline>();
+  outline->effectColor(Color(0.3f, 0.14f, 0.02f, 1.0f));
+  outline->effectDistance(Vector2(2.5f, 2.5f));
+}
+
+void PanelWidgets::Framed(Image* image) {
+  if (image == nullptr) return;
+  image->sprite("ui/card_panel_white");
+  image->type(Image::Type::Sliced);
 }
 
 Slider* PanelWidgets::AddSlider(Transform* parent, const std::string& name, const Vector2& anchor,
@@ -127,7 +154,10 @@ Toggle* PanelWidgets::AddToggle(Transform* parent, const std::string& name, cons
 
 void PanelWidgets::ShowKey(Transform* label, LanguageKey key) {
   if (label == nullptr) return;
-  label->gameObject()->AddComponent<SingleLabel>()->key = key;
+  // A page's own title replaces the frame's default one.
+  auto* shown = label->gameObject()->GetComponent<SingleLabel>();
+  if (shown == nullptr) shown = label->gameObject()->AddComponent<SingleLabel>();
+  shown->key = key;
 }
 
 void PanelWidgets::ShowKey(Button* button, LanguageKey key) {

@@ -39,10 +39,18 @@ class PanelWidgets {
   static Image* AddImage(Transform* parent, const std::string& name, const Vector2& anchor,
                          const Vector2& size, const Vector2& position, const Color& color,
                          const std::string& sprite = "");
-  // A button with a plain image and a centred caption in a child named "label".
+  // A button with a centred caption in a child named "label": a rounded, framed face in
+  // `color` that darkens while pressed and greys out while it cannot be pressed.
+  //
   static Button* AddButton(Transform* parent, const std::string& name, const std::string& caption,
                            const Vector2& anchor, const Vector2& size, const Vector2& position,
                            const Color& color = Color(0.25f, 0.45f, 0.85f, 1.0f));
+  // The look of a page title: large, gold, with a dark outline and a drop shadow, so it reads
+  // over the arena as well as over a page.
+  static void TitleStyle(Text* title);
+  // The look of a framed card or sheet (a rounded panel with a rim and a shadow) on `image`,
+  // tinted by its colour.
+  static void Framed(Image* image);
   // A horizontal slider: background image, "Fill Area/Fill" and "Handle Slide Area/Handle".
   static Slider* AddSlider(Transform* parent, const std::string& name, const Vector2& anchor,
                            const Vector2& size, const Vector2& position, float minValue,

@@ -291,7 +291,7 @@ void RunEndTemplates::BuildRevive(GameObject* go) {
 
   Text* title = AddKeyText(root, "title_Revive", LanguageKey::游戏界面_9, 56, Vector2(640, 80),
                            Vector2(0, 400));
-  Outlined(title, 2.5f);
+  PanelWidgets::TitleStyle(title);
   PanelWidgets::AddImage(root, "ring", kCentre, Vector2(320, 320), Vector2(0, 120),
                          Color(0.05f, 0.06f, 0.1f, 0.9f), "ui/disc_white");
   Image* slider =
@@ -335,7 +335,7 @@ void RunEndTemplates::BuildPause(GameObject* go) {
 
   Text* title = AddKeyText(root, "title_Pause", LanguageKey::游戏界面_1, 60, Vector2(600, 90),
                            Vector2(0, 470));
-  Outlined(title, 2.5f);
+  PanelWidgets::TitleStyle(title);
 
   // The two looks of the page's card; each offers the switch to the other.
   const Color look[2] = {kCard, Color(0.42f, 0.2f, 0.3f, 0.97f)};

@@ -15,6 +15,7 @@
 #include "game/frame/GameManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/services/AdJustEventEnum.h"
 #include "game/services/AdjustManager.h"
 
@@ -343,10 +344,9 @@ std::string UploadTool::LevelRecord() {
   v.push_back(NumberText::Bool(gm && gm->is_view_ad));
   v.push_back(std::to_string(gm ? gm->use_ad_times : 0));
   v.push_back(std::to_string(spawner ? spawner->time_remaining() : 0));
-  // waits for BuffManager
-  v.push_back("0");
-  // waits for BuffManager
-  v.push_back("false");
+  const BuffManager* buffs = BuffManager::instance;
+  v.push_back(buffs && buffs->magnet ? "1" : "0");
+  v.push_back(buffs && buffs->getCoinBuff() > 1 ? "true" : "false");
   v.push_back(std::to_string(gm ? gm->ad_total_treasure : 0));
   v.push_back(gm ? gm->first_skill : std::string());
   v.push_back(player ? player->highest_skill() : std::string());

@@ -13,6 +13,7 @@
 #include "game/frame/ObjectPool.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/BuffManager.h"
 #include "game/skills/FireAttack.h"
 #include "game/skills/IceAttack.h"
 #include "game/skills/PoisonAttack.h"
@@ -20,8 +21,6 @@
 #include "game/skills/WindAttack.h"
 
 namespace swarm {
-
-std::function<float()> MagicAttack::attackBuff;
 
 namespace {
 
@@ -58,9 +57,8 @@ MagicAttack* MagicAttack::OfHero() {
 
 float MagicAttack::SpawnAttack() {
   const float attack = PlayerController::instance ? PlayerController::instance->tempattack : 0.0f;
-  // waits for BuffManager
-  // (its getAttackBuff() is the factor attackBuff gives; until then the factor is 1)
-  return attack * (attackBuff ? attackBuff() : 1.0f);
+  const BuffManager* buffs = BuffManager::instance;
+  return attack * static_cast<float>(buffs ? buffs->getAttackBuff() : 1);
 }
 
 void MagicAttack::Awake() {

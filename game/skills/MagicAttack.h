@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "engine/core/Component.h"
@@ -86,9 +85,6 @@ class MagicAttack : public Component {
   Vector3 center_Ice;
   Vector3 dir_Ice = Vector3::forward();
 
-  // The run's attack factor: 2 while the double-attack buff runs, else 1. Read at every spawn;
-  // unset reads 1. The buff manager provides it.
-  static std::function<float()> attackBuff;
   // The elemental templates' paths.
   static constexpr const char* kIcePath = "Elemental/Ice";
   static constexpr const char* kFirePath = "Elemental/Fire_RockExplosion";

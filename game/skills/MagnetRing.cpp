@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStatus.h"
+#include "game/progression/BuffManager.h"
 #include "game/skills/PlayerMessage.h"
 
 namespace swarm {
@@ -12,11 +13,8 @@ MagnetRing* MagnetRing::_instance = nullptr;
 
 namespace {
 
-// The buff manager's magnet state; no magnet buff exists before it.
 bool MagnetOn() {
-  // The buff manager's `magnet`; no magnet buff runs before it exists.
-  // waits for BuffManager
-  return false;
+  return BuffManager::instance != nullptr && BuffManager::instance->magnet;
 }
 
 }  // namespace
@@ -26,11 +24,15 @@ void MagnetRing::Awake() {
 }
 
 void MagnetRing::Start() {
-  // OnMagnetChanged subscribes to the buff manager's MagnetBuff notification here.
-  // waits for BuffManager
+  if (BuffManager* buffs = BuffManager::instance) {
+    buffs->MagnetBuff.Add([this](bool on) { OnMagnetChanged(on); }, this);
+    buffs_ = buffs;
+  }
 }
 
 void MagnetRing::OnDestroy() {
+  if (BuffManager* buffs = buffs_.get()) buffs->MagnetBuff.RemoveOwner(this);
+  buffs_.reset();
   if (_instance == this) _instance = nullptr;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace swarm {
 
+class BuffManager;
 class GameObject;
 
 // The ring on the ground around the hero that shows the pick-up range (a component on the hero,
@@ -26,6 +28,10 @@ class MagnetRing : public Component {
   void RingStatus(bool value);
   // The magnet buff started (true) or ended.
   void OnMagnetChanged(bool on);
+
+ private:
+  // The buff manager subscribed to; it may go first when the scene is torn down.
+  Handle<BuffManager> buffs_;
 };
 
 }  // namespace swarm

@@ -63,6 +63,12 @@ void SkillItem::ShowGroup(const SharedList<CombineData>& combine, int comLv,
   }
 }
 
+void SkillItem::ShowEffect(const std::string& line) {
+  if (text_effect == nullptr) return;
+  text_effect->text(line);
+  text_effect->gameObject()->SetActive(!line.empty());
+}
+
 void SkillItem::SetLockedIcon(int index, int skillID) {
   MLog::Log("关卡==>" + std::to_string(SetInfo::Game_Level()) + " 技能" + std::to_string(skillID));
   if (index >= 0 && static_cast<std::size_t>(index) < lockIcon.size()) Show(lockIcon[index], false);

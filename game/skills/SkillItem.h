@@ -33,6 +33,8 @@ class SkillItem : public Component {
   std::vector<Text*> text_Lv0;
   std::vector<Text*> text_Lv1;
   std::vector<Handle<GameObject>> lockIcon;
+  // What the skill does, under its level line; optional (null on cards that have none).
+  Text* text_effect = nullptr;
   // Whether the card shows combination hints at all.
   bool showIcon = false;
 
@@ -45,6 +47,9 @@ class SkillItem : public Component {
   // shows rule k when showIcon is set and the record has that many rules, and is hidden
   // otherwise; no rules hide the first two panels.
   void ShowGroup(const SharedList<CombineData>& combine, int comLv, const std::string& mIcon);
+
+  // Shows `line` in text_effect (hidden when empty).
+  void ShowEffect(const std::string& line);
 
   // Logs the level and the skill, then hides lockIcon[index].
   void SetLockedIcon(int index, int skillID);

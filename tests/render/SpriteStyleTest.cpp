@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "render/BadgePainter.h"
 #include "render/Palette.h"
+#include "render/SkillIcons.h"
 #include "render/SpriteAtlas.h"
 
 namespace swarm {
@@ -105,6 +113,44 @@ TEST(SpriteStyleTest, TheLevelListsTenMonstersAndTheirDefeatedFormsArePortraits)
     return sum;
   };
   EXPECT_LT(spread(dead), spread(a) / 2);
+}
+
+// Every skill of the catalogue (assets/data/skills.json) has an icon of its own: no two share
+// shape, colour, glyph, mark and frame, and exactly the combined skills (those made of two
+// ingredients) wear the gold frame.
+TEST(SpriteStyleTest, EverySkillOfTheCatalogueHasItsOwnIconAndCombinedOnesAreFramed) {
+  std::ifstream file("assets/data/skills.json");
+  ASSERT_TRUE(file) << "run from the repository root";
+  std::stringstream text;
+  text << file.rdbuf();
+  const nlohmann::json table = nlohmann::json::parse(text.str());
+  using Key = std::tuple<int, float, float, float, int, int, bool>;
+  std::set<Key> seen;
+  int skills = 0;
+  for (const auto& record : table.at("skillData")) {
+    const std::string name = "Skill/" + record.at("iconName").get<std::string>();
+    SCOPED_TRACE(name);
+    SpriteStyle s;
+    ASSERT_TRUE(SkillIcons::Find(name, s));
+    EXPECT_EQ(SpriteAtlas::StyleFor(name).icon, s.icon);
+    const bool combined = record.contains("termID") && record.at("termID").size() >= 2;
+    EXPECT_EQ(s.combined, combined);
+    EXPECT_NE(s.icon, Icon::Letter);
+    const Key key{
+        static_cast<int>(s.shape), s.color.r, s.color.g, s.color.b, static_cast<int>(s.icon),
+        static_cast<int>(s.mark),  s.combined};
+    EXPECT_TRUE(seen.insert(key).second) << "looks like another skill";
+    ++skills;
+  }
+  EXPECT_EQ(skills, 25);
+  // The painted icons differ too: the frame and mark reach the pixels.
+  auto paint = [](const char* name) {
+    std::vector<std::uint8_t> px(64 * 64 * 4);
+    BadgePainter::Paint(SpriteAtlas::StyleFor(name), nullptr, px.data(), 64);
+    return px;
+  };
+  EXPECT_NE(paint("Skill/Attack"), paint("Skill/Attack_Speed"));
+  EXPECT_NE(paint("Skill/Life_Recover"), paint("Skill/reLife"));
 }
 
 }  // namespace

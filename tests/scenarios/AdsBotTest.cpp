@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/time/Time.h"
+#include "game/devtools/TestManager.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/services/UploadTool.h"
@@ -37,6 +38,7 @@ struct AdsRun {
   }
   void Play(float seconds) {
     h->Boot(3);
+    TestManager::DropBox = boxes;
     gm = GameManager::instance;
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(h->Tap("Canvas/HomePanel(Clone)/button_Start"));
@@ -62,10 +64,13 @@ struct AdsRun {
   std::unique_ptr<test::Harness> h;
   GameManager* gm = nullptr;
   std::size_t taken = 0;
+  bool boxes = true;
 };
 
 TEST(AdsBotTest, WatchingEveryVideoTakesAllThreeCardsAtEachLevelUp) {
   AdsRun run("watch");
+  // No skill boxes: every skill of the run comes from a level-up.
+  run.boxes = false;
   ASSERT_NO_FATAL_FAILURE(run.Play(60.0f));
   ASSERT_GE(run.gm->level, 1);
   EXPECT_EQ(run.gm->needToUpdateLevel, 0);

@@ -111,6 +111,8 @@ TEST(AutoBotTest, TheThunderSkillsOfTheTestListEachKill) {
     tuning->skillItems.back()->SetItem(id, level);
   }
   tuning->HidePanel();
+  // No skill boxes: the hero fights with the listed skills alone.
+  TestManager::DropBox = false;
   GameManager* gm = GameManager::instance;
   ASSERT_TRUE(h.Tap("Canvas/HomePanel(Clone)/button_Start"));
   h.Seconds(0.25f);

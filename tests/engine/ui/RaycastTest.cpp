@@ -62,6 +62,9 @@ TEST_F(RaycastTest, OnlyTargetsThatTakeTouchesAreHit) {
        [](GameObject* g) { g->GetComponent<Image>()->enabled(true); }},
       {"object inactive", [](GameObject* g) { g->SetActive(false); },
        [](GameObject* g) { g->SetActive(true); }},
+      // Scaled to nothing it covers no point, also not the touch far from its pivot.
+      {"scale 0", [](GameObject* g) { g->transform()->localScale(Vector3::zero()); },
+       [](GameObject* g) { g->transform()->localScale(Vector3::one()); }},
       {"group blocks no raycasts",
        [](GameObject* g) { g->AddComponent<CanvasGroup>()->blocksRaycasts(false); },
        [](GameObject* g) {

@@ -98,7 +98,6 @@ TEST_F(DropTest, BossCoinDrawsAddEachPositiveEntryAndNeverReadAnEmptyList) {
 // The timed skill box: one per 30 s of game time at a killed monster, at most two on the
 // ground (the box lowers the count when it goes), and none with the DropBox switch off.
 TEST_F(DropTest, SkillBoxComesEveryThirtySecondsAtMostTwoOnTheGround) {
-  StandIn("Drop/Skill", "Skill");
   StartLevel(GameData::levels[0], 0);
   spawner->curryGroup.Monster_Drop_Count = 0;
   const Vector3 at(4.0f, 0.0f, -3.0f);
@@ -133,8 +132,6 @@ TEST_F(DropTest, SkillBoxComesEveryThirtySecondsAtMostTwoOnTheGround) {
 // The buff capsule of an elite or a boss: never the life refill while the hero has at least
 // 60 % of its life; at 20 % or less a skill box lands near the arena's centre as well.
 TEST_F(DropTest, BuffCapsuleContentFollowsTheHerosLife) {
-  StandIn("Drop/Skill", "Skill");
-  StandIn("Drop/Buff", "Buff");
   const Vector3 at(10.0f, 0.0f, 20.0f);
   const auto draw = [&](int curry, int times) {
     hero->curryHp = curry;
@@ -179,7 +176,8 @@ TEST_F(DropTest, BuffCapsuleContentFollowsTheHerosLife) {
   hero->AddMagic(catalogue->GetSkillByID(116));
   hero->AddMagic(catalogue->GetSkillByID(118));
   ASSERT_GE(hero->GetSkillLevel(116), 0);
-  EXPECT_EQ(draw(480, 300), (std::set<int>{17, 19, 20, 21}));
+  EXPECT_EQ(draw(480, 400), (std::set<int>{17, 19, 20, 21}));
+  EXPECT_EQ(draw(479, 400), (std::set<int>{15, 17, 19, 20, 21}));
   for (int id : {117, 119, 120, 121}) hero->AddMagic(catalogue->GetSkillByID(id));
   EXPECT_EQ(draw(480, 50), (std::set<int>{15}));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "game/enemies/EliteMark.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyShootAttack.h"
@@ -221,6 +222,24 @@ TEST_F(EnemyTest, TheWeaponStopsWhenItsBossDies) {
   EXPECT_FALSE(fan->shootTips->activeSelf());
   h.Seconds(2.5f);
   for (GameObject* go : h.scene().objects()) EXPECT_NE(go->name(), "Shot(Clone)");
+}
+
+// The boss templates serve elites too: only an elite, and only while it lives, wears the mark.
+TEST_F(EnemyTest, OnlyALivingEliteWearsTheEliteMark) {
+  for (const bool elite : {true, false}) {
+    SCOPED_TRACE(elite ? "elite" : "boss");
+    EnemyBoss* b = Boss(Vector3(0.0f, 0.0f, 8.0f), elite);
+    ASSERT_NE(b, nullptr);
+    auto* mark = b->GetComponent<EliteMark>();
+    ASSERT_NE(mark, nullptr);
+    h.Frames(1);
+    ASSERT_NE(mark->mark.get(), nullptr);
+    EXPECT_EQ(mark->mark->activeSelf(), elite);
+    b->isDie = true;
+    h.Frames(1);
+    EXPECT_FALSE(mark->mark->activeSelf());
+    b->isDie = false;
+  }
 }
 
 }  // namespace

@@ -129,10 +129,6 @@ class SpawnerTest : public ::testing::Test {
 
   // A template at `path` that makes an empty object under `name` (stand-in for the pick-ups
   // other parts of the game bring).
-  static void StandIn(const std::string& path, const std::string& name) {
-    Resources::Register(path, Prefab{name, [](GameObject*) {}});
-  }
-
   Harness h{Options()};
   GameManager* gm = nullptr;
   EnemySpwan* spawner = nullptr;

@@ -205,9 +205,16 @@ TEST_F(PanelStack, EveryTemplateBuildsAFullScreenPageWithItsPanelAndTitle) {
     EXPECT_EQ(p->canvasGroup(), p->GetComponent<CanvasGroup>());
     Transform* title = p->transform()->Find("title");
     ASSERT_NE(title, nullptr);
-    // The home page's title is the hidden hotspot of the tuning button and shows nothing.
-    EXPECT_EQ(title->gameObject()->GetComponent<Text>()->text(),
-              type == UIPanelType::HomePanel ? "" : PanelTypeName(type));
+    // The home page's title is the hidden hotspot of the tuning button and the battle screen
+    // shows none; every other page reads a text of the game, never its class name.
+    const std::string shown = title->gameObject()->GetComponent<Text>()->text();
+    if (type == UIPanelType::HomePanel || type == UIPanelType::GamePanel) {
+      EXPECT_EQ(shown, "");
+    } else {
+      EXPECT_FALSE(shown.empty());
+      EXPECT_EQ(shown.find(PanelTypeName(type)), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("Panel"), std::string::npos) << shown;
+    }
   }
 }
 

@@ -13,8 +13,12 @@
 #include "game/frame/GameManager.h"
 #include "game/home/TempButton.h"
 #include "game/persist/SetInfo.h"
+#include "game/player/PlayerController.h"
 #include "game/scene/BuildHome.h"
 #include "game/scene/PanelWidgets.h"
+#include "game/skills/SkillMsg2.h"
+#include "game/skills/SkillReleaser.h"
+#include "game/skills/Skilltype.h"
 #include "tests/game/frame/TempAssets.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -111,10 +115,40 @@ TEST_F(HomeScreen, TheSkillPreviewButtonIsLockedUntilThePlayerPassesItsLevel) {
   Boot();
   auto* preview = Find(std::string(kHome) + "/TempButton")->GetComponent<TempButton>();
   EXPECT_TRUE(preview->mask->activeSelf());  // index 4 >= Game_Level 0
+  ASSERT_TRUE(h.Tap(std::string(kHome) + "/TempButton"));
+  EXPECT_TRUE(PlayerController::instance->TempReleasers.empty())
+      << "a locked preview lends nothing";
+  EXPECT_FALSE(Find("Canvas/UIMask")->activeSelf());
   SetInfo::Game_Level(5);
   UIManager::Instance().PopPanel();
   UIManager::Instance().PushPanel(UIPanelType::HomePanel);
   EXPECT_FALSE(preview->mask->activeSelf());
+}
+
+// Once open, the preview lends its unique skill for a moment behind the showcase's mask.
+TEST_F(HomeScreen, AnOpenSkillPreviewLendsItsSkillForAMoment) {
+  Put("Torvane_Game_Level", 5);
+  Boot();
+  auto* preview = Find(std::string(kHome) + "/TempButton")->GetComponent<TempButton>();
+  ASSERT_FALSE(preview->mask->activeSelf());
+  PlayerController* hero = PlayerController::instance;
+  auto lent = [hero](int id) {
+    for (SkillReleaser* r : hero->TempReleasers)
+      if (r && r->skilldata2 && r->skilldata2->SkillID == id && r->tryUsing) return true;
+    return false;
+  };
+  ASSERT_TRUE(h.Tap(std::string(kHome) + "/TempButton"));
+  EXPECT_TRUE(lent(preview->skillid));
+  EXPECT_TRUE(Find("Canvas/UIMask")->activeSelf());
+  h.Seconds(2.6f);
+  EXPECT_FALSE(lent(preview->skillid));
+  EXPECT_FALSE(Find("Canvas/UIMask")->activeSelf());
+
+  // Below 100 the button shows its older skill type's scene instead.
+  preview->skillid = 0;
+  preview->skilltype = static_cast<int>(Skilltype::Ice_Damage);
+  ASSERT_TRUE(h.Tap(std::string(kHome) + "/TempButton"));
+  EXPECT_TRUE(Find("Ice_Spike(Clone)") != nullptr);
 }
 
 TEST(HomeValues, ABrokenValuesFileNamesItsFault) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/anim/Camera.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "game/home/LevelUIManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/ShowTemp.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace swarm::test {
@@ -141,6 +143,48 @@ TEST_F(LevelList, TheTutorialsClickReachesLevel0AndABoxWithoutItsPageStaysShut) 
   stray->OpenBox();
   EXPECT_TRUE(lone.Logged("no home panel four levels up"));
   EXPECT_EQ(PlayerPrefs::GetInt("Ostrel_Level_Box_7", 0), 0);
+}
+
+// Each entry's preview plays its element's showcase around the hero, one at a time.
+TEST_F(LevelList, APreviewShowsItsElementAroundTheHero) {
+  Boot();
+  GameObject* mask = Find("Canvas/UIMask");
+  auto copies = [this](const std::string& name) {
+    int n = 0;
+    for (Transform* t : h.scene().roots())
+      if (t->gameObject()->name() == name && !t->gameObject()->destroyed()) ++n;
+    return n;
+  };
+  // On screen at level 0: a real tap.
+  ASSERT_TRUE(h.Tap(Entry(2) + "/button_ShowSkill"));
+  EXPECT_TRUE(mask->activeSelf());
+  EXPECT_EQ(copies("Ice_Spike(Clone)"), 3);  // the first spike of each of the three fans
+  ASSERT_TRUE(h.Tap(Entry(2) + "/button_ShowSkill"));
+  EXPECT_EQ(copies("Ice_Spike(Clone)"), 3) << "a second press while the mask is up";
+  h.Seconds(5.1f);
+  ASSERT_FALSE(mask->activeSelf());
+
+  const struct {
+    int entry;
+    const char* copy;
+  } previews[] = {{5, "Fire_RockExplosion(Clone)"},
+                  {8, "Poison_Boom(Clone)"},
+                  {11, "Thunder(Clone)"},
+                  {14, "Wind(Clone)"}};
+  for (const auto& p : previews) {
+    SCOPED_TRACE(p.entry);
+    Item(p.entry)->button_ShowSkill->Press();
+    EXPECT_TRUE(mask->activeSelf());
+    h.Frames(1);
+    EXPECT_GE(copies(p.copy), 1);
+    h.Seconds(5.1f);  // the blend ends at 2.5 s, the effects go at 5 s
+    EXPECT_EQ(copies(p.copy), 0);
+    EXPECT_FALSE(mask->activeSelf());
+  }
+  GameObject* shield = PlayerController::instance->shield.get();
+  ASSERT_NE(shield, nullptr);
+  Item(17)->button_ShowSkill->Press();
+  EXPECT_TRUE(shield->activeSelf());
 }
 
 // A marker of the arena, moved around the hero.

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/persist/SetInfo.h"
+#include "game/progression/BuffManager.h"
 #include "game/progression/DropItem.h"
 #include "game/skills/PlayerMessage.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -87,6 +88,37 @@ TEST_F(DropItemTest, TheExpiryOfOneUseNeverReachesTheNextUse) {
   h.Seconds(51.0f);
   EXPECT_FALSE(second->gameObject()->activeSelf());
   EXPECT_EQ(gm->Experience, 3);
+}
+
+// With the magnet on, an orb far out of reach flies once it is 1 s old and arrives about a
+// second after it appeared; switched off again, orbs wait for the pick-up range.
+TEST_F(DropItemTest, WithTheMagnetAnyOrbFliesOnceItIsOneSecondOld) {
+  BuffManager* buffs = BuffManager::instance;
+  ASSERT_NE(buffs, nullptr);
+  buffs->Magnet(true);
+  DropItem* orb = Drop("Exp", Vector3(20.0f, 0.0f, 0.0f), 3);
+  h.Seconds(0.95f);
+  EXPECT_FALSE(orb->fly);
+  h.Seconds(0.1f);
+  EXPECT_TRUE(orb->fly);
+  EXPECT_FALSE(orb->model->activeSelf());
+  h.Seconds(0.7f);  // 20 units at 30 per second
+  EXPECT_EQ(gm->Experience, 3);
+
+  buffs->Magnet(false);
+  DropItem* far = Drop("Exp", Vector3(20.0f, 0.0f, 0.0f), 3);
+  h.Seconds(2.0f);
+  EXPECT_FALSE(far->fly);
+  EXPECT_FLOAT_EQ(far->startDistance, PlayerMessage::PickRange());
+}
+
+// Double coins: a coin orb of 5 adds 10.
+TEST_F(DropItemTest, DoubleCoinsDoubleACoinOrb) {
+  BuffManager::instance->Coin(true);
+  hero->Coin_Count(0);
+  Drop("Coin", Vector3(1.0f, 0.0f, 1.0f), 5);
+  h.Seconds(0.3f);
+  EXPECT_EQ(hero->Coin_Count(), 10);
 }
 
 TEST_F(DropItemTest, NothingFliesToADeadHero) {

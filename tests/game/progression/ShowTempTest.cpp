@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Camera.h"
 #include "engine/anim/Material.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -98,6 +99,27 @@ TEST_F(ShowTempTest, TheIceShowcaseBuildsThreeFansOfFiveSpikes) {
   h.Seconds(5.0f);  // each goes 5 s after it came
   EXPECT_TRUE(Roots("Ice_Spike(Clone)").empty());
   EXPECT_FALSE(MaskUp());
+}
+
+// The home screen's hero picture steps back to take in the effects, and returns after.
+TEST_F(ShowTempTest, TheHeroPictureFramesTheShowcase) {
+  Camera* eye = show->view.get();
+  ASSERT_NE(eye, nullptr);
+  Transform* t = eye->transform();
+  const Vector3 own = t->localPosition();
+  const float fov = eye->fieldOfView();
+  ASSERT_NE(own, show->viewPosition);
+  show->Show(Skilltype::Poison_Damage);
+  EXPECT_EQ(t->localPosition(), show->viewPosition);
+  EXPECT_FLOAT_EQ(eye->fieldOfView(), show->viewFieldOfView);
+  show->Show(118);  // ignored, the framing with it
+  h.Seconds(2.6f);
+  EXPECT_EQ(t->localPosition(), own);
+  EXPECT_FLOAT_EQ(eye->fieldOfView(), fov);
+  // The rank-up flash ends by hiding the mask; the picture keeps its own framing.
+  show->ShowLevelUp();
+  h.Seconds(2.1f);
+  EXPECT_EQ(t->localPosition(), own);
 }
 
 TEST_F(ShowTempTest, ASecondShowcaseWhileTheMaskIsUpIsIgnored) {

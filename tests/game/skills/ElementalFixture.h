@@ -51,10 +51,6 @@ class ElementalTest : public ReleaserTest {
     missiles = hero->magicAttack;
     ASSERT_NE(missiles, nullptr);
   }
-  void TearDown() override {
-    MagicAttack::attackBuff = nullptr;
-    ReleaserTest::TearDown();
-  }
 
   HitRecorder* Recorder(const Vector3& position, const std::string& name = "recorder") {
     GameObject* go = GameObject::Create(name);

@@ -5,7 +5,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/enemies/EnemySpwan.h"
+#include "game/progression/BuffManager.h"
 #include "game/skills/FireAttack.h"
+#include "game/skills/IceAnim.h"
 #include "game/skills/IceAttack.h"
 #include "game/skills/MagnetRing.h"
 #include "game/skills/PlayerMessage.h"
@@ -83,11 +86,23 @@ TEST_F(ElementalTest, ThreeIceShardsFanAroundTheHeroTwoUnitsOut) {
     EXPECT_NEAR(shards[i]->transform()->localScale().x, missiles->hurtRange_Ice, 1e-6f);
     EXPECT_FLOAT_EQ(shards[i]->GetComponent<IceAttack>()->range, missiles->HurtPercent_Ice);
   }
+  // Each shard's crystals pop in one after another, whole once the last has had its 0.1 s.
+  const auto* anim = shards[0]->GetComponent<IceAnim>();
+  ASSERT_NE(anim, nullptr);
+  ASSERT_GE(anim->gos.size(), 2u);
+  EXPECT_EQ(anim->gos[1]->localScale(), Vector3::zero());
+  h.Frames(4);
+  EXPECT_GT(anim->gos[0]->localScale().x, anim->gos[1]->localScale().x);
+  h.Seconds(IceAnim::kGrowSeconds + IceAnim::kGapSeconds * static_cast<float>(anim->gos.size()));
+  for (const Transform* crystal : anim->gos) EXPECT_EQ(crystal->localScale(), Vector3::one());
 }
 
 // Fire, ice and wind hit for range × the hero's attack × the attack buff, truncated.
 TEST_F(ElementalTest, FireIceAndWindDamageWithTheDoubleAttackBuff) {
-  MagicAttack::attackBuff = [] { return 2.0f; };
+  // The double-attack button's buff, bought: no countdown, it runs to the run's end.
+  ASSERT_NE(BuffManager::instance, nullptr);
+  BuffManager::instance->FreeAttackBuff(180.0f, 0);
+  ASSERT_EQ(BuffManager::instance->getAttackBuff(), 2);
   hero->tempattack = 101.0f;
   missiles->InitAttack();
   SetInfo::Game_Level(11);  // fire's factor 1.5 from here on
@@ -308,6 +323,20 @@ TEST_F(ElementalTest, TheHeroGrantsStartsPausesAndStopsTheMissiles) {
   h.Seconds(8.0f);
   EXPECT_EQ(ObjectPool::Instance()->cache["Ice"].size(), made);
   EXPECT_TRUE(Active("Ice").empty());
+}
+
+// The wave spawner holds the missiles while no wave runs and frees them with the next one.
+TEST_F(ElementalTest, TheSpawnersStopsHoldTheMissiles) {
+  EnemySpwan* spawner = EnemySpwan::instance;
+  ASSERT_NE(spawner, nullptr);
+  missiles->InitAttack();
+  spawner->StopCreat();
+  EXPECT_TRUE(missiles->paused);
+  spawner->Continue();
+  EXPECT_FALSE(missiles->paused);
+  spawner->StopCreat();
+  spawner->LoadBack();  // the next group, after the curtain
+  EXPECT_FALSE(missiles->paused);
 }
 
 TEST_F(ElementalTest, TheMagnetRingShowsThePickUpRangeWhilePlaying) {

@@ -25,6 +25,14 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(d.width, 405);
   EXPECT_EQ(d.height, 720);
   EXPECT_FALSE(d.benchRender);
+  EXPECT_FALSE(d.autoplay);
+  EXPECT_TRUE(d.contactSheet.empty());
+  DesktopOptions sheet;
+  ASSERT_TRUE(DesktopOptions::Parse({"--contact-sheet", "s.png", "--level", "0", "--autoplay"},
+                                    sheet, error))
+      << error;
+  EXPECT_EQ(sheet.contactSheet, "s.png");
+  EXPECT_TRUE(sheet.autoplay);
   // Stored numbers and scripted touches keep their order: taps and swipes are one sequence.
   DesktopOptions t;
   ASSERT_TRUE(DesktopOptions::Parse({"--pref", "Torvane_Game_Level=3", "--tap", "Canvas/a",
@@ -59,6 +67,9 @@ TEST(DesktopOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--language", "13"}, "--language: not a language column (0 to 12): 13"},
       {{"--language", "ja"}, "ja"},
       {{"--level-up"}, "--level-up needs --level"},
+      {{"--autoplay"}, "--autoplay needs --level"},
+      {{"--record", "a", "--level", "2", "--autoplay"}, "--autoplay needs --level and cannot"},
+      {{"--contact-sheet", ""}, "--contact-sheet needs a file name"},
       {{"--pref", "Torvane_Coin_Count"}, "Torvane_Coin_Count"},
       {{"--pref", "=5"}, "=5"},
       {{"--pref", "k=1.5"}, "k=1.5"},
