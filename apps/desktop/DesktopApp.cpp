@@ -18,6 +18,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/data/NumberText.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildVersion.h"
@@ -29,6 +30,9 @@
 #include "engine/platform/SettingsError.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "game/home/GuideTool.h"
+#include "game/home/OffLineManager.h"
 #include "game/scene/RunSeed.h"
 #include "render/Gl.h"
 #include "render/Palette.h"
@@ -122,6 +126,16 @@ double ThreadSeconds() {
   return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+// The calendar of a check: a fixed day, moving with the engine's (fixed) frame time.
+class FrameWallClock : public WallClock {
+ public:
+  DateTime UtcNow() override {
+    return DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Utc)
+        .AddSeconds(static_cast<double>(Time::realtimeSinceStartup()));
+  }
+  TimeSpan UtcOffset(const DateTime&) override { return TimeSpan::Zero(); }
+};
+
 }  // namespace
 
 DesktopApp::DesktopApp() : renderer_(std::make_unique<RenderContext>()) {}
@@ -183,6 +197,9 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   if (offscreen) {
     PlayerPrefs::UseMemory();
     MakeRunsRepeatable();
+    // The calendar moves with the fixed frames from a fixed day, so what the clock shows (the
+    // offline countdown) is the same on every check.
+    WallClock::Use(std::make_shared<FrameWallClock>());
   } else if (o.replay.empty()) {
     PlayerPrefs::OpenDefault();
   }
@@ -197,6 +214,14 @@ bool DesktopApp::Start(const DesktopOptions& o, bool offscreen) {
   AudioMixer::Install(&audio_);
 
   for (const auto& [key, value] : o.prefs) PlayerPrefs::SetInt(key, value);
+  // Checks see a returning player, who has been through the tutorial, unless a --pref says
+  // otherwise for a step.
+  if (offscreen) GuideTool::MarkAllDone();
+  if (o.offlineHours >= 0) {
+    PlayerPrefs::SetInt(OffLineManager::kOpenKey, 1);
+    PlayerPrefs::SetString(OffLineManager::kLastTimeKey,
+                           NumberText::Int(DateTime::Now().AddHours(-o.offlineHours).ToBinary()));
+  }
   // Start-up picks the language from the locale, so a chosen column goes in as its locale.
   if (o.language >= 0) Locale::Override(DesktopOptions::LocaleOfColumn(o.language));
   Screen::SetResolution(window_.viewport().width, window_.viewport().height);

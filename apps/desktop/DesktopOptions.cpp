@@ -122,6 +122,12 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
         return false;
       }
       o.prefs.emplace_back(v.substr(0, eq), n);
+    } else if (a == "--offline-hours") {
+      if (!value()) return false;
+      if (!ToInt(v, o.offlineHours) || o.offlineHours < 0 || o.offlineHours > 87600) {
+        error = "--offline-hours: not a whole number of hours from 0 to 87600: " + v;
+        return false;
+      }
     } else if (a == "--tap") {
       if (!value()) return false;
       if (v.empty()) {

@@ -25,6 +25,8 @@ namespace swarm {
 //                          chain (104), coil (105), aura (116)
 //   --pref KEY=N           store the whole number N under KEY before start-up (repeatable; a
 //                          screenshot run's store is in memory and starts empty)
+//   --offline-hours H      before start-up, offline earnings are on and were last claimed H
+//                          whole hours ago
 //   --tap PATH             once the home screen is up, tap the interface element at the scene
 //                          path PATH ("Canvas/HomePanel(Clone)/button_Start"); repeatable, the
 //                          taps come 0.5 s apart in the order given
@@ -65,6 +67,7 @@ struct DesktopOptions {
   std::string ads;
   bool help = false;
   std::vector<std::pair<std::string, int>> prefs;
+  int offlineHours = -1;  // -1: as the store has it
   // The scripted touches, in order: a scene path to tap, or "swipe:DX,DY".
   std::vector<std::string> taps;
 

@@ -19,11 +19,13 @@
 #include "apps/sim/RunCommand.h"
 #include "apps/sim/SimOptions.h"
 #include "apps/sim/SimServices.h"
+#include "apps/sim/SimStore.h"
 #include "engine/data/DataError.h"
 #include "engine/platform/EventLog.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/home/GuideTool.h"
 #include "game/persist/SetInfo.h"
 
 namespace swarm::sim {
@@ -48,6 +50,8 @@ std::string PlayOne(const SimOptions& options, const Job& job) {
     std::string error;
     if (!services.Install(SimOptions(), error)) return Json{{"error", error}}.dump();
     PlayerPrefs::UseMemory();
+    // The sim's players have been through the tutorial and play the level they are given.
+    GuideTool::MarkAllDone();
     if (job.chain >= 0) {
       const HeroUpgrades& u = job.upgrades;
       SetInfo::Skill_Power_Level(u.power);

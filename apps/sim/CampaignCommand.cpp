@@ -10,6 +10,7 @@
 #include "apps/sim/CliNumber.h"
 #include "apps/sim/SimOptions.h"
 #include "apps/sim/SimServices.h"
+#include "apps/sim/SimStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataError.h"
@@ -24,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/frame/GameManager.h"
+#include "game/home/GuideTool.h"
 #include "game/home/SkillUpdateItem.h"
 #include "game/persist/SetInfo.h"
 #include "game/scene/GameScene.h"
@@ -220,6 +222,8 @@ int RunCampaign(const std::vector<std::string>& args) {
       return 2;
     }
     PlayerPrefs::UseMemory();  // a fresh player, and nothing of the real one is touched
+    // The sim's players have been through the tutorial and play the level they are given.
+    GuideTool::MarkAllDone();
     if (!o.sim.locale.empty()) Locale::Override(o.sim.locale);
     Json runs = Json::array();
     for (int i = 0; i < o.runs; ++i) {

@@ -32,6 +32,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/home/GuideTool.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/PlayerController.h"
 #include "game/scene/GameScene.h"
@@ -318,6 +319,8 @@ int RunScriptedRun(const SimOptions& o) {
       return 1;
     }
     if (!o.locale.empty()) Locale::Override(o.locale);
+    // The sim's players have been through the tutorial and play the level they are given.
+    GuideTool::MarkAllDone();
     Json out;
     InputRecording record;
     if (!o.record.empty()) record.CaptureStore();

@@ -54,6 +54,9 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
       o.lengthGiven = true;
     } else if (a == "--hours") {
       if (!value() || !CliNumber::Real(v, 0.0, SimOptions::kMaxHours, o.hours, why)) return bad("");
+    } else if (a == "--offline-hours") {
+      if (!value() || !CliNumber::Real(v, 0.0, SimOptions::kMaxOfflineHours, o.offlineHours, why))
+        return bad("");
     } else if (a == "--store") {
       if (!value() || v.empty()) return bad("not a store");
       o.store = v;

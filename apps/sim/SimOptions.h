@@ -43,6 +43,9 @@ struct SimOptions {
   std::string outDir = "balance";
   // soak: simulated hours to play.
   double hours = 1.0;
+  // boot: with 0 or more, the player leaves now and comes back this many hours later; the boot
+  // then reports the offline earnings offered (negative: not asked).
+  double offlineHours = -1.0;
   // run: the outcome of every ad (watch, skip, fail, none; empty: the stand-in's settings) and
   // the file the event log is appended to (empty: kept in memory).
   std::string ads;
@@ -56,6 +59,7 @@ struct SimOptions {
   static constexpr double kMinFrameTime = 0.001;
   static constexpr double kMaxFrameTime = 1.0;
   static constexpr double kMaxHours = 1000.0;
+  static constexpr double kMaxOfflineHours = 87600.0;  // ten years
 
   // The frame count of `seconds` at the frame time (rounded to nearest).
   int FramesFor(float seconds) const { return static_cast<int>(seconds / frameTime + 0.5f); }

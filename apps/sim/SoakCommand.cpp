@@ -16,6 +16,7 @@
 #include "engine/platform/Locale.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSettings.h"
+#include "game/home/GuideTool.h"
 #include "game/persist/SetInfo.h"
 #include "game/scene/GameScene.h"
 
@@ -83,6 +84,8 @@ int RunSoak(const SimOptions& o) {
       return 1;
     }
     if (!o.locale.empty()) Locale::Override(o.locale);
+    // The sim's players have been through the tutorial and play the level they are given.
+    GuideTool::MarkAllDone();
     out["rssStartMB"] = Rounded(ResidentMB());
 
     SimOptions run = o;

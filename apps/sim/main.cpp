@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         "usage: swarmblade-sim [demo] [--seconds S | --frames N] [--seed K] "
         "[--frame-time T] [--json] [--no-progress]\n"
         "       swarmblade-sim boot [--frames N] [--store memory|default|FILE] "
-        "[--locale L] [--seed K] [--frame-time T] [--json]\n"
+        "[--locale L] [--seed K] [--frame-time T] [--offline-hours H] [--json]\n"
         "       swarmblade-sim run [--level L] [--bot auto] [--seconds S | --frames N] [--seed K] "
         "[--frame-time T] [--store memory|default|FILE] [--trace-store] [--record FILE]\n"
         "                          [--ads watch|skip|fail|none] [--events FILE] [--json]\n"

@@ -30,6 +30,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/devtools/StateReport.h"
+#include "game/home/GuideTool.h"
 #include "render/Gl.h"
 #include "render/SceneRenderer.h"
 
@@ -140,8 +141,10 @@ bool WebApp::Start(const WebOptions& o) {
     PlayerPrefs::UseMemory();
   else
     PlayerPrefs::OpenDefault();
-  // Checks see the same skill offers every time, as the desktop's screenshots do.
+  // Checks see the same skill offers every time, as the desktop's screenshots do; on a store of
+  // their own they see, as those do, a returning player who has been through the tutorial.
   if (o.test) MakeRunsRepeatable();
+  if (o.test && o.memoryStore) GuideTool::MarkAllDone();
   AudioMixer::Install(&audio_);
   input_.Install(kCanvas);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);

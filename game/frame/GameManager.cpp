@@ -32,6 +32,7 @@
 #include "game/frame/ObjectPool.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/home/OffLineManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/player/CameraFllow.h"
 #include "game/player/Joystick.h"
@@ -321,7 +322,7 @@ void GameManager::GameEnd(bool win) {
       SetInfo::Game_Level(levelIndex + 1);
       if (levelIndex == 0) {
         UploadTool::UploadNivoEvent(NivoEventType::新手引导_完成引导关卡, "");
-        // waits for OffLineManager
+        if (OffLineManager* offline = OffLineManager::_instance) offline->StartOffLine(true);
       }
     }
     Invoke("ShowWinPanel", 2.0f, [this] { ShowWinPanel(); });

@@ -16,6 +16,7 @@
 #include "game/frame/DevicePerformanceUtil.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/home/OffLineManager.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
 #include "game/progression/BuffManager.h"
@@ -50,8 +51,8 @@ void GameRoot::Start() {
   MLog::Log("去掉广告？" + NumberText::Bool(SetInfo::Shop_RemoveAD()));
   SetInfo::PlayerAttack(static_cast<float>(SetInfo::Skill_Power_Level() * 10 + 100));
   CheckLevelModel();
-  // OffLineManager::instance->StartOffLine(true) when Game_Level > 1: OffLineManager is not
-  // written yet.
+  if (SetInfo::Game_Level() > 1)
+    if (OffLineManager* offline = OffLineManager::_instance) offline->StartOffLine(true);
   if (DevicePerformanceUtil::GetDevicePerformanceLevel() != DevicePerformanceLevel::Low) {
     if (GameObject* blob = shadow.get()) Destroy(blob);
   }

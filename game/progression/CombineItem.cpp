@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "game/home/GuideTool.h"
 #include "game/home/SkillVideoPlayer.h"
 
 namespace swarm {
@@ -26,7 +27,7 @@ void CombineItem::SetID(int combineId) {
     return;
   }
   skillid = index;
-  // waits for GuideTool (registers the button as tutorial point skillid once it is set up)
+  if (GuideTool::isInit) GuideTool::SetPoint(skillid, button);
 }
 
 void CombineItem::Init(SkillVideoPlayer* videoPlayer) {

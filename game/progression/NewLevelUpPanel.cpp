@@ -7,10 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/data/NumberText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/GamePanel.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/UIManager.h"
+#include "game/home/GuideTool.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
@@ -237,9 +239,22 @@ void NewLevelUpPanel::OnEnter() {
     const Vector3 at = t->localPosition();
     t->localPosition(Vector3(-kCardGap + kCardGap * static_cast<float>(i), at.y, at.z));
   }
-  // Tutorial: GuideTool::ShowGuide(1, first card, GuideSkillEnd) and, failing that,
-  // ShowGuide(2, button_All, GuideAllEnd) answer here once the tutorial exists; until then no
-  // step is shown, which leaves both video buttons up.
+  // A first-time player takes the first card without the video buttons, and on a later
+  // level-up is shown the take-all button once, for free.
+  if (GuideTool* guide = GuideTool::_instance) {
+    Handle<NewLevelUpPanel> self(this);
+    SkillItem* first = items.empty() ? nullptr : items.front();
+    if (guide->ShowGuide(1, first ? RectTransform::Of(first->gameObject()) : nullptr, [self] {
+          if (NewLevelUpPanel* p = self.get()) p->GuideSkillEnd();
+        })) {
+      ShowButton(button_All, false);
+      ShowButton(button_ReLoad, false);
+    } else if (button_All != nullptr) {
+      guide->ShowGuide(2, RectTransform::Of(button_All->gameObject()), [self] {
+        if (NewLevelUpPanel* p = self.get()) p->GuideAllEnd();
+      });
+    }
+  }
   const AdManager* ads = AdManager::_instance;
   if (ads && ads->IsRewardedAdReady()) {
     for (VideoAdEnum purpose : {VideoAdEnum::RELOAD_SKILL, VideoAdEnum::TAKEALL_SKILL})

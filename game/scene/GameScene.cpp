@@ -40,6 +40,7 @@
 #include "game/scene/BuildHome.h"
 #include "game/scene/BuildHud.h"
 #include "game/scene/BuildPlayer.h"
+#include "game/scene/BuildRewards.h"
 #include "game/scene/BuildRun.h"
 #include "game/scene/BuildServices.h"
 #include "game/scene/BuildSkillBullets.h"
@@ -190,6 +191,7 @@ GameRoot* GameScene::Build(Scene& scene, const GameSceneOptions& options) {
   BuildServices::Build(canvas->transform());
   BuildHome::Build(canvas->transform(), hero->transform(), mainCamera->GetComponent<Camera>());
   BuildElemental::FrameHeroPicture(hero->transform());
+  BuildRewards::Build(canvas->transform());
   // Awake of everything above, in creation order; the root's loads the tables.
   scene.EndConstruction();
   // The catalogue was read in the root's Awake; its records must fit the projectiles they name.

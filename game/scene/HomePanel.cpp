@@ -22,6 +22,8 @@
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
 #include "game/home/CoinRecord.h"
+#include "game/home/GuideTool.h"
+#include "game/home/ShopManager.h"
 #include "game/persist/LanguageKey.h"
 #include "game/persist/LanguageManager.h"
 #include "game/persist/SetInfo.h"
@@ -66,7 +68,8 @@ void HomePanel::Awake() {
   SetInfo::OnCoinChanged.Add([this](int o, int n) { OnCoinChanged(o, n); }, this);
   SetInfo::OnGemChanged.Add([this](int o, int n) { OnGemChanged(o, n); }, this);
   subscribed_ = true;
-  // waits for ShopManager (OnRemoveAd follows its onAdRemoved)
+  if (ShopManager* shop = ShopManager::instance)
+    shop->onAdRemoved.Add([this] { OnRemoveAd(); }, this);
   Wire(button_Start, this, &HomePanel::OnStartClicked);
   Wire(testskill, this, &HomePanel::OpenTestPanel);
   Wire(button_Clam_Coin, this, &HomePanel::OnClamCoin);
@@ -94,6 +97,7 @@ void HomePanel::Unsubscribe() {
   SetInfo::OnCoinChanged.RemoveOwner(this);
   SetInfo::OnGemChanged.RemoveOwner(this);
   if (AdManager* ads = AdManager::_instance) ads->UnsubscribeRewarded(this);
+  if (ShopManager* shop = ShopManager::instance) shop->onAdRemoved.RemoveOwner(this);
   subscribed_ = false;
 }
 
@@ -164,7 +168,12 @@ void HomePanel::UpdateListmPoint() {
     const int step = n > 1 ? kListLength / (n - 1) : 0;
     content->anchoredPosition(Vector2(0.0f, static_cast<float>(step * (n - g - 3))));
   }
-  // waits for GuideTool (step 0 at guidPoint, CallBack when it ends)
+  if (GuideTool* guide = GuideTool::_instance) {
+    Handle<HomePanel> self(this);
+    guide->ShowGuide(0, guidPoint, [self] {
+      if (HomePanel* p = self.get()) p->CallBack();
+    });
+  }
 }
 
 void HomePanel::CallBack() {
@@ -278,7 +287,11 @@ void HomePanel::MovePlayer(RectTransform* y) {
 }
 
 void HomePanel::OnRemoveADClicked() {
-  // waits for ShopManager (buys product 0 with BuySuccessful as its completion)
+  Handle<HomePanel> self(this);
+  if (ShopManager* shop = ShopManager::instance)
+    shop->Buy(0, [self] {
+      if (HomePanel* p = self.get()) p->BuySuccessful();
+    });
 }
 
 void HomePanel::BuySuccessful() {}

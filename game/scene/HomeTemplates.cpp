@@ -27,6 +27,7 @@
 #include "game/scene/HomePanel.h"
 #include "game/scene/PanelTemplates.h"
 #include "game/scene/PanelWidgets.h"
+#include "game/scene/RewardTemplates.h"
 #include "game/scene/SkillPanel.h"
 #include "game/services/HomeAdButton.h"
 #include "game/skills/SkillMessage.h"
@@ -331,6 +332,7 @@ void HomeTemplates::BuildHomePage(GameObject* go, const BuildHome::Values& value
   RectTransform::Of(offer->gameObject())
       ->SetLayout(Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), kCentre, Vector2(200.0f, 220.0f),
                   Vector2(-100.0f, 340.0f));
+  RewardTemplates::AddOffLineUI(root);
   AddBoxPopup(root, panel);
 }
 

@@ -26,19 +26,16 @@
 #include "game/progression/SkillMsgUI.h"
 #include "game/scene/BuffPanelGem.h"
 #include "game/scene/BuffTemplates.h"
+#include "game/scene/BuildRewards.h"
 #include "game/scene/BuildServices.h"
 #include "game/scene/EquPanel.h"
 #include "game/scene/HomeTemplates.h"
 #include "game/scene/LevelUpPanel.h"
 #include "game/scene/LostPanel.h"
-#include "game/scene/OffLinePanel.h"
 #include "game/scene/PanelWidgets.h"
 #include "game/scene/PetPanel.h"
-#include "game/scene/RandomBoxGuide.h"
-#include "game/scene/RandomBoxPanel.h"
-#include "game/scene/RemoveADPanel.h"
+#include "game/scene/RewardTemplates.h"
 #include "game/scene/RunEndTemplates.h"
-#include "game/scene/ShopPanel.h"
 #include "game/scene/SkillPanel.h"
 #include "game/services/AdPanle.h"
 #include "game/skills/SkillItem.h"
@@ -476,17 +473,20 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::BuffPanel:
       return BuffTemplates::BuffPage();
     case UIPanelType::RemoveADPanel:
-      return PlainTemplate<RemoveADPanel>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildRemoveAD};
     case UIPanelType::SkillPanel:
       return Prefab{PanelTypeName(type), HomeTemplates::BuildSkillPage};
     case UIPanelType::EquPanel:
       return MenuTemplate<EquPanel>(type, LanguageKey::主页_8);
     case UIPanelType::PetPanel:
       return MenuTemplate<PetPanel>(type, LanguageKey::主页_11);
-    case UIPanelType::ShopPanel:
-      return MenuTemplate<ShopPanel>(type, LanguageKey::主页_7);
+    case UIPanelType::ShopPanel: {
+      const std::vector<int> packs = BuildRewards::LoadValues().packs;
+      return Prefab{PanelTypeName(type),
+                    [packs](GameObject* go) { RewardTemplates::BuildShop(go, packs); }};
+    }
     case UIPanelType::OffLinePanel:
-      return PlainTemplate<OffLinePanel>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildOffLine};
     case UIPanelType::AdPanle:
       return PlainTemplate<AdPanle>(type);
     case UIPanelType::BuffPanelGem:
@@ -496,11 +496,11 @@ Prefab PanelTemplate(UIPanelType type) {
     case UIPanelType::DropSkillPanel:
       return BuffTemplates::DropSkillPage();
     case UIPanelType::RandomBoxPanel:
-      return PlainTemplate<RandomBoxPanel>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildRandomBox};
     case UIPanelType::ShowBuffPanel:
       return BuffTemplates::ShowBuffPage();
     case UIPanelType::RandomBoxGuide:
-      return PlainTemplate<RandomBoxGuide>(type);
+      return Prefab{PanelTypeName(type), RewardTemplates::BuildRandomBoxGuide};
     case UIPanelType::ShowBuffGuide:
       return BuffTemplates::ShowBuffGuidePage();
     case UIPanelType::End:

@@ -9,9 +9,11 @@
 #include "engine/data/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/UIManager.h"
 #include "game/frame/UIPanelType.h"
+#include "game/home/GuideTool.h"
 #include "game/home/PressButton.h"
 #include "game/home/SkillUpdateItem.h"
 #include "game/persist/LanguageKey.h"
@@ -41,7 +43,10 @@ void Show(const Handle<GameObject>& go, bool show) {
 
 void PlayerParam::OnEnable() {
   UpdateMsg();
-  // waits for GuideTool (from the second enabling on: step 4 at button_Update, then GuideEnd)
+  // The first enabling is the scene's own set-up, before the player has opened the panel.
+  if (isint && button_Update != nullptr)
+    if (GuideTool* guide = GuideTool::_instance)
+      guide->ShowGuide(4, RectTransform::Of(button_Update->gameObject()), [this] { GuideEnd(); });
   Show(skillPanel, false);
 }
 
@@ -166,7 +171,10 @@ int PlayerParam::GetMaxProgress() const {
 
 void PlayerParam::GuideEnd() {
   Show(skillPanel, true);
-  // waits for GuideTool (step 5 at the first row, then GuideSkillEnd)
+  if (GuideTool* guide = GuideTool::_instance)
+    if (!skills.empty() && skills.front() != nullptr)
+      guide->ShowGuide(5, RectTransform::Of(skills.front()->gameObject()),
+                       [this] { GuideSkillEnd(); });
 }
 
 void PlayerParam::GuideSkillEnd() {

@@ -59,6 +59,8 @@ TEST(SimOptions, RefusesWhatIsNotStrictlyAValue) {
       {{"--level", "-1"}, "--level: expected a whole number from 0 to 2147483647, found \"-1\""},
       {{"--frame-time", "0"}, "--frame-time: expected a number from 0.001 to 1, found \"0\""},
       {{"--hours", "1e9"}, "--hours: expected a number from 0 to 1000, found \"1e9\""},
+      {{"boot", "--offline-hours", "-2"},
+       "--offline-hours: expected a number from 0 to 87600, found \"-2\""},
       {{"boot", "--store", "--json"}, "--store: needs a value"},
       {{"boot", "--locale", "--json"}, "--locale: needs a value"},
       {{"run", "--seed"}, "--seed: needs a value"},

@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/home/GuideTool.h"
 #include "game/scene/GameScene.h"
 
 namespace swarm::test {
@@ -87,6 +88,7 @@ void Harness::Boot(int frames) {
     scene_.reset();
     throw;
   }
+  if (options_.tutorialDone) GuideTool::MarkAllDone();
   Frames(frames);
 }
 

@@ -45,6 +45,9 @@ struct HarnessOptions {
   // Seconds per frame for Frames and Seconds.
   float frameTime = 1.0f / 60.0f;
   GameSceneOptions scene;
+  // A returning player: every tutorial step is marked done before the first frame (a flag the
+  // test stored itself is kept). False lets a fresh store walk through the tutorial.
+  bool tutorialDone = true;
   // Runs in Boot after the platform is configured and before the scene is built: install fake
   // platform services here (Platform::locale(...), Platform::ads(...)).
   std::function<void()> configure;

@@ -19,6 +19,8 @@ if (!shots) {
 // The desktop's window size, so the screenshots compare with the desktop's references.
 const PHONE = { viewport: { width: 405, height: 720 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const START = "Canvas/HomePanel(Clone)/button_Start";
+// A fresh page is a new player's: the tutorial points at the first level, which starts the run.
+const GUIDE_JOIN = "Canvas/GuideTool/joinLevel";
 const CARD = "Canvas/NewLevelUpPanel(Clone)/skillPanel/items_1";
 const REVIEW_LATER = "Canvas/RevivewUI/card/close";
 // A whole level played by the sim's bot: long enough that any float function rounding apart
@@ -96,7 +98,7 @@ async function play(browser) {
   check("the home screen shows", home, `${homeMs} ms from opening the page`);
   const before = await state(page);
 
-  const start = await locate(page, START);
+  const start = (await locate(page, GUIDE_JOIN)) || (await locate(page, START));
   await page.touchscreen.tap(start.x, start.y);
   await until("the battle screen", async () => (await state(page)).topPanel === "GamePanel");
   // The battle screen waits for a tap before play runs.

@@ -95,6 +95,7 @@ TEST_F(BuffTest, MagnetAndCoinCountTheirUseAndShowTheirButtons) {
   BuffItem* magnet = buffs->ButtonOf(kMagnet);
   BuffItem* coin = buffs->ButtonOf(kCoin);
   ASSERT_TRUE(magnet && coin);
+  PlayerPrefs::SetInt(BuffManager::kRandomBoxGuideKey, 0);  // the harness plays a returning player
   buffs->Magnet(false);
   EXPECT_FALSE(magnet->gameObject()->activeSelf()) << "tutorial not done";
   PlayerPrefs::SetInt(BuffManager::kRandomBoxGuideKey, 1);
