@@ -149,10 +149,11 @@ std::vector<BalanceRow> SummariseBalance(const std::vector<BalanceRun>& runs,
   for (const auto& [level, list] : byLevel) {
     BalanceRow row;
     row.level = level;
-    std::vector<double> wins, all, runLevels, kills, coins, deaths;
+    std::vector<double> wins, all, runLevels, kills, coins, deaths, upgrades[4];
     for (const BalanceRun* r : list) {
       if (r->result == "failed") continue;
       ++row.runs;
+      for (std::size_t k = 0; k < 4; ++k) upgrades[k].push_back(r->upgrades[k]);
       all.push_back(r->seconds);
       runLevels.push_back(r->runLevel);
       kills.push_back(r->kills);
@@ -169,6 +170,7 @@ std::vector<BalanceRow> SummariseBalance(const std::vector<BalanceRun>& runs,
     row.medianCoins = std::max(0.0, Median(coins));
     row.deaths = static_cast<int>(deaths.size());
     row.medianDeathSeconds = Median(deaths);
+    for (std::size_t k = 0; k < 4; ++k) row.medianUpgrades[k] = std::max(0.0, Median(upgrades[k]));
     rows.push_back(row);
   }
   return rows;
@@ -188,13 +190,16 @@ std::map<int, int> SkillCounts(const std::vector<BalanceRun>& runs, const std::s
 
 std::string BalanceCsv(const std::vector<BalanceRun>& runs) {
   std::ostringstream s;
-  s << "profile,level,seed,result,seconds,run_level,kills,coins,hero_x,hero_z,skills\n";
+  s << "profile,level,seed,result,seconds,run_level,kills,coins,hero_x,hero_z,attack,life,speed,"
+       "range,skills\n";
   for (const BalanceRun& r : runs) {
     std::string skills;
     for (int id : r.skills) skills += (skills.empty() ? "" : " ") + std::to_string(id);
     s << r.profile << ',' << r.level << ',' << r.seed << ',' << r.result << ','
       << Fmt("%.2f", r.seconds) << ',' << r.runLevel << ',' << r.kills << ',' << r.coins << ','
-      << Fmt("%.2f", r.heroX) << ',' << Fmt("%.2f", r.heroZ) << ',' << skills << '\n';
+      << Fmt("%.2f", r.heroX) << ',' << Fmt("%.2f", r.heroZ) << ',';
+    for (int u : r.upgrades) s << u << ',';
+    s << skills << '\n';
   }
   return s.str();
 }
@@ -243,8 +248,9 @@ std::string BalanceTable(const std::vector<BalanceRun>& runs) {
   const std::vector<BalanceRow> fresh = SummariseBalance(runs, kProfiles[0]);
   const std::vector<BalanceRow> back = SummariseBalance(runs, kProfiles[1]);
   std::ostringstream s;
-  s << "| level | fresh: won | median s | run level | returning: won | median s | run level |\n"
-    << "|---|---|---|---|---|---|---|\n";
+  s << "| level | fresh: won | median s | run level | returning: won | median s | run level | "
+       "upgrades a/l/s/r |\n"
+    << "|---|---|---|---|---|---|---|---|\n";
   for (std::size_t i = 0; i < fresh.size(); ++i) {
     const BalanceRow& f = fresh[i];
     s << "| " << f.level << " | " << f.wins << "/" << f.runs << " | "
@@ -252,7 +258,9 @@ std::string BalanceTable(const std::vector<BalanceRun>& runs) {
     if (i < back.size()) {
       const BalanceRow& b = back[i];
       s << b.wins << "/" << b.runs << " | " << Fmt("%.0f", b.medianSeconds) << " | "
-        << Fmt("%.0f", b.medianRunLevel) << " |";
+        << Fmt("%.0f", b.medianRunLevel) << " | " << Fmt("%.0f", b.medianUpgrades[0]) << "/"
+        << Fmt("%.0f", b.medianUpgrades[1]) << "/" << Fmt("%.0f", b.medianUpgrades[2]) << "/"
+        << Fmt("%.0f", b.medianUpgrades[3]) << " |";
     }
     s << '\n';
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ struct BalanceRun {
   int coins = 0;
   double heroX = 0.0;
   double heroZ = 0.0;
-  std::vector<int> skills;  // ids in the order taken
-  std::string error;        // why a "failed" run did not play
+  std::array<int, 4> upgrades{};  // attack, life, move speed, pick-up range levels at the start
+  std::vector<int> skills;        // ids in the order taken
+  std::string error;              // why a "failed" run did not play
 };
 
 // The figures of one level for one profile.
@@ -33,6 +35,7 @@ struct BalanceRow {
   double medianRunLevel = 0.0;
   double medianKills = 0.0;
   double medianCoins = 0.0;
+  std::array<double, 4> medianUpgrades{};
   int deaths = 0;
   double medianDeathSeconds = -1.0;  // -1 when no run died
 };

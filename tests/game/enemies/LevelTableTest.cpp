@@ -201,15 +201,23 @@ TEST(ShippedTables, LevelsFollowTheDesignRules) {
   SetInfo::UseLevelTable(nullptr, nullptr);
 }
 
-TEST(ShippedTables, MonstersHoldTheRunRolesWithTheDefaultScaling) {
+// The boss and the elite take their base hit points from the hero's attack and grow by their
+// own, smaller step a monster level: the quick-kill rule raises the monster level of a strong
+// player, and with the ordinary step the boss of a late level outlasts the level's time.
+TEST(ShippedTables, MonstersHoldTheRunRolesAndTheirHitPointSteps) {
   MonsterInfo::Init(AssetFiles::Load("data/monsters.json"));
+  const Monster defaults;
   for (int id : {10000, 10001, 10002, 10003}) {
     SCOPED_TRACE(id);
     const auto it = MonsterInfo::MonsterDic.find(id);
     ASSERT_NE(it, MonsterInfo::MonsterDic.end());
     const Monster& m = it->second;
-    const Monster defaults;
-    EXPECT_EQ(m.Percent_Hp, defaults.Percent_Hp);
+    if (id == 10001 || id == 10002) {
+      EXPECT_GT(m.Percent_Hp, 1.0f);  // still harder level by level
+      EXPECT_LT(m.Percent_Hp, defaults.Percent_Hp);
+    } else {
+      EXPECT_EQ(m.Percent_Hp, defaults.Percent_Hp);
+    }
     EXPECT_EQ(m.Percent_Exp, defaults.Percent_Exp);
     EXPECT_EQ(m.Percent_Move_Speed, defaults.Percent_Move_Speed);
     EXPECT_EQ(m.Percent_Coin_Count, defaults.Percent_Coin_Count);
@@ -217,6 +225,8 @@ TEST(ShippedTables, MonstersHoldTheRunRolesWithTheDefaultScaling) {
     EXPECT_EQ(m.default_Move_Speed, defaults.default_Move_Speed);
     EXPECT_EQ(m.default_Coin_Count, defaults.default_Coin_Count);
   }
+  EXPECT_LT(MonsterInfo::MonsterDic.at(10001).Percent_Hp,
+            MonsterInfo::MonsterDic.at(10002).Percent_Hp);
   EXPECT_EQ(MonsterInfo::MonsterDic.at(10001).type, EnemyType::boss);
   EXPECT_EQ(MonsterInfo::MonsterDic.at(10002).type, EnemyType::elite);
   MonsterInfo::ResetStatics();
