@@ -22,6 +22,10 @@ const START = "Canvas/HomePanel(Clone)/button_Start";
 // A fresh page is a new player's: the tutorial points at the first level, which starts the run.
 const GUIDE_JOIN = "Canvas/GuideTool/joinLevel";
 const CARD = "Canvas/NewLevelUpPanel(Clone)/skillPanel/items_1";
+// A new player's first level-ups are shown by the tutorial: its hand over the first card, then
+// over the take-all button; only the hand's own button takes the touch then.
+const GUIDE_CARD = "Canvas/GuideTool/choseSkill";
+const GUIDE_ALL = "Canvas/GuideTool/allSkill";
 const REVIEW_LATER = "Canvas/RevivewUI/card/close";
 // A whole level played by the sim's bot: long enough that any float function rounding apart
 // between the two builds' C libraries shows in the hash.
@@ -48,6 +52,44 @@ const state = (page) => page.evaluate(() => window.swarmblade.state());
 const locate = (page, path) => page.evaluate((p) => window.swarmblade.locate(p), path);
 const advance = (page, frames) => page.evaluate((n) => window.swarmblade.advance(n), frames);
 const hook = (page) => page.evaluate(() => !!(window.swarmblade && window.swarmblade.ready));
+
+// The pages a run of a new player brings up besides the cards, and the button that answers each
+// without a video: the tutorial's free box (its start, its opening, its claim) and magnet page, a
+// capsule's offer, a skill box and a buff explained.
+const ANSWERS = [
+  "Canvas/RandomBoxGuide(Clone)/page_0/frame/button_start",
+  "Canvas/RandomBoxGuide(Clone)/page_1/button_Clam",
+  "Canvas/RandomBoxGuide(Clone)/page_1/button_Video",
+  "Canvas/ShowBuffGuide(Clone)/bg/button_Clam",
+  "Canvas/ShowBuffPanel(Clone)/bg/button_Clam",
+  "Canvas/BuffPanel(Clone)/bg/button_goon",
+  "Canvas/DropSkillPanel(Clone)/button_Clam",
+];
+
+async function answerPages(page) {
+  for (const path of ANSWERS) {
+    const at = await locate(page, path);
+    if (at) {
+      await page.touchscreen.tap(at.x, at.y);
+      await advance(page, 30);
+      return path;
+    }
+  }
+  return null;
+}
+
+// Takes a level-up's offer as a player would: where the tutorial's hand shows, through it, else
+// the middle card.
+async function takeCard(page) {
+  for (const path of [GUIDE_CARD, GUIDE_ALL, CARD]) {
+    const at = await locate(page, path);
+    if (at) {
+      await page.touchscreen.tap(at.x, at.y);
+      return path;
+    }
+  }
+  return null;
+}
 
 async function open(browser, query) {
   const context = await browser.newContext(PHONE);
@@ -144,8 +186,8 @@ async function play(browser) {
     await advance(page, 60);
     return (await state(page)).topPanel === "NewLevelUpPanel";
   }, 60000, 0);
-  const card = await until("the cards", () => locate(page, CARD));
-  await page.touchscreen.tap(card.x, card.y);
+  await until("the cards", () => locate(page, CARD));
+  await takeCard(page);
   await advance(page, 3);
   const taken = await state(page);
   check("a level-up card is taken by a tap", offer && taken.topPanel !== "NewLevelUpPanel",
@@ -158,10 +200,10 @@ async function play(browser) {
     await advance(page, 600);
     const s = await state(page);
     if (s.topPanel === "NewLevelUpPanel") {
-      const c = await locate(page, CARD);
-      if (c) await page.touchscreen.tap(c.x, c.y);
+      await takeCard(page);
       await advance(page, 3);
     }
+    await answerPages(page);
     // The review prompt that may come up in play: not now.
     const later = await locate(page, REVIEW_LATER);
     if (later) {
@@ -215,11 +257,16 @@ async function damagedDataFolder(page, errors, saved) {
       };
     };
   }), [saved.dataPath, damage]);
+  // The page saves its folder whenever it is hidden or unloaded, so the damage goes in while no
+  // game runs: from another document of the same origin, once the game's last save is done.
+  const url = page.url();
+  await page.goto(url.replace(/\/[^/]*$/, "/swarmblade.js"));
+  await new Promise((r) => setTimeout(r, 500));
   const before = await entries(true);
   const said = [];
   page.on("console", (m) => { if (m.text().includes("WebDataFolder")) said.push(m.text()); });
   errors.length = 0;
-  await page.reload();
+  await page.goto(url);
   await until("the home screen on a damaged folder", async () => (await hook(page)) && (await state(page)).topPanel === "HomePanel");
   const start = await locate(page, START);
   await page.touchscreen.tap(start.x, start.y);
