@@ -20,6 +20,10 @@ int Count(const Json& summary, const std::string& event) {
 // end, and the event log holds what the reports promise for a run (its start and end, the elite's
 // and the boss's kills, and the videos with their purposes).
 TEST(AdsRun, EveryAdModePlaysTheRunToItsEndAndLogsItsMilestones) {
+#ifdef SWARM_SANITIZED
+  GTEST_SKIP() << "runs in the optimised build: whole bot runs take minutes under the sanitizers";
+#endif
+
   for (const std::string mode : {"watch", "none"}) {
     SCOPED_TRACE(mode);
     test::TempDir dir;

@@ -32,6 +32,10 @@ std::vector<std::string> Fields(const std::string& row) {
 // Two seeds of level 0 for both profiles, each in its own process: a CSV row a run, the same
 // figures as the same runs played by `run`, and a picture with its axes and labels.
 TEST(Balance, OneCommandWritesTheRunsAndThePlots) {
+#ifdef SWARM_SANITIZED
+  GTEST_SKIP() << "runs in the optimised build: whole bot runs take minutes under the sanitizers";
+#endif
+
   test::TempDir dir;
   const test::SimResult r = test::RunSim({"balance", "--levels", "0-0", "--seeds", "2", "--seed",
                                           "5", "--jobs", "2", "--out", dir / "b"});
@@ -90,6 +94,10 @@ TEST(Balance, TheBuyingRuleTakesTheCheapestRowAttackFirst) {
 // The returning player of the report buys what the campaign's player buys through the home
 // screen's upgrade rows, from the same coins.
 TEST(Balance, TheReturningPlayerBuysAsTheCampaignDoes) {
+#ifdef SWARM_SANITIZED
+  GTEST_SKIP() << "runs in the optimised build: whole bot runs take minutes under the sanitizers";
+#endif
+
   const test::SimResult r = test::RunSim({"campaign", "--runs", "3", "--seed", "1", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
   const nlohmann::json out = nlohmann::json::parse(r.out);
@@ -113,6 +121,10 @@ TEST(Balance, TheReturningPlayerBuysAsTheCampaignDoes) {
 // A range that starts past level 0 still has its returning player play the levels before it,
 // so it arrives with the upgrades their coins bought; the fresh store has none.
 TEST(Balance, TheReturningPlayerArrivesWithTheEarlierLevelsUpgrades) {
+#ifdef SWARM_SANITIZED
+  GTEST_SKIP() << "runs in the optimised build: whole bot runs take minutes under the sanitizers";
+#endif
+
   test::TempDir dir;
   const test::SimResult r = test::RunSim(
       {"balance", "--levels", "1-1", "--seeds", "1", "--jobs", "2", "--out", dir / "b"});

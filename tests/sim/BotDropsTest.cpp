@@ -14,6 +14,10 @@ using nlohmann::json;
 // A bot run of level 0 opens the elite's capsule and walks onto the skill boxes; the report
 // counts both and says what each gave. Watching ads, the bot takes the video rewards.
 TEST(BotDrops, ARunReportsTheCapsulesAndBoxesItOpened) {
+#ifdef SWARM_SANITIZED
+  GTEST_SKIP() << "runs in the optimised build: whole bot runs take minutes under the sanitizers";
+#endif
+
   for (const char* ads : {"none", "watch"}) {
     SCOPED_TRACE(ads);
     const test::SimResult r = test::RunSim(
